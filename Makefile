@@ -1,0 +1,35 @@
+# The two commands of the README:
+#   make test   installs what is missing, builds the sanitizer build and runs every test
+#   make demo   builds the release build and runs the demo (once it exists)
+# Other targets: make release, make bench, make clean.
+
+JOBS ?= $(shell nproc)
+ASAN_DIR := build/asan
+REL_DIR := build/release
+CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+
+.PHONY: test demo release bench bootstrap clean
+
+bootstrap:
+	@scripts/bootstrap.sh
+
+test: bootstrap
+	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFD_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+release: bootstrap
+	cmake -S . -B $(REL_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DFD_BUILD_BENCH=ON
+	cmake --build $(REL_DIR) -j $(JOBS)
+
+bench: release
+	scripts/run-bench.sh $(REL_DIR)
+
+demo: release
+	scripts/run-demo.sh $(REL_DIR)
+
+clean:
+	rm -rf build
