@@ -1,0 +1,230 @@
+#include "classes/Component.h"
+
+#include "classes/Identifiers.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner != nullptr) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    // Reached directly only for a component that was not freed with delete (one
+    // on the stack or a member); delete has done this already.
+    BeforeDestruction();
+}
+
+void TComponent::operator delete(TComponent* Component, std::destroying_delete_t) {
+    Component->BeforeDestruction();
+    void* Storage = dynamic_cast<void*>(Component);
+    Component->~TComponent();
+    ::operator delete(Storage);
+}
+
+void TComponent::BeforeDestruction() {
+    if (FNotified) return;
+    FNotified = true;
+    Destroying();
+    while (!FFreeNotifies.empty()) {
+        TComponent* Partner = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        Unlink(Partner, this);
+        Partner->Notification(this, opRemove);
+    }
+    FComponentState.Include(csFreeNotification);
+    DestroyComponents();
+    if (FOwner != nullptr) FOwner->RemoveComponent(this);
+}
+
+void TComponent::Destroying() {
+    if (FComponentState.Contains(csDestroying)) return;
+    FComponentState.Include(csDestroying);
+    for (TComponent* Component : FComponents) Component->Destroying();
+}
+
+// Last to first; each one leaves the list before it is freed, without telling
+// its siblings, who are going too.
+void TComponent::DestroyComponents() {
+    while (!FComponents.empty()) {
+        TComponent* Component = FComponents.back();
+        Remove(Component);
+        delete Component;
+    }
+}
+
+TComponent* TComponent::Components(int Index) const {
+    if (Index < 0 || Index >= ComponentCount())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    return FComponents[std::size_t(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+    if (FOwner == nullptr) return -1;
+    const auto& List = FOwner->FComponents;
+    const auto Found = std::find(List.begin(), List.end(), this);
+    return Found == List.end() ? -1 : int(Found - List.begin());
+}
+
+void TComponent::SetComponentIndex(int Value) {
+    const int Current = ComponentIndex();
+    if (Current < 0) return;
+    auto& List = FOwner->FComponents;
+    Value = std::clamp(Value, 0, int(List.size()) - 1);
+    if (Value == Current) return;
+    List.erase(List.begin() + Current);
+    FOwner->CursorsAfterErase(std::size_t(Current));
+    List.insert(List.begin() + Value, this);
+    FOwner->CursorsAfterInsert(std::size_t(Value));
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    if (AComponent == nullptr || AComponent->FOwner == this) return;
+    for (const TComponent* Owner = this; Owner != nullptr; Owner = Owner->FOwner)
+        if (Owner == AComponent) throw EComponentError("A component cannot own itself");
+    ValidateRename(AComponent, std::string(), AComponent->FName);
+    if (AComponent->FOwner != nullptr) AComponent->FOwner->RemoveComponent(AComponent);
+    Insert(AComponent);
+    if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
+    Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    if (AComponent == nullptr || AComponent->FOwner != this) return;
+    Notification(AComponent, opRemove);
+    if (AComponent->FOwner == this) Remove(AComponent);
+}
+
+void TComponent::Insert(TComponent* AComponent) {
+    FComponents.push_back(AComponent);
+    AComponent->FOwner = this;
+}
+
+void TComponent::Remove(TComponent* AComponent) {
+    const auto Found = std::find(FComponents.begin(), FComponents.end(), AComponent);
+    if (Found != FComponents.end()) {
+        const auto Index = std::size_t(Found - FComponents.begin());
+        FComponents.erase(Found);
+        CursorsAfterErase(Index);
+    }
+    AComponent->FOwner = nullptr;
+}
+
+TComponent* TComponent::FindComponent(std::string_view AName) const {
+    if (AName.empty()) return nullptr;
+    for (TComponent* Component : FComponents)
+        if (SameIdent(Component->FName, AName)) return Component;
+    return nullptr;
+}
+
+void TComponent::SetName(const std::string& NewName) {
+    if (FName == NewName) return;
+    if (!NewName.empty() && !IsIdentifier(NewName))
+        throw EComponentError("'" + NewName + "' is not a valid component name");
+    if (FOwner != nullptr) FOwner->ValidateRename(this, FName, NewName);
+    else ValidateRename(nullptr, FName, NewName);
+    ChangeName(NewName);
+}
+
+void TComponent::ChangeName(const std::string& NewName) { FName = NewName; }
+
+void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                const std::string& NewName) {
+    if (AComponent != nullptr && !SameIdent(CurName, NewName) && FindComponent(NewName) != nullptr)
+        throw EComponentError("A component named " + NewName + " already exists");
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == opRemove && AComponent != nullptr) RemoveFreeNotification(AComponent);
+    NotifyOwned(AComponent, Operation);
+}
+
+// Last to first, each component once, also when listeners free or move
+// components of this owner meanwhile: Remove and SetComponentIndex keep the
+// cursor pointing at the same component.
+void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
+    std::size_t Cursor = FComponents.size();
+    FNotifyCursors.push_back(&Cursor);
+    struct TPop {
+        std::vector<std::size_t*>& Cursors;
+        ~TPop() { Cursors.pop_back(); }
+    } Pop{FNotifyCursors};
+    while (Cursor > 0) {
+        --Cursor;
+        if (Cursor >= FComponents.size()) continue;
+        FComponents[Cursor]->Notification(AComponent, Operation);
+    }
+}
+
+void TComponent::CursorsAfterErase(std::size_t Index) {
+    for (std::size_t* Cursor : FNotifyCursors)
+        if (Index < *Cursor) --*Cursor;
+}
+
+void TComponent::CursorsAfterInsert(std::size_t Index) {
+    for (std::size_t* Cursor : FNotifyCursors)
+        if (Index <= *Cursor) ++*Cursor;
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (AComponent == nullptr || AComponent == this) return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+        FFreeNotifies.push_back(AComponent);
+    auto& Other = AComponent->FFreeNotifies;
+    if (std::find(Other.begin(), Other.end(), this) == Other.end()) Other.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (AComponent == nullptr) return;
+    Unlink(this, AComponent);
+    Unlink(AComponent, this);
+}
+
+void TComponent::Unlink(TComponent* From, TComponent* Partner) { std::erase(From->FFreeNotifies, Partner); }
+
+void TComponent::SetSubComponent(bool IsSubComponent) {
+    if (IsSubComponent) FComponentStyle.Include(csSubComponent);
+    else FComponentStyle.Exclude(csSubComponent);
+}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+    if (Value) FComponentState.Include(csDesigning);
+    else FComponentState.Exclude(csDesigning);
+    if (SetChildren)
+        for (TComponent* Component : FComponents) Component->SetDesigning(Value, true);
+}
+
+void TComponent::SetAncestor(bool Value) {
+    if (Value) FComponentState.Include(csAncestor);
+    else FComponentState.Exclude(csAncestor);
+    for (TComponent* Component : FComponents) Component->SetAncestor(Value);
+}
+
+void TComponent::SetInline(bool Value) {
+    if (Value) FComponentState.Include(csInline);
+    else FComponentState.Exclude(csInline);
+}
+
+void TComponent::Loading() { FComponentState.Include(csLoading); }
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+void TComponent::Updating() { FComponentState.Include(csUpdating); }
+void TComponent::Updated() { FComponentState.Exclude(csUpdating); }
+
+void TComponent::GetChildren(const TGetChildProc&, TComponent*) {}
+bool TComponent::HasParent() const { return false; }
+TComponent* TComponent::GetParentComponent() const { return nullptr; }
+TComponent* TComponent::GetChildOwner() { return nullptr; }
+TComponent* TComponent::GetChildParent() { return this; }
+void TComponent::SetParentComponent(TComponent*) {}
+void TComponent::SetChildOrder(TComponent*, int) {}
+
+std::string TComponent::GetNamePath() const { return FName; }
+TPersistent* TComponent::GetOwner() const { return FOwner; }
+
+void TComponent::DeclarePublished(TClassBuilder<TComponent>& c) {
+    c.Prop("Name", &TComponent::Name, &TComponent::SetName).Stored(false);
+    c.Prop("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
+}
+
+} // namespace vcl

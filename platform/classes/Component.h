@@ -1,0 +1,149 @@
+#pragma once
+// TComponent: ownership, names and notification.
+//
+// An owner frees what it owns (last to first). A component is freed with delete;
+// one without an owner belongs to whoever created it (std::unique_ptr at the call
+// site). Freeing a component first tells the components that asked for free
+// notification, then frees what it owns, then leaves its owner, whose
+// Notification(opRemove) reaches every component the owner owns; all of this
+// happens while the object is still whole (its ClassType is still its own), so a
+// listener may look at what kind of component is going.
+//
+// The one difference from the class library: the constructor inserts the new
+// component into its owner, and C++ runs that before the descendant's own
+// constructor, so the opInsert notification for a component created with an
+// owner sees it as a plain TComponent (without a name, as ever).
+
+#include "classes/Persistent.h"
+#include "rtl/Sets.h"
+
+#include <cstdint>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+enum class TOperation : std::uint8_t { opInsert, opRemove };
+using enum TOperation;
+
+enum class TComponentStateItem : std::uint8_t {
+    csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
+    csFreeNotification, csInline, csDesignInstance
+};
+using enum TComponentStateItem;
+using TComponentState = TSet<TComponentStateItem>;
+
+enum class TComponentStyleItem : std::uint8_t { csInheritable, csCheckPropAvail, csSubComponent, csTransient };
+using enum TComponentStyleItem;
+using TComponentStyle = TSet<TComponentStyleItem>;
+
+class TComponent;
+using TGetChildProc = std::function<void(TComponent* Child)>;
+
+class TComponent : public TPersistent {
+    FD_CLASS(TComponent, TPersistent)
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    // delete runs the notifications and frees the owned components before any
+    // destructor, while the object's dynamic type is intact.
+    void operator delete(TComponent* Component, std::destroying_delete_t);
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return int(FComponents.size()); }
+    // Raises EListError for an index out of range.
+    TComponent* Components(int Index) const;
+    int ComponentIndex() const;
+    void SetComponentIndex(int Value);
+
+    // Takes AComponent from its former owner, if any. Raises EComponentError
+    // when this owner already has a component of that name.
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    // The owned component of that name, without regard to case; null for "".
+    TComponent* FindComponent(std::string_view AName) const;
+    void DestroyComponents();
+
+    const std::string& Name() const { return FName; }
+    virtual void SetName(const std::string& NewName);
+    std::int32_t Tag() const { return FTag; }
+    void SetTag(std::int32_t Value) { FTag = Value; }
+    // The design position of a non-visual component: Left in the low and Top in
+    // the high 16 bits.
+    std::int32_t DesignInfo() const { return FDesignInfo; }
+    void SetDesignInfo(std::int32_t Value) { FDesignInfo = Value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    TComponentStyle ComponentStyle() const { return FComponentStyle; }
+    void SetSubComponent(bool IsSubComponent);
+    // Marks this component, and with SetChildren what it owns, as being designed.
+    void SetDesigning(bool Value, bool SetChildren = true);
+
+    // Asks to be told (Notification opRemove) when AComponent is freed, and tells
+    // AComponent when this one is freed. For references across owners.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
+    // Filer hooks.
+    virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
+    virtual bool HasParent() const;
+    virtual TComponent* GetParentComponent() const;
+
+    std::string GetNamePath() const override;
+
+    static void DeclarePublished(TClassBuilder<TComponent>& c);
+
+protected:
+    // Called on every component the owner owns when a component is inserted into
+    // or removed from the owner, and for free notifications. The base forwards
+    // the call to the components this one owns; overrides call inherited first.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    // Raises EComponentError when NewName clashes with another owned component.
+    virtual void ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                const std::string& NewName);
+    virtual void Loaded();
+    void Loading();
+    virtual void Updating();
+    virtual void Updated();
+    void SetAncestor(bool Value);
+    void SetInline(bool Value);
+
+    virtual TComponent* GetChildOwner();
+    virtual TComponent* GetChildParent();
+    virtual void SetParentComponent(TComponent* Value);
+    virtual void SetChildOrder(TComponent* Child, int Order);
+
+    TPersistent* GetOwner() const override;
+
+    friend class TReader;
+    friend class TWriter;
+    friend class TFiler;
+
+private:
+    void BeforeDestruction();
+    void Destroying();
+    void ChangeName(const std::string& NewName);
+    void Insert(TComponent* AComponent);
+    void Remove(TComponent* AComponent);
+    void NotifyOwned(TComponent* AComponent, TOperation Operation);
+    void CursorsAfterErase(std::size_t Index);
+    void CursorsAfterInsert(std::size_t Index);
+    static void Unlink(TComponent* From, TComponent* Partner);
+
+    TComponent* FOwner = nullptr;
+    std::string FName;
+    std::int32_t FTag = 0;
+    std::int32_t FDesignInfo = 0;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    std::vector<std::size_t*> FNotifyCursors;  // positions of notification loops running
+    TComponentState FComponentState;
+    TComponentStyle FComponentStyle{csInheritable};
+    bool FNotified = false;
+};
+
+} // namespace vcl

@@ -1,0 +1,76 @@
+#pragma once
+// TObject, class metadata and the one-line class declaration.
+//
+//   class TButton : public TWinControl {
+//       FD_CLASS(TButton, TWinControl)
+//   public:
+//       explicit TButton(TComponent* AOwner);
+//       static void DeclarePublished(vcl::TClassBuilder<TButton>& c);   // optional
+//   };
+//
+// FD_CLASS gives the class its metadata (StaticClass(), ClassType(), ClassName()),
+// the alias `inherited` for its base, and, for a concrete component class with a
+// constructor taking the owner, the virtual constructor TMetaClass::Create. The
+// published properties and methods come from the class's own DeclarePublished
+// (see classes/ClassBuilder.h), read once, without an instance.
+
+#include "classes/ClassBuilder.h"
+#include "classes/ObjectModel.h"
+#include "rtl/Exceptions.h"
+
+#include <type_traits>
+
+#define FD_CLASS(Self, Base)                                                                       \
+public:                                                                                            \
+    using inherited = Base;                                                                        \
+    static ::vcl::TClass StaticClass() {                                                           \
+        static const ::vcl::TMetaClass Meta(#Self, Base::StaticClass(), FDCreateFunc<Self>(),      \
+                                            &FDDeclarePublished<Self>);                            \
+        return &Meta;                                                                              \
+    }                                                                                              \
+    ::vcl::TClass ClassType() const override { return StaticClass(); }                             \
+                                                                                                   \
+private:                                                                                           \
+    template <class FDSelf> static ::vcl::TComponent* FDCreate(::vcl::TComponent* AOwner) {        \
+        return new FDSelf(AOwner);                                                                 \
+    }                                                                                              \
+    template <class FDSelf> static constexpr ::vcl::TMetaClass::TCreateFunc FDCreateFunc() {       \
+        if constexpr (std::is_base_of_v<::vcl::TComponent, FDSelf> &&                              \
+                      requires { new FDSelf(static_cast<::vcl::TComponent*>(nullptr)); })          \
+            return &FDCreate<FDSelf>;                                                              \
+        else                                                                                       \
+            return nullptr;                                                                        \
+    }                                                                                              \
+    template <class FDSelf> static void FDDeclarePublished(::vcl::TMetaClass& Meta) {              \
+        if constexpr (requires {                                                                   \
+                          static_cast<void (*)(::vcl::TClassBuilder<FDSelf>&)>(                    \
+                              &FDSelf::DeclarePublished);                                          \
+                      }) {                                                                         \
+            ::vcl::TClassBuilder<FDSelf> Builder(Meta);                                            \
+            FDSelf::DeclarePublished(Builder);                                                     \
+        } else {                                                                                   \
+            (void)Meta;                                                                            \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+namespace vcl {
+
+// Whether Obj is an instance of T (or of a descendant); false for null.
+template <class T, class U> bool Is(const U* Obj) {
+    return dynamic_cast<const T*>(Obj) != nullptr;
+}
+
+// Obj as a T; null stays null, any other object that is not a T raises
+// EInvalidCast.
+template <class T, class U> T* As(U* Obj) {
+    if (Obj == nullptr) return nullptr;
+    if (auto* Result = dynamic_cast<T*>(Obj)) return Result;
+    throw EInvalidCast("Invalid class typecast");
+}
+template <class T, class U> const T* As(const U* Obj) {
+    return As<T>(const_cast<U*>(Obj));
+}
+
+} // namespace vcl

@@ -1,0 +1,269 @@
+// TComponent: ownership, names, notification and destruction.
+
+#include "TestClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace vcl;
+using namespace test;
+
+template <class T> T* Make(TComponent* Owner, const std::string& Name) {
+    auto* Component = new T(Owner);
+    Component->SetName(Name);
+    return Component;
+}
+
+TEST(Component, OwnerListsWhatItOwnsInOrder) {
+    TMainForm Form(nullptr);
+    auto* A = Make<TButton>(&Form, "A");
+    auto* B = Make<TPopupMenu>(&Form, "B");
+    ASSERT_EQ(Form.ComponentCount(), 2);
+    EXPECT_EQ(Form.Components(0), A);
+    EXPECT_EQ(Form.Components(1), B);
+    EXPECT_EQ(B->ComponentIndex(), 1);
+    EXPECT_EQ(A->Owner(), &Form);
+    EXPECT_EQ(Form.ComponentIndex(), -1);
+    B->SetComponentIndex(0);
+    EXPECT_EQ(Form.Components(0), B);
+    try {
+        Form.Components(2);
+        FAIL();
+    } catch (const EListError& E) {
+        EXPECT_EQ(E.Message(), "List index out of bounds (2)");
+    }
+    EXPECT_THROW(Form.Components(-1), EListError);
+}
+
+TEST(Component, NamesAreValidatedAndUniquePerOwner) {
+    TMainForm Form(nullptr);
+    auto* A = Make<TButton>(&Form, "Button1");
+    auto* B = Make<TButton>(&Form, "Button2");
+
+    for (const char* Bad : {"1Button", "my button", "Bü", "a-b", " "}) {
+        try {
+            A->SetName(Bad);
+            FAIL() << Bad;
+        } catch (const EComponentError& E) {
+            EXPECT_EQ(E.Message(), "'" + std::string(Bad) + "' is not a valid component name");
+        }
+    }
+    try {
+        B->SetName("BUTTON1");
+        FAIL();
+    } catch (const EComponentError& E) {
+        EXPECT_EQ(E.Message(), "A component named BUTTON1 already exists");
+    }
+    EXPECT_EQ(B->Name(), "Button2");
+    A->SetName("BUTTON1");  // a change of case only
+    EXPECT_EQ(A->Name(), "BUTTON1");
+    A->SetName("");
+    B->SetName("_x9");
+    auto* C = Make<TButton>(&Form, "");  // several unnamed components are fine
+    EXPECT_EQ(C->Name(), "");
+
+    EXPECT_EQ(Form.FindComponent("_X9"), B);
+    EXPECT_EQ(Form.FindComponent(""), nullptr);
+    EXPECT_EQ(Form.FindComponent("Button1"), nullptr);
+
+    TButton Loose(nullptr);  // without an owner nothing can clash
+    Loose.SetName("_x9");
+    EXPECT_EQ(Loose.Name(), "_x9");
+}
+
+TEST(Component, InsertAndRemoveMoveComponentsBetweenOwners) {
+    TMainForm Form1(nullptr);
+    TMainForm Form2(nullptr);
+    auto* A = Make<TButton>(&Form1, "Button1");
+    Make<TButton>(&Form2, "Button1");
+
+    try {
+        Form2.InsertComponent(A);
+        FAIL();
+    } catch (const EComponentError& E) {
+        EXPECT_EQ(E.Message(), "A component named Button1 already exists");
+    }
+    EXPECT_EQ(A->Owner(), &Form1);
+
+    A->SetName("Button2");
+    Form2.InsertComponent(A);  // leaves its former owner
+    EXPECT_EQ(A->Owner(), &Form2);
+    EXPECT_EQ(Form1.ComponentCount(), 0);
+    EXPECT_EQ(Form2.FindComponent("button2"), A);
+
+    Form2.RemoveComponent(A);
+    std::unique_ptr<TButton> Orphan(A);  // nobody owns it now
+    EXPECT_EQ(A->Owner(), nullptr);
+    EXPECT_EQ(Form2.ComponentCount(), 1);
+
+    EXPECT_THROW(A->InsertComponent(A), EComponentError);
+    auto* Child = new TComponent(A);
+    EXPECT_THROW(Child->InsertComponent(A), EComponentError);
+}
+
+TEST(Component, InsertAndRemoveNotifyEverySibling) {
+    TMainForm Form(nullptr);
+    auto* A = Make<TControl>(&Form, "A");
+    auto* B = Make<TButton>(&Form, "B");
+    // A heard B arrive; its own insertion came while it was still a TComponent.
+    EXPECT_EQ(A->Heard, (std::vector<std::string>{"insert"}));
+
+    A->Heard.clear();
+    auto* Menu = Make<TPopupMenu>(&Form, "M");
+    delete Menu;
+    EXPECT_EQ(A->Heard, (std::vector<std::string>{"insert", "remove:M:TPopupMenu"}));
+
+    // The component being freed is still whole while its siblings hear of it.
+    A->Heard.clear();
+    delete B;
+    EXPECT_EQ(A->Heard, (std::vector<std::string>{"remove:B:TButton"}));
+    EXPECT_EQ(Form.ComponentCount(), 1);
+}
+
+TEST(Component, ReferenceAcrossOwnersIsClearedThroughFreeNotification) {
+    auto Form1 = std::make_unique<TMainForm>(nullptr);
+    auto Form2 = std::make_unique<TMainForm>(nullptr);
+    auto* Control = Make<TControl>(Form1.get(), "Control");
+    auto* Menu = Make<TPopupMenu>(Form2.get(), "Menu");
+    Control->SetPopupMenu(Menu);
+
+    delete Menu;
+    EXPECT_EQ(Control->PopupMenu(), nullptr);
+
+    // The other way round: the control goes first, the menu forgets it.
+    auto* Menu2 = Make<TPopupMenu>(Form2.get(), "Menu2");
+    Control->SetPopupMenu(Menu2);
+    delete Control;
+    Form2.reset();  // frees Menu2, which must not tell the freed control
+    EXPECT_EQ(Form1->ComponentCount(), 0);
+}
+
+TEST(Component, FreeingTheOwnerFreesItsComponentsLastToFirst) {
+    std::vector<std::string> Freed;
+    class TTracked : public TComponent {
+    public:
+        TTracked(TComponent* AOwner, std::vector<std::string>& Log) : TComponent(AOwner), FLog(Log) {}
+        ~TTracked() override { FLog.push_back(Name()); }
+
+    private:
+        std::vector<std::string>& FLog;
+    };
+    auto* Form = new TMainForm(nullptr);
+    for (const char* Name : {"One", "Two", "Three"}) (new TTracked(Form, Freed))->SetName(Name);
+    auto* Nested = new TTracked(Form->Components(1), Freed);
+    Nested->SetName("Nested");
+    delete Form;
+    EXPECT_EQ(Freed, (std::vector<std::string>{"Three", "Nested", "Two", "One"}));
+}
+
+// Frees another component of the same owner when it hears of a removal.
+class TKiller : public TComponent {
+    FD_CLASS(TKiller, TComponent)
+public:
+    using TComponent::TComponent;
+    TComponent* Victim = nullptr;
+    int Heard = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        inherited::Notification(AComponent, Operation);
+        if (Operation != opRemove) return;
+        ++Heard;
+        if (Victim != nullptr && AComponent != Victim) {
+            TComponent* Going = Victim;
+            Victim = nullptr;
+            delete Going;
+        }
+    }
+};
+
+TEST(Component, ComponentsFreedDuringANotificationAreSkippedSafely) {
+    TMainForm Form(nullptr);
+    auto* First = Make<TControl>(&Form, "First");
+    auto* Killer = Make<TKiller>(&Form, "Killer");
+    auto* Second = Make<TControl>(&Form, "Second");
+    auto* Third = Make<TControl>(&Form, "Third");
+    Killer->Victim = First;
+
+    delete Third;  // while Form tells its components, Killer frees First
+    ASSERT_EQ(Form.ComponentCount(), 2);
+    EXPECT_EQ(Form.Components(0), Killer);
+    EXPECT_EQ(Form.Components(1), Second);
+    EXPECT_EQ(Second->Heard.back(), "remove:First:TControl");
+    EXPECT_EQ(Killer->Heard, 2);  // once for Third, once for First
+    EXPECT_EQ(std::count(Second->Heard.begin(), Second->Heard.end(), "remove:Third:TControl"), 1);
+}
+
+TEST(Component, StateFollowsTheOwner) {
+    TMainForm Form(nullptr);
+    auto* Early = Make<TButton>(&Form, "Early");
+    Form.SetDesigning(true);
+    EXPECT_TRUE(Early->ComponentState().Contains(csDesigning));
+    auto* Late = Make<TButton>(&Form, "Late");  // inserted into a designed owner
+    EXPECT_TRUE(Late->ComponentState().Contains(csDesigning));
+    Form.SetDesigning(false, false);
+    EXPECT_FALSE(Form.ComponentState().Contains(csDesigning));
+    EXPECT_TRUE(Late->ComponentState().Contains(csDesigning));
+
+    bool SawDestroying = false;
+    class TWatcher : public TComponent {
+    public:
+        TWatcher(TComponent* AOwner, bool& Flag) : TComponent(AOwner), FFlag(Flag) {}
+
+    protected:
+        void Notification(TComponent* AComponent, TOperation Operation) override {
+            TComponent::Notification(AComponent, Operation);
+            if (Operation == opRemove) FFlag = AComponent->ComponentState().Contains(csDestroying);
+        }
+
+    private:
+        bool& FFlag;
+    };
+    new TWatcher(&Form, SawDestroying);
+    delete Early;
+    EXPECT_TRUE(SawDestroying);
+}
+
+TEST(Component, VirtualConstructorCreatesTheRightClass) {
+    TMainForm Form(nullptr);
+    TComponent* Created = TButton::StaticClass()->Create(&Form);
+    EXPECT_EQ(Created->ClassName(), "TButton");
+    EXPECT_EQ(Created->Owner(), &Form);
+    EXPECT_TRUE(TComponent::StaticClass()->CanCreate());
+    EXPECT_FALSE(TFont::StaticClass()->CanCreate());
+    try {
+        TFont::StaticClass()->Create(&Form);
+        FAIL();
+    } catch (const EComponentError& E) {
+        EXPECT_EQ(E.Message(), "Cannot create an instance of TFont");
+    }
+}
+
+TEST(Component, PublishedNameAndTag) {
+    TMainForm Form(nullptr);
+    auto* Button = Make<TButton>(&Form, "Button1");
+    SetStrProp(Button, "Name", "OK");
+    EXPECT_EQ(Button->Name(), "OK");
+    EXPECT_THROW(SetStrProp(Button, "Name", "not ok"), EComponentError);
+    SetOrdProp(Button, "Tag", -7);
+    EXPECT_EQ(Button->Tag(), -7);
+    EXPECT_EQ(GetPropInfo(Button, "Tag")->Default(), 0);
+    EXPECT_EQ(Button->GetNamePath(), "OK");
+    Button->SetDesignInfo((24 << 16) | 16);
+    EXPECT_EQ(Button->DesignInfo() & 0xFFFF, 16);
+}
+
+TEST(Component, ComponentWithoutDeleteStillLeavesItsOwnerClean) {
+    TMainForm Form(nullptr);
+    {
+        TControl OnStack(&Form);
+        OnStack.SetName("OnStack");
+        new TButton(&OnStack);
+    }
+    EXPECT_EQ(Form.ComponentCount(), 0);
+}
+
+} // namespace
