@@ -17,6 +17,12 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = DWORD; // 0x00BBGGRR
+using SHORT = std::int16_t;
+using ATOM = WORD;
+using BOOL = int;
+using LONG_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using HINSTANCE = void*;
 
 // A handle is an index into a table plus a generation count, so the handle of a
 // destroyed object is recognised as dead instead of reaching freed memory.
@@ -35,6 +41,15 @@ using HWND = THandle<struct HWNDTag>;
 using HDC = THandle<struct HDCTag>;
 using HHOOK = THandle<struct HHOOKTag>;
 using HCURSOR = THandle<struct HCURSORTag>;
+using HICON = THandle<struct HICONTag>;
+
+// A window procedure. The class library subclasses through GWLP_WNDPROC and
+// calls the previous procedure with CallWindowProc.
+using WNDPROC = LRESULT (*)(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+// A timer callback (SetTimer); Time is the message time.
+using TIMERPROC = void (*)(HWND Wnd, UINT Msg, UINT_PTR Id, DWORD Time);
+// A hook procedure (SetWindowsHookEx).
+using HOOKPROC = LRESULT (*)(int Code, WPARAM WParam, LPARAM LParam);
 
 struct POINT {
     LONG x = 0;
