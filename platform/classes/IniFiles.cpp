@@ -1,0 +1,355 @@
+#include "classes/IniFiles.h"
+
+#include "classes/StringList.h"
+#include "rtl/Exceptions.h"
+#include "rtl/RtlConsts.h"
+#include "rtl/Streams.h"
+#include "rtl/SysUtils.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iterator>
+#include <list>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace vcl {
+
+// ---- The model ----
+//
+// Sections live in a list (erasing one leaves the others in place) indexed by
+// their lower-case names; each section's lines live in a list indexed by the
+// lower-case key names. Every operation is a hash lookup plus a list edit.
+
+namespace {
+
+// A line of a section: a key with its value, or a line kept as it was read.
+struct TIniLine {
+    bool IsKey = false;
+    std::string Key;   // a key's name as written
+    std::string Value; // a key's value, or the whole kept line
+};
+using TLines = std::list<TIniLine>;
+
+struct TIniSection {
+    std::string Name;
+    TLines Lines;
+    std::unordered_map<std::string, TLines::iterator> Keys;
+};
+using TSections = std::list<TIniSection>;
+
+bool IsBlankLine(const TIniLine& Line) {
+    return !Line.IsKey && Trim(Line.Value).empty();
+}
+
+} // namespace
+
+struct TIniFile::TData {
+    TLines Preamble; // lines before the first section
+    TSections Sections;
+    std::unordered_map<std::string, TSections::iterator> Index;
+    bool Modified = false;
+
+    TIniSection* Find(const std::string& Name) {
+        const auto It = Index.find(LowerCase(Trim(Name)));
+        return It == Index.end() ? nullptr : &*It->second;
+    }
+    const TIniSection* Find(const std::string& Name) const {
+        return const_cast<TData*>(this)->Find(Name);
+    }
+
+    TIniSection& FindOrAdd(const std::string& Name) {
+        const std::string Trimmed = Trim(Name);
+        auto [It, Added] = Index.try_emplace(LowerCase(Trimmed));
+        if (Added) {
+            Sections.push_back(TIniSection{Trimmed, {}, {}});
+            It->second = std::prev(Sections.end());
+        }
+        return *It->second;
+    }
+
+    static const TIniLine* FindKey(const TIniSection* Section, const std::string& Key) {
+        if (Section == nullptr) return nullptr;
+        const auto It = Section->Keys.find(LowerCase(Trim(Key)));
+        return It == Section->Keys.end() ? nullptr : &*It->second;
+    }
+
+    // Adds a key after the section's last line that is not blank, so a blank
+    // line that separates it from the next section stays last. A key that is
+    // already there is dropped (the first one wins).
+    static void AddKey(TIniSection& Section, std::string Key, std::string Value) {
+        auto [It, Added] = Section.Keys.try_emplace(LowerCase(Key));
+        if (!Added) return;
+        auto Pos = Section.Lines.end();
+        while (Pos != Section.Lines.begin() && IsBlankLine(*std::prev(Pos)))
+            --Pos;
+        It->second = Section.Lines.insert(Pos, TIniLine{true, std::move(Key), std::move(Value)});
+    }
+
+    void Parse(std::string_view Text);
+    std::string Render() const;
+};
+
+void TIniFile::TData::Parse(std::string_view Text) {
+    if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
+    TIniSection* Current = nullptr;
+    std::size_t P = 0;
+    while (P < Text.size()) {
+        const std::size_t End = std::min(Text.find('\n', P), Text.find('\r', P));
+        const std::size_t Stop = End == std::string_view::npos ? Text.size() : End;
+        const std::string_view Raw = Text.substr(P, Stop - P);
+        P = Stop;
+        if (P < Text.size() && Text[P] == '\r') ++P;
+        if (P < Text.size() && Text[P] == '\n') ++P;
+
+        const std::string Line = Trim(Raw);
+        if (Line.size() >= 2 && Line.front() == '[' && Line.back() == ']') {
+            Current = &FindOrAdd(Line.substr(1, Line.size() - 2));
+            continue;
+        }
+        const std::size_t Eq = Line.find('=');
+        if (Current != nullptr && !Line.empty() && Line[0] != ';' && Eq != std::string::npos) {
+            std::string Key = Trim(std::string_view(Line).substr(0, Eq));
+            if (!Key.empty()) {
+                AddKey(*Current, std::move(Key), Trim(std::string_view(Line).substr(Eq + 1)));
+                continue;
+            }
+        }
+        TLines& Lines = Current != nullptr ? Current->Lines : Preamble;
+        Lines.push_back(TIniLine{false, {}, std::string(Raw)});
+    }
+}
+
+std::string TIniFile::TData::Render() const {
+    std::string Out;
+    bool LastBlank = true; // no separator before the first section
+    auto Emit = [&](const TIniLine& Line) {
+        if (Line.IsKey) {
+            Out += Line.Key;
+            Out += '=';
+        }
+        Out += Line.Value;
+        Out += '\n';
+        LastBlank = IsBlankLine(Line);
+    };
+    for (const TIniLine& Line : Preamble)
+        Emit(Line);
+    for (const TIniSection& Section : Sections) {
+        if (!LastBlank) Out += '\n';
+        Out += '[';
+        Out += Section.Name;
+        Out += "]\n";
+        LastBlank = false;
+        for (const TIniLine& Line : Section.Lines)
+            Emit(Line);
+    }
+    return Out;
+}
+
+// ---- Files ----
+
+namespace {
+
+// The file's bytes; nothing when there is no such file. Any other failure
+// (no permission, a folder) raises EFOpenError.
+std::string ReadWholeFile(const std::string& FileName) {
+    struct stat Info {};
+    if (::stat(FileName.c_str(), &Info) != 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
+    std::string Bytes(static_cast<std::size_t>(File.Size()), '\0');
+    Bytes.resize(
+        static_cast<std::size_t>(File.Read(Bytes.data(), static_cast<std::int64_t>(Bytes.size()))));
+    return Bytes;
+}
+
+bool WriteAll(int Fd, std::string_view Bytes) {
+    while (!Bytes.empty()) {
+        const ssize_t N = ::write(Fd, Bytes.data(), Bytes.size());
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) {
+            if (N == 0) errno = EIO;
+            return false;
+        }
+        Bytes.remove_prefix(static_cast<std::size_t>(N));
+    }
+    return true;
+}
+
+// Opens a new file next to FileName; -1 with errno when none can be made.
+int CreateTemporary(const std::string& FileName, std::string& TempName) {
+    static std::atomic<unsigned> Counter{0};
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        TempName = FileName + ".tmp" + IntToStr(::getpid()) + "-" + IntToStr(Counter++);
+        const int Fd = ::open(TempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0 || errno != EEXIST) return Fd;
+    }
+    return -1;
+}
+
+// Writes Bytes to FileName through a temporary file in the same folder that
+// replaces the old file only once it is complete and on disk.
+void ReplaceFile(const std::string& FileName, std::string_view Bytes) {
+    std::string TempName;
+    const int Fd = CreateTemporary(FileName, TempName);
+    if (Fd < 0) throw EFCreateError(Format(SFCreateErrorEx, FileName, std::strerror(errno)));
+
+    // The new file keeps the old one's permissions.
+    struct stat Info {};
+    if (::stat(FileName.c_str(), &Info) == 0 && S_ISREG(Info.st_mode))
+        (void)::fchmod(Fd, Info.st_mode & 07777);
+
+    const bool Written = WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
+    const int WriteErrno = errno;
+    const bool Closed = ::close(Fd) == 0;
+    if (!Written || !Closed) {
+        const int Error = Written ? errno : WriteErrno;
+        ::unlink(TempName.c_str());
+        throw EWriteError(Format(SFWriteErrorEx, FileName, std::strerror(Error)));
+    }
+    if (::rename(TempName.c_str(), FileName.c_str()) != 0) {
+        const int Error = errno;
+        ::unlink(TempName.c_str());
+        throw EFCreateError(Format(SFCreateErrorEx, FileName, std::strerror(Error)));
+    }
+}
+
+} // namespace
+
+// ---- TIniFile ----
+
+TIniFile::TIniFile(const std::string& FileName)
+    : FFileName(FileName), FData(std::make_unique<TData>()) {
+    FData->Parse(ReadWholeFile(FileName));
+}
+
+TIniFile::~TIniFile() {
+    if (!FData->Modified) return;
+    try {
+        UpdateFile();
+    } catch (...) {
+        // A destructor never raises; UpdateFile reports failures to whoever asks.
+    }
+}
+
+bool TIniFile::Modified() const {
+    return FData->Modified;
+}
+
+void TIniFile::UpdateFile() {
+    ReplaceFile(FFileName, FData->Render());
+    FData->Modified = false;
+}
+
+std::string TIniFile::ReadString(const std::string& Section, const std::string& Ident,
+                                 const std::string& Default) const {
+    const TIniLine* Line = TData::FindKey(FData->Find(Section), Ident);
+    return Line != nullptr ? Line->Value : Default;
+}
+
+void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
+                           const std::string& Value) {
+    TIniSection& S = FData->FindOrAdd(Section);
+    std::string Trimmed = Trim(Value);
+    const auto It = S.Keys.find(LowerCase(Trim(Ident)));
+    if (It != S.Keys.end()) {
+        if (It->second->Value == Trimmed) return;
+        It->second->Value = std::move(Trimmed);
+    } else {
+        TData::AddKey(S, Trim(Ident), std::move(Trimmed));
+    }
+    FData->Modified = true;
+}
+
+std::int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Ident,
+                                   std::int32_t Default) const {
+    const TIniLine* Line = TData::FindKey(FData->Find(Section), Ident);
+    return Line != nullptr ? StrToIntDef(Line->Value, Default) : Default;
+}
+
+void TIniFile::WriteInteger(const std::string& Section, const std::string& Ident,
+                            std::int32_t Value) {
+    WriteString(Section, Ident, IntToStr(Value));
+}
+
+bool TIniFile::ReadBool(const std::string& Section, const std::string& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(const std::string& Section, const std::string& Ident, bool Value) {
+    WriteString(Section, Ident, Value ? "1" : "0");
+}
+
+namespace {
+
+// Replaces the contents of Strings as one update.
+template <class F> void Fill(TStrings& Strings, F&& AddAll) {
+    Strings.BeginUpdate();
+    try {
+        Strings.Clear();
+        AddAll();
+    } catch (...) {
+        Strings.EndUpdate();
+        throw;
+    }
+    Strings.EndUpdate();
+}
+
+} // namespace
+
+void TIniFile::ReadSections(TStrings& Strings) const {
+    Fill(Strings, [&] {
+        for (const TIniSection& S : FData->Sections)
+            Strings.Add(S.Name);
+    });
+}
+
+void TIniFile::ReadSection(const std::string& Section, TStrings& Strings) const {
+    const TIniSection* S = FData->Find(Section);
+    Fill(Strings, [&] {
+        if (S == nullptr) return;
+        for (const TIniLine& Line : S->Lines)
+            if (Line.IsKey) Strings.Add(Line.Key);
+    });
+}
+
+void TIniFile::ReadSectionValues(const std::string& Section, TStrings& Strings) const {
+    const TIniSection* S = FData->Find(Section);
+    Fill(Strings, [&] {
+        if (S == nullptr) return;
+        for (const TIniLine& Line : S->Lines)
+            if (Line.IsKey) Strings.Add(Line.Key + "=" + Line.Value);
+    });
+}
+
+bool TIniFile::SectionExists(const std::string& Section) const {
+    const TIniSection* S = FData->Find(Section);
+    return S != nullptr && !S->Keys.empty();
+}
+
+bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident) const {
+    return TData::FindKey(FData->Find(Section), Ident) != nullptr;
+}
+
+void TIniFile::EraseSection(const std::string& Section) {
+    const auto It = FData->Index.find(LowerCase(Trim(Section)));
+    if (It == FData->Index.end()) return;
+    FData->Sections.erase(It->second);
+    FData->Index.erase(It);
+    FData->Modified = true;
+}
+
+void TIniFile::DeleteKey(const std::string& Section, const std::string& Ident) {
+    TIniSection* S = FData->Find(Section);
+    if (S == nullptr) return;
+    const auto It = S->Keys.find(LowerCase(Trim(Ident)));
+    if (It == S->Keys.end()) return;
+    S->Lines.erase(It->second);
+    S->Keys.erase(It);
+    FData->Modified = true;
+}
+
+} // namespace vcl
