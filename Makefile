@@ -16,6 +16,7 @@ bootstrap:
 test: bootstrap
 	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFD_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ln -sf $(ASAN_DIR)/compile_commands.json compile_commands.json
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
