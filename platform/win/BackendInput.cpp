@@ -1,0 +1,41 @@
+// Window-level events a backend reports: system focus, moves and close requests
+// made by a window manager.
+
+#include "win/Focus.h"
+#include "win/Rects.h"
+#include "win/WindowPos.h"
+#include "win/WindowSystem.h"
+#include "win/detail/Internals.h"
+
+namespace win {
+
+using namespace detail;
+
+void InputApplicationFocus(bool Focused) {
+    TWindowSystem& S = Sys();
+    if (!Focused) {
+        if (HWND A = GetActiveWindow()) {
+            S.ActiveBeforeAppLeft = A;
+            Activate(HWND(), WA_INACTIVE);
+        }
+        return;
+    }
+    if (GetActiveWindow()) return;
+    HWND Back = S.ActiveBeforeAppLeft;
+    TWnd* W = Find(Back);
+    if (W && IsShown(*W) && W->Enabled()) Activate(Back, WA_ACTIVE);
+}
+
+void InputTopLevelMoved(HWND Wnd, const RECT& Bounds) {
+    TWnd* W = Find(Wnd);
+    if (!W || !IsTopLevel(*W)) return;
+    SetWindowPos(Wnd, HWND(), Bounds.left, Bounds.top, RectWidth(Bounds), RectHeight(Bounds),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void InputTopLevelClose(HWND Wnd) {
+    TWnd* W = Find(Wnd);
+    if (W && IsTopLevel(*W)) PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+} // namespace win

@@ -1,0 +1,197 @@
+// Update regions: invalidation and validation of windows and their children,
+// and the search for the next window to paint.
+
+#include "win/Paint.h"
+#include "win/Rects.h"
+#include "win/Window.h"
+#include "win/detail/Internals.h"
+#include "win/gdi/Objects.h"
+
+namespace win {
+
+using namespace detail;
+
+namespace {
+
+RECT ClientBox(const TWnd& W) {
+    return RECT{0, 0, RectWidth(W.Client), RectHeight(W.Client)};
+}
+
+bool ChildrenIncluded(const TWnd& W, UINT Flags) {
+    if (Flags & RDW_ALLCHILDREN) return true;
+    return !(Flags & RDW_NOCHILDREN) && !(W.Style & WS_CLIPCHILDREN);
+}
+
+bool HasFrame(const TWnd& W) {
+    return !EqualRect(W.Window, W.Client);
+}
+
+// Area: W's client coordinates; Whole: the whole window (frame included).
+void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags) {
+    Region Own = Area;
+    Own.Intersect(ClientBox(W));
+    if (Flags & RDW_INVALIDATE) {
+        W.Update.Union(Own);
+        if ((Flags & RDW_ERASE) && !Own.IsEmpty()) W.EraseNeeded = true;
+        if ((Flags & RDW_FRAME) && HasFrame(W)) W.FrameNeeded = true;
+        if (Flags & RDW_INTERNALPAINT) W.InternalPaint = true;
+    }
+    if (Flags & RDW_VALIDATE) {
+        if (Whole)
+            W.Update.Clear();
+        else
+            W.Update.Subtract(Own);
+        if (W.Update.IsEmpty()) W.EraseNeeded = false;
+        if (Flags & RDW_NOINTERNALPAINT) W.InternalPaint = false;
+    }
+    if (Flags & RDW_NOERASE) W.EraseNeeded = false;
+    if (Flags & RDW_NOFRAME) W.FrameNeeded = false;
+    if (!ChildrenIncluded(W, Flags)) return;
+    for (HWND C : W.Children) {
+        TWnd* Child = Find(C);
+        if (!Child || !Child->Visible()) continue;
+        // The child's share of Area, moved into its client coordinates.
+        Region Part = Area;
+        Part.Intersect(Child->Window);
+        if (Part.IsEmpty() && !Whole) continue;
+        Region Inner = Part;
+        Inner.Intersect(Child->Client);
+        bool TouchesFrame = !(Inner == Part);
+        Part.Offset(-Child->Client.left, -Child->Client.top);
+        UINT ChildFlags = Flags & ~(RDW_NOCHILDREN);
+        if (TouchesFrame && (Flags & RDW_INVALIDATE))
+            ChildFlags |= RDW_FRAME; // the uncovered frame is painted again
+        else if (!Whole)
+            ChildFlags &= ~RDW_FRAME;
+        ChangeTree(*Child, Whole ? Region(ClientBox(*Child)) : Part, Whole, ChildFlags);
+    }
+}
+
+bool FindToPaint(const TWnd& W, HWND Filter, bool InFilter, HWND& Found) {
+    if (!W.Visible()) return false;
+    InFilter = InFilter || W.Handle == Filter;
+    if (InFilter && NeedsPaint(W)) {
+        Found = W.Handle;
+        return true;
+    }
+    for (HWND C : W.Children)
+        if (const TWnd* Child = Find(C); Child && FindToPaint(*Child, Filter, InFilter, Found))
+            return true;
+    return false;
+}
+
+Region RegionOf(HRGN Rgn, const RECT* R, const TWnd& W) {
+    if (const Region* Src = Rgn ? GetRegion(Rgn) : nullptr) return *Src;
+    return Region(R ? *R : ClientBox(W));
+}
+
+} // namespace
+
+namespace detail {
+
+void Redraw(HWND Wnd, const Region* Area, UINT Flags) {
+    TWnd* W = Find(Wnd);
+    if (!W || Wnd == Sys().Desktop) return;
+    if ((Flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME)) && IsShown(*W)) {
+        // The whole window: its frame too, and every child's.
+        bool Whole = !Area;
+        RECT Box = RECT{-W->Client.left + W->Window.left, -W->Client.top + W->Window.top,
+                        W->Window.right - W->Client.left, W->Window.bottom - W->Client.top};
+        Region WholeArea(Box);
+        ChangeTree(*W, Area ? *Area : WholeArea, Whole, Flags);
+    }
+    if (Flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(Wnd, Flags);
+}
+
+void InvalidateOnParent(const TWnd& W, const RECT& R) {
+    if (IsTopLevel(W)) return; // top-level windows have surfaces of their own
+    Region Area(R);
+    if (const TWnd* P = Find(W.Parent))
+        Redraw(P->Handle, &Area, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+bool NeedsPaint(const TWnd& W) {
+    return (!W.Update.IsEmpty() || W.FrameNeeded || W.InternalPaint) && IsShown(W);
+}
+
+HWND FindWindowToPaint(HWND Filter) {
+    HWND Found;
+    for (HWND Top : TopLevelWindows())
+        if (const TWnd* T = Find(Top); T && FindToPaint(*T, Filter, !Filter, Found)) return Found;
+    return HWND();
+}
+
+} // namespace detail
+
+bool RedrawWindow(HWND Wnd, const RECT* UpdateRect, HRGN UpdateRgn, UINT Flags) {
+    TWnd* W = Find(Wnd ? Wnd : Sys().Desktop);
+    if (!W) return false;
+    if (!Wnd) {
+        // The desktop: every top-level window.
+        for (HWND Top : TopLevelWindows())
+            RedrawWindow(Top, nullptr, HRGN(), Flags | RDW_FRAME | RDW_ALLCHILDREN);
+        return true;
+    }
+    if (!UpdateRect && !UpdateRgn) {
+        Redraw(Wnd, nullptr, Flags);
+        return true;
+    }
+    Region Area = RegionOf(UpdateRgn, UpdateRect, *W);
+    Redraw(Wnd, &Area, Flags);
+    return true;
+}
+
+bool InvalidateRect(HWND Wnd, const RECT* R, bool Erase) {
+    TWnd* W = Find(Wnd);
+    if (!W) return false;
+    Region Area(R ? *R : ClientBox(*W));
+    Redraw(Wnd, &Area, RDW_INVALIDATE | (Erase ? RDW_ERASE : 0));
+    return true;
+}
+
+bool InvalidateRgn(HWND Wnd, HRGN Rgn, bool Erase) {
+    TWnd* W = Find(Wnd);
+    if (!W) return false;
+    Region Area = RegionOf(Rgn, nullptr, *W);
+    Redraw(Wnd, &Area, RDW_INVALIDATE | (Erase ? RDW_ERASE : 0));
+    return true;
+}
+
+bool ValidateRect(HWND Wnd, const RECT* R) {
+    TWnd* W = Find(Wnd);
+    if (!W) return false;
+    Region Area(R ? *R : ClientBox(*W));
+    Redraw(Wnd, R ? &Area : nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+    return true;
+}
+
+bool ValidateRgn(HWND Wnd, HRGN Rgn) {
+    TWnd* W = Find(Wnd);
+    if (!W) return false;
+    Region Area = RegionOf(Rgn, nullptr, *W);
+    Redraw(Wnd, Rgn ? &Area : nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+    return true;
+}
+
+bool GetUpdateRect(HWND Wnd, RECT* R, bool Erase) {
+    TWnd* W = Find(Wnd);
+    if (!W) return false;
+    if (Erase) SendPendingErase(Wnd);
+    if (!(W = Find(Wnd))) return false;
+    if (R) *R = W->Update.Bounds();
+    return !W->Update.IsEmpty();
+}
+
+int GetUpdateRgn(HWND Wnd, HRGN Rgn, bool Erase) {
+    TWnd* W = Find(Wnd);
+    const Region* Dst = Rgn ? GetRegion(Rgn) : nullptr;
+    if (!W || !Dst) return ERROR;
+    if (Erase) SendPendingErase(Wnd);
+    if (!(W = Find(Wnd))) return ERROR;
+    HRGN Copy = CreateRgnFromRegion(W->Update);
+    int Kind = CombineRgn(Rgn, Copy, HRGN(), RGN_COPY);
+    DeleteObject(Copy);
+    return Kind;
+}
+
+} // namespace win

@@ -1,0 +1,57 @@
+#pragma once
+// The records behind window classes and window handles.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win/WinTypes.h"
+#include "win/gdi/Region.h"
+#include "win/gdi/Surface.h"
+
+namespace win::detail {
+
+struct TWndClass {
+    std::string Name;
+    ATOM Atom = 0;
+    UINT Style = 0;
+    WNDPROC Proc = nullptr;
+    HCURSOR Cursor;
+    std::uint32_t Background = 0; // HBRUSH value or COLOR_xxx + 1
+    int WndExtra = 0;
+    int WindowCount = 0;
+};
+
+struct TWnd {
+    HWND Handle;
+    TWndClass* Class = nullptr;
+    WNDPROC Proc = nullptr;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    std::string Text;
+    HWND Parent;                // the desktop for top-level windows, null for the desktop
+    HWND Owner;                 // top-level windows only
+    std::vector<HWND> Children; // top of the z-order first
+    RECT Window{};              // parent's client coordinates
+    RECT Client{};              // parent's client coordinates
+    LONG_PTR UserData = 0;
+    UINT_PTR Id = 0;
+    HINSTANCE Instance = nullptr;
+    std::vector<LONG_PTR> Extra;
+
+    Region Update; // client coordinates
+    bool EraseNeeded = false;
+    bool FrameNeeded = false;
+    bool InternalPaint = false;
+    bool NcActive = false; // the caption is drawn active (WM_NCACTIVATE)
+
+    std::unique_ptr<Surface> Pixels; // top-level windows only
+    bool Destroying = false;
+
+    bool IsChild() const { return (Style & 0x40000000u) != 0; } // WS_CHILD
+    bool HasStyle(DWORD S) const { return (Style & S) == S; }
+    bool Visible() const { return (Style & 0x10000000u) != 0; } // WS_VISIBLE
+    bool Enabled() const { return (Style & 0x08000000u) == 0; } // not WS_DISABLED
+};
+
+} // namespace win::detail
