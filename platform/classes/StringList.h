@@ -112,6 +112,7 @@ public:
     virtual void SetCapacity(int) {}
 
 protected:
+    void DefineProperties(TFiler* Filer) override; // Strings, in StringListFiler.cpp
     virtual std::string Get(int Index) const = 0;
     virtual int GetCount() const = 0;
     virtual TObject* GetObject(int Index) const;

@@ -1,0 +1,55 @@
+#pragma once
+// What a reader remembers until the whole root is read: the components to
+// tell Loaded, and the component references to fix up by name. A component
+// freed meanwhile (a Loaded override or an error handler may free one) leaves
+// both lists through its free notification, so nothing here can dangle.
+
+#include "classes/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TPropInfo;
+
+class TReadTracker : public TComponent {
+    FD_CLASS(TReadTracker, TComponent)
+public:
+    // A reference property of Instance (Component itself or one of its
+    // sub-objects) that names a component relative to LookupRoot.
+    struct TFixup {
+        TComponent* Component;
+        TPersistent* Instance;
+        const TPropInfo* Prop;
+        std::string Name;
+        TComponent* LookupRoot;
+    };
+
+    TReadTracker() : TComponent(nullptr) {}
+
+    // Watches Component from now on, so the lists forget it when it is freed.
+    void Watch(TComponent* Component);
+    // Adds Component to the components to tell Loaded (once).
+    void AddLoaded(TComponent* Component);
+    void AddFixup(TFixup Fixup);
+
+    // Takes the first of the lists' entries out; false when there is none.
+    bool TakeLoaded(TComponent*& Component);
+    bool TakeFixup(TFixup& Fixup);
+    const std::vector<TComponent*>& Watched() const { return FWatched; }
+
+    // Stops watching everything (before the tracker goes, so the watched
+    // components are not told).
+    void Release();
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    std::vector<TComponent*> FWatched;
+    std::vector<TComponent*> FLoaded;
+    std::vector<TFixup> FFixups;
+};
+
+} // namespace vcl

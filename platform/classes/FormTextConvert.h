@@ -1,0 +1,41 @@
+#pragma once
+// The converters behind the four object conversions, working on memory: one
+// component of a binary form stream to its text, one text object to its
+// binary encoding, and the resource header that wraps a binary form stream.
+
+#include "classes/BinaryFormat.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+class TParser;
+
+// Objects, lists and collections nest at most this deep, in either direction,
+// so hostile input cannot exhaust the stack.
+inline constexpr int MaxFormNesting = 1000;
+
+// Appends the text of the component at Reader's position (its prefix, class,
+// name, properties and children; no signature) to Text.
+void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text);
+
+// Converts the text object at Parser's current token (object, inherited or
+// inline) and appends its binary encoding, without signature, to Writer.
+// Leaves Parser at the token after the object's final 'end'.
+void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer);
+
+// The class name of the component that starts at Data (after the signature).
+std::string_view BinaryComponentClassName(const std::uint8_t* Data, std::size_t Size);
+
+// The 16-bit resource header of a form: FF 0A 00, the class name in upper
+// case and a 0, the flags 30 10 and the data size.
+void AppendResourceHeader(std::string& Out, std::string_view ClassName, std::size_t DataSize);
+
+// Reads a resource header at Reader's position and returns the size of the
+// data that follows it, which is checked against what the stream holds.
+std::size_t ReadResourceHeader(TBinaryReader& Reader);
+
+} // namespace vcl
