@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# End-to-end test of the SDL backend: starts Xvfb on a free display, runs the
+# probe program on it, drives it with xdotool (click, drag with the button
+# held, double click, Shift+arrow, typing, Ctrl+C, a caption drag), waits for
+# the probe's log lines (polling with a timeout, never a fixed sleep), checks
+# messages, windows, coordinates and key state, reads the clipboard back with
+# xclip, and compares a screenshot of the probe's window with the headless
+# rendering of the same scene.
+#
+#   run-e2e.sh PROBE OUTDIR
+#
+# Skips (and passes) only when Xvfb is not installed. Prints "N passed, M failed".
+set -u
+
+probe=$1
+out=$2
+mkdir -p "$out"
+log=$out/wsprobe.log
+# Leaks inside the system's libraries (fontconfig, X11, D-Bus) are not ours.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../../scripts/lsan.supp:print_suppressions=0}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "e2e: SKIPPED: Xvfb is not installed (scripts/bootstrap.sh installs it)"
+  exit 0
+fi
+for tool in xdotool xclip xwd convert compare; do
+  if ! command -v $tool >/dev/null 2>&1; then
+    echo "e2e: FAILED: $tool is not installed (scripts/bootstrap.sh installs it)"
+    exit 1
+  fi
+done
+
+xvfb_pid=
+probe_pid=
+cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "  ok   $1"; }
+fail() { failed=$((failed + 1)); echo "  FAIL $1"; }
+
+# Polls until Condition (a command) succeeds; false after Timeout seconds.
+poll() {
+  local timeout=$1; shift
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.02
+  done
+}
+
+probe_alive() { [ -n "$probe_pid" ] && kill -0 "$probe_pid" 2>/dev/null; }
+
+# Log lines since the current step began.
+mark=0
+begin_step() { mark=$(wc -l <"$log"); }
+step_lines() { tail -n +$((mark + 1)) "$log"; }
+has_line() { step_lines | grep -qxF -- "$1"; }
+
+# Waits for an exact log line of this step.
+expect() {
+  local what=$1 line=$2
+  if poll 10 has_line "$line"; then pass "$what"; else fail "$what: no line '$line'"; fi
+}
+
+# --- Xvfb and the probe ---------------------------------------------------------------------
+# A display nobody uses: no lock file here and no socket in the network
+# namespace (an X server of another mount namespace is invisible in /tmp but
+# still owns its abstract socket, which clients try first).
+display_free() {
+  [ ! -e /tmp/.X$1-lock ] && ! grep -q "/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+display_known() { grep -qE '^[0-9]+$' "$out/display" 2>/dev/null; }
+xvfb_gone() { ! kill -0 "$xvfb_pid" 2>/dev/null; }
+xvfb_ready() { display_known || xvfb_gone; }
+start=$((100 + RANDOM % 400))
+for n in $(seq $start $((start + 50))); do
+  display_free $n || continue
+  : >"$out/display"
+  Xvfb :$n -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+  xvfb_pid=$!
+  poll 20 xvfb_ready
+  display_known && break
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+done
+if [ -z "$xvfb_pid" ] || ! display_known; then
+  echo "e2e: FAILED: Xvfb did not start (see $out/xvfb.log)"
+  exit 1
+fi
+export DISPLAY=:$(cat "$out/display")
+echo "e2e: Xvfb on $DISPLAY"
+
+: >"$log"
+"$probe" >"$log" 2>"$out/wsprobe.err" &
+probe_pid=$!
+ready() { grep -q '^READY ' "$log"; }
+if ! poll 30 ready; then
+  echo "e2e: FAILED: the probe did not get ready (see $out/wsprobe.err)"
+  exit 1
+fi
+ready_line=$(grep '^READY ' "$log")
+echo "e2e: $ready_line"
+rect_re='main=(-?[0-9]+),(-?[0-9]+),(-?[0-9]+),(-?[0-9]+) left=(-?[0-9]+),(-?[0-9]+),[0-9-]+,[0-9-]+ right=(-?[0-9]+),(-?[0-9]+)'
+[[ $ready_line =~ $rect_re ]] || { echo "e2e: FAILED: bad READY line"; exit 1; }
+ml=${BASH_REMATCH[1]} mt=${BASH_REMATCH[2]} mr=${BASH_REMATCH[3]} mb=${BASH_REMATCH[4]}
+ll=${BASH_REMATCH[5]} lt=${BASH_REMATCH[6]} rl=${BASH_REMATCH[7]} rt=${BASH_REMATCH[8]}
+if ! xdotool search --name '^Probe$' >/dev/null 2>&1; then
+  echo "e2e: FAILED: the probe's window is not on $DISPLAY"
+  exit 1
+fi
+
+# --- A click on the left child ---------------------------------------------------------------
+echo "click"
+begin_step
+xdotool mousemove --sync $((ll + 50)) $((lt + 60)) click 1
+expect "press at the left child" "MSG Left WM_LBUTTONDOWN x=50 y=60 keys=0x0001"
+expect "release at the left child" "MSG Left WM_LBUTTONUP x=50 y=60 keys=0x0000"
+expect "the click focused the left child" "MSG Left WM_SETFOCUS"
+
+# --- A drag with the button held, out of the child and out of the window (capture) -------
+echo "drag"
+begin_step
+# Each move waits for its message: moves the probe has not retrieved yet merge into one.
+xdotool mousemove --sync $((rl + 30)) $((rt + 40)) mousedown 1
+expect "drag press" "MSG Right WM_LBUTTONDOWN x=30 y=40 keys=0x0001"
+xdotool mousemove --sync $((rl + 120)) $((rt + 150))
+expect "drag move inside" "MSG Right WM_MOUSEMOVE x=120 y=150 keys=0x0001"
+xdotool mousemove --sync 40 40
+expect "captured move outside the window" \
+       "MSG Right WM_MOUSEMOVE x=$((40 - rl)) y=$((40 - rt)) keys=0x0001"
+xdotool mouseup 1
+expect "captured release outside the window" \
+       "MSG Right WM_LBUTTONUP x=$((40 - rl)) y=$((40 - rt)) keys=0x0000"
+
+# --- A double click ------------------------------------------------------------------------------
+echo "double click"
+begin_step
+xdotool mousemove --sync $((ll + 70)) $((lt + 80)) click --repeat 2 --delay 80 1
+expect "double click" "MSG Left WM_LBUTTONDBLCLK x=70 y=80 keys=0x0001"
+if poll 5 has_line "MSG Left WM_LBUTTONUP x=70 y=80 keys=0x0000" &&
+   [ "$(step_lines | grep -c 'WM_LBUTTONDOWN x=70 y=80')" = 1 ]; then
+  pass "one press and one double click"
+else
+  fail "one press and one double click: $(step_lines | grep -c 'WM_LBUTTONDOWN x=70') presses"
+fi
+
+# --- Shift+Right ---------------------------------------------------------------------------------
+echo "shift+arrow"
+begin_step
+xdotool key shift+Right
+expect "Shift down" "MSG Left WM_KEYDOWN vk=0x10 shift=1 ctrl=0"
+expect "Right with Shift held" "MSG Left WM_KEYDOWN vk=0x27 shift=1 ctrl=0"
+expect "Shift up" "MSG Left WM_KEYUP vk=0x10 shift=0 ctrl=0"
+
+# --- Typing --------------------------------------------------------------------------------------
+echo "typing"
+begin_step
+xdotool type --delay 40 'Hi!é'
+expect "typed the last character" "MSG Left WM_CHAR ch=U+00E9"
+chars=$(step_lines | sed -n 's/^MSG Left WM_CHAR ch=//p' | tr '\n' ' ')
+if [ "$chars" = "U+0048 U+0069 U+0021 U+00E9 " ]; then
+  pass "each character once, in order"
+else
+  fail "each character once, in order: got '$chars'"
+fi
+
+# --- Ctrl+C and the clipboard --------------------------------------------------------------------
+echo "clipboard"
+begin_step
+xdotool key ctrl+c
+expect "Ctrl+C reached the probe" "CLIPBOARD set"
+if step_lines | grep -q 'WM_CHAR ch=U+0063'; then
+  fail "Ctrl+C typed no 'c'"
+else
+  pass "Ctrl+C typed no 'c'"
+fi
+clip=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
+sample='wsprobe: Grüße ✓'
+if [ "$clip" = "$sample" ]; then pass "clipboard reads back"; else fail "clipboard reads back: got '$clip'"; fi
+
+# --- Dragging the caption moves the native window -----------------------------------------------
+echo "caption drag"
+begin_step
+cx=$((ml + 150)) cy=$((mt + 10))
+xdotool mousemove --sync $cx $cy mousedown 1 mousemove --sync $((cx + 30)) $((cy + 20)) \
+        mousemove --sync $((cx + 60)) $((cy + 40)) mouseup 1
+ml=$((ml + 60)) mt=$((mt + 40)) mr=$((mr + 60)) mb=$((mb + 40))
+expect "the window system moved the window" "MSG Main WM_MOVE rect=$ml,$mt,$mr,$mb"
+native_at() {
+  xdotool search --name '^Probe$' getwindowgeometry 2>/dev/null | grep -qF "Position: $ml,$mt "
+}
+if poll 10 native_at; then pass "the native window followed"; else
+  fail "the native window followed: $(xdotool search --name '^Probe$' getwindowgeometry 2>&1 | tr '\n' ' ')"
+fi
+
+# --- Screenshot against the headless rendering -----------------------------------------------------
+echo "screenshot"
+if "$probe" --headless "$out/e2e-headless.png" >/dev/null 2>"$out/headless.err"; then
+  diff_count=unknown
+  screen_matches() {
+    xwd -root -silent | convert xwd:- png:"$out/e2e-screen.png" || return 1
+    convert "$out/e2e-screen.png" -crop $((mr - ml))x$((mb - mt))+$ml+$mt +repage \
+            png:"$out/e2e-crop.png" || return 1
+    diff_count=$(compare -metric AE "$out/e2e-crop.png" "$out/e2e-headless.png" \
+                 png:"$out/e2e-diff.png" 2>&1 >/dev/null)
+    [ "$diff_count" = 0 ]
+  }
+  if poll 10 screen_matches; then
+    pass "screen matches the headless rendering pixel for pixel"
+  else
+    fail "screen matches the headless rendering: $diff_count pixels differ (see $out/e2e-diff.png)"
+  fi
+else
+  fail "headless rendering: $(cat "$out/headless.err")"
+fi
+
+# --- Quitting cleanly ----------------------------------------------------------------------------
+echo "quit"
+xdotool key ctrl+q
+probe_gone() { ! probe_alive; }
+if poll 20 probe_gone; then
+  wait "$probe_pid"
+  code=$?
+  probe_pid=
+  if [ $code = 0 ]; then pass "the probe quit cleanly"; else
+    fail "the probe quit with code $code: $(tail -n 20 "$out/wsprobe.err")"
+  fi
+else
+  fail "the probe did not quit"
+fi
+
+echo "$passed passed, $failed failed"
+[ $failed = 0 ]
