@@ -166,31 +166,35 @@ void TTextToBinary::ConvertString() {
         W.WriteNarrowString(FNarrow);
 }
 
-// A currency token is read digit by digit, so that its ten-thousandths are exact.
+// A currency token is read digit by digit, so that its ten-thousandths are
+// exact; false when it has an exponent or does not fit.
 bool ParseCurrency(std::string_view Text, std::int64_t& Value) {
     std::size_t I = 0;
     const bool Negative = !Text.empty() && Text[0] == '-';
     if (Negative) ++I;
-    unsigned __int128 Units = 0;
+    std::uint64_t Units = 0;
     int Decimals = -1;
+    auto Push = [&Units](unsigned Digit) {
+        if (Units > (UINT64_MAX - Digit) / 10) return false;
+        Units = Units * 10 + Digit;
+        return true;
+    };
     for (; I < Text.size(); ++I) {
         const char C = Text[I];
         if (C == '.' && Decimals < 0) {
             Decimals = 0;
             continue;
         }
-        if (C < '0' || C > '9') return false; // an exponent: not exact
-        if (Decimals >= 4) continue; // beyond ten-thousandths: truncated
-        Units = Units * 10 + static_cast<unsigned>(C - '0');
-        if (Units > (static_cast<unsigned __int128>(1) << 64)) return false;
+        if (C < '0' || C > '9') return false;
+        if (Decimals >= 4) continue; // beyond ten-thousandths: cut off
+        if (!Push(static_cast<unsigned>(C - '0'))) return false;
         if (Decimals >= 0) ++Decimals;
     }
-    for (int D = Decimals < 0 ? 0 : Decimals; D < 4; ++D) Units *= 10;
-    const unsigned __int128 Limit = Negative ? (static_cast<unsigned __int128>(1) << 63)
-                                             : (static_cast<unsigned __int128>(1) << 63) - 1;
+    for (int D = Decimals < 0 ? 0 : Decimals; D < 4; ++D)
+        if (!Push(0)) return false;
+    const std::uint64_t Limit = Negative ? 0x8000000000000000ull : 0x7FFFFFFFFFFFFFFFull;
     if (Units > Limit) return false;
-    Value = Negative ? static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(Units))
-                     : static_cast<std::int64_t>(Units);
+    Value = Negative ? static_cast<std::int64_t>(0 - Units) : static_cast<std::int64_t>(Units);
     return true;
 }
 

@@ -97,11 +97,32 @@ fi
 export DISPLAY=:$(cat "$out/display")
 echo "e2e: Xvfb on $DISPLAY"
 
-: >"$log"
-"$probe" >"$log" 2>"$out/wsprobe.err" &
-probe_pid=$!
+# The server may announce its number a moment before it takes clients.
+display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+if ! poll 20 display_answers; then
+  echo "e2e: FAILED: Xvfb on $DISPLAY does not answer (see $out/xvfb.log)"
+  exit 1
+fi
+
 ready() { grep -q '^READY ' "$log"; }
-if ! poll 30 ready; then
+probe_gone() { ! probe_alive; }
+ready_or_gone() { ready || probe_gone; }
+# One more start when the probe could not open the display at all: a fresh
+# server occasionally refuses its very first client.
+for attempt in 1 2; do
+  : >"$log"
+  "$probe" >"$log" 2>"$out/wsprobe.err" &
+  probe_pid=$!
+  poll 30 ready_or_gone
+  ready && break
+  if probe_gone && grep -q 'Cannot open the display' "$out/wsprobe.err" && [ $attempt -eq 1 ]; then
+    wait "$probe_pid" 2>/dev/null
+    probe_pid=
+    continue
+  fi
+  break
+done
+if ! ready; then
   echo "e2e: FAILED: the probe did not get ready (see $out/wsprobe.err)"
   exit 1
 fi

@@ -182,6 +182,27 @@ TEST(ValueEncoding, RareValueKindsSurviveTheTextRoundTrip) {
     EXPECT_EQ(Again, Expected);
 }
 
+TEST(ValueEncoding, CurrencyTextIsExactTenThousandths) {
+    const struct {
+        const char* Text;
+        std::int64_t Units;
+    } Cases[] = {
+        {"922337203685477.5807c", INT64_MAX},
+        {"-922337203685477.5808c", INT64_MIN},
+        {"0.0001c", 1},
+        {"1.5e3c", 15000000},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Text);
+        const std::string Binary = Convert(ObjectTextToBinary, std::string("object A: TA\n  C = ") + Case.Text + "\nend");
+        ASSERT_EQ(Binary[11], static_cast<char>(vaCurrency));
+        std::int64_t Units;
+        std::memcpy(&Units, Binary.data() + 12, 8);
+        EXPECT_EQ(Units, Case.Units);
+    }
+    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  C = 922337203685477.5808c\nend"), EParserError);
+}
+
 TEST(ValueEncoding, TextFormsThatOnlyReadingAccepts) {
     const std::string Text = "OBJECT A: TA\n"
                              "  S = 'a' +\n    'b'#13 + #$263A\n"

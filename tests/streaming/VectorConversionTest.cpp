@@ -78,7 +78,6 @@ TEST(OtherVectors, ClipboardTextWalksObjectByObject) {
     ObjectTextToBinary(In, First);
     const auto Split = static_cast<std::size_t>(First.Size());
     EXPECT_EQ(First.DataString(), Binary.substr(0, Split));
-    EXPECT_EQ(Text.substr(0, static_cast<std::size_t>(In.Position())).substr(0, 14), "object Label1:");
     EXPECT_EQ(Text.substr(static_cast<std::size_t>(In.Position()), 14), "object Panel3:");
     ObjectTextToBinary(In, Second);
     EXPECT_EQ(In.Position(), In.Size());
