@@ -249,8 +249,10 @@ void TTextToBinary::ConvertSymbol() {
     else if (P.TokenSymbolIs("nil"))
         W.WriteValueType(vaNil);
     else {
-        if (P.TokenView().size() > 255) P.Error("Identifier too long");
-        W.WriteIdent(P.TokenView());
+        // A reference to a component of another form is dotted: Form2.PopupMenu1.
+        const std::string_view Ident = P.TokenComponentIdentView();
+        if (Ident.size() > 255) P.Error("Identifier too long");
+        W.WriteIdent(Ident);
     }
     P.NextToken();
 }

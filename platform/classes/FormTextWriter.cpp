@@ -179,7 +179,7 @@ void TBinaryToText::ConvertValue(int Indent) {
     case vaUTF8String: WriteNarrow(R.ReadLongString("string")); break;
     case vaWString:
     case vaUString: WriteUnits(R.ReadWideChars()); break;
-    case vaIdent: O += ReadSymbol("identifier"); break;
+    case vaIdent: O += ReadSymbol("identifier", true); break;
     case vaFalse: O += "False"; break;
     case vaTrue: O += "True"; break;
     case vaNil: O += "nil"; break;

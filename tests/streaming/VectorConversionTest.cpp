@@ -155,3 +155,12 @@ TEST(Conversions, ReadFileStreamsObjectByObject) {
 }
 
 } // namespace
+
+// A reference to a component of another form is written as a dotted identifier
+// (Form2.PopupMenu1) and must survive both directions.
+TEST(Conversions, DottedIdentifierValuesRoundTrip) {
+    const std::string Text = "object Form1: TForm1\n  PopupMenu = Form2.PopupMenu1\nend\n";
+    const std::string Binary = Convert(ObjectTextToBinary, Text);
+    EXPECT_NE(Binary.find("\x07\x10" "Form2.PopupMenu1"), std::string::npos);
+    EXPECT_EQ(Convert(ObjectBinaryToText, Binary), Text);
+}
