@@ -1,0 +1,281 @@
+// TWinControl: making and destroying the window, and the bridge from the
+// window system's procedure to the control's WindowProc.
+
+#include <algorithm>
+#include <exception>
+
+#include "vcl/Application.h"
+#include "vcl/ControlGlobals.h"
+#include "vcl/ControlCanvas.h"
+#include "vcl/Forms.h"
+#include "vcl/PopupMenu.h"
+#include "vcl/WinControl.h"
+#include "win/Input.h"
+#include "win/WindowPos.h"
+
+namespace vcl {
+
+win::HWND TWinControl::Handle() {
+    if (!HandleAllocated()) CreateHandle();
+    return FHandle;
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+    Params.Caption = FText;
+    Params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS;
+    if (FControlStyle.Contains(csAcceptsControls)) Params.Style |= win::WS_CLIPCHILDREN;
+    if (FTabStop) Params.Style |= win::WS_TABSTOP;
+    if (!FEnabled) Params.Style |= win::WS_DISABLED;
+    Params.X = FLeft;
+    Params.Y = FTop;
+    Params.Width = FWidth;
+    Params.Height = FHeight;
+    Params.WindowClassStyle = win::CS_VREDRAW | win::CS_HREDRAW;
+    if (FControlStyle.Contains(csDoubleClicks)) Params.WindowClassStyle |= win::CS_DBLCLKS;
+    Params.WindowClassCursor = win::LoadCursor(nullptr, win::IDC_ARROW);
+    Params.WinClassName = ClassName();
+}
+
+void TWinControl::RegisterWindowClass(const TCreateParams& Params) {
+    win::WNDCLASS Existing;
+    if (win::GetClassInfo(nullptr, Params.WinClassName.c_str(), Existing)) return;
+    win::WNDCLASS Class;
+    Class.style = Params.WindowClassStyle;
+    Class.lpfnWndProc = &TWinControl::StdWndProc;
+    Class.hCursor = Params.WindowClassCursor;
+    Class.lpszClassName = Params.WinClassName.c_str();
+    if (win::RegisterClass(Class) == 0)
+        throw EOutOfResources("Cannot register the window class " + Params.WinClassName);
+}
+
+void TWinControl::CreateWnd() {
+    TCreateParams Params;
+    CreateParams(Params);
+    const bool Child = (Params.Style & win::WS_CHILD) != 0;
+    if (FParent != nullptr) Params.WndParent = FParent->Handle();
+    else if (FParentWindow) Params.WndParent = FParentWindow;
+    else if (Child) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    // A child shows with its own Visible; a top-level window is shown by UpdateShowing.
+    Params.Style &= ~win::WS_VISIBLE;
+    if (Child && FVisible) Params.Style |= win::WS_VISIBLE;
+    RegisterWindowClass(Params);
+    const win::HWND Wnd =
+        win::CreateWindowEx(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(),
+                            Params.Style, Params.X, Params.Y, Params.Width, Params.Height,
+                            Params.WndParent, 0, nullptr, this);
+    if (!Wnd) throw EOutOfResources("Error creating window for " + ClassName());
+    FHandle = Wnd;
+}
+
+void TWinControl::CreateHandle() {
+    if (HandleAllocated()) return;
+    CreateWnd();
+    if (!HandleAllocated()) return;
+    UpdateZOrder();
+    CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
+    for (std::size_t I = std::size_t(FGraphicCount); I < FControls.size(); ++I) {
+        auto* Child = static_cast<TWinControl*>(FControls[I]);
+        if (Child->FVisible && !Child->HandleAllocated()) Child->CreateHandle();
+    }
+}
+
+void TWinControl::UpdateZOrder() {
+    if (!HandleAllocated() || FParent == nullptr) return;
+    // The window goes just below the nearest sibling above it that has a window.
+    win::HWND InsertAfter = win::HWND_TOP;
+    auto& Siblings = FParent->FControls;
+    auto It = std::find(Siblings.begin(), Siblings.end(), this);
+    for (++It; It != Siblings.end(); ++It) {
+        auto* Above = static_cast<TWinControl*>(*It);
+        if (Above->HandleAllocated()) {
+            InsertAfter = Above->FHandle;
+            break;
+        }
+    }
+    win::SetWindowPos(FHandle, InsertAfter, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+}
+
+void TWinControl::DestroyWnd() {
+    const win::HWND Wnd = FHandle;
+    TControlCanvas::FreeDeviceContextsOf(Wnd);
+    win::DestroyWindow(Wnd);
+    FHandle = nullptr;
+}
+
+void TWinControl::DestroyHandle() {
+    if (!HandleAllocated()) return;
+    FControlState.Include(csDestroyingHandle);
+    for (std::size_t I = std::size_t(FGraphicCount); I < FControls.size(); ++I)
+        static_cast<TWinControl*>(FControls[I])->DestroyHandle();
+    DestroyWnd();
+    FControlState.Exclude(csDestroyingHandle);
+}
+
+void TWinControl::RecreateWnd() {
+    if (!HandleAllocated()) return;
+    const bool WasShowing = FShowing;
+    FControlState.Include(csRecreating);
+    TControlGuard Guard(this);
+    DestroyHandle();
+    FShowing = false;
+    if (WasShowing) UpdateShowing();
+    if (Guard.Alive()) FControlState.Exclude(csRecreating);
+}
+
+TWinControl* TWinControl::FindControl(win::HWND Wnd) {
+    if (!Wnd || win::GetWindowProc(Wnd) != &TWinControl::StdWndProc) return nullptr;
+    return reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA));
+}
+
+win::LRESULT TWinControl::StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
+    auto* Control = reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA));
+    if (Control == nullptr && Msg == win::WM_NCCREATE) {
+        const auto* Create = reinterpret_cast<const win::CREATESTRUCT*>(LParam);
+        Control = static_cast<TWinControl*>(Create->lpCreateParams);
+        if (Control != nullptr) {
+            win::SetWindowLongPtr(Wnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(Control));
+            Control->FHandle = Wnd;
+        }
+    }
+    if (Control == nullptr) return win::DefWindowProc(Wnd, Msg, WParam, LParam);
+    TMessage Message{Msg, WParam, LParam, 0};
+    try {
+        Control->CallWindowProc(Message);
+    } catch (...) {
+        // An exception must not unwind through the window system; the
+        // application reports it, as the class library's main window procedure does.
+        if (Application == nullptr) throw;
+        Application->HandleException(Control);
+    }
+    return Message.Result;
+}
+
+void TWinControl::WMNCDestroy(TMessage& Message) {
+    DefaultHandler(Message);
+    if (HandleAllocated()) {
+        win::SetWindowLongPtr(FHandle, win::GWLP_USERDATA, 0);
+        FHandle = nullptr;
+    }
+    FShowing = false;
+}
+
+void TWinControl::DefaultHandler(TMessage& Message) {
+    if (HandleAllocated()) {
+        Message.Result = win::DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
+        return;
+    }
+    TControl::DefaultHandler(Message);
+}
+
+// --- The window procedure --------------------------------------------------------------------------
+
+void TWinControl::WndProc(TMessage& Message) {
+    using namespace win;
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: {
+        TControlGuard Guard(this);
+        TrackMouseControl(Message);
+        if (!Guard.Alive()) return;
+        if (IsControlMouseMsg(Message)) return;
+        break;
+    }
+    default:
+        break;
+    }
+    TControl::WndProc(Message);
+}
+
+void TWinControl::Dispatch(TMessage& Message) {
+    using namespace win;
+    switch (Message.Msg) {
+    case WM_PAINT: WMPaint(Message); break;
+    case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
+    case WM_SETCURSOR: WMSetCursor(Message); break;
+    case WM_SIZE: WMSize(Message); break;
+    case WM_MOVE: WMMove(Message); break;
+    case WM_WINDOWPOSCHANGED: {
+        const auto* Pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
+        // The window system (or the user) may move the window: keep the bounds.
+        if (Pos != nullptr && (Pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+            RECT R;
+            GetWindowRect(FHandle, R);
+            if (FParent != nullptr) MapWindowPoints(HWND{}, FParent->FHandle, R);
+            FLeft = R.left;
+            FTop = R.top;
+            FWidth = R.right - R.left;
+            FHeight = R.bottom - R.top;
+        }
+        DefaultHandler(Message);
+        break;
+    }
+    case WM_SETFOCUS: WMSetFocus(Message); break;
+    case WM_KILLFOCUS: WMKillFocus(Message); break;
+    case WM_MOUSELEAVE: WMMouseLeave(Message); break;
+    case WM_NCDESTROY: WMNCDestroy(Message); break;
+    case WM_CAPTURECHANGED:
+        if (Detail::GCaptureControl != nullptr && HWND(std::uint32_t(Message.LParam)) != FHandle &&
+            (Detail::GCaptureControl == this || Detail::GCaptureControl->FParent == this))
+            Detail::GCaptureControl = nullptr;
+        DefaultHandler(Message);
+        break;
+    case WM_SETTEXT: {
+        DefaultHandler(Message);
+        const char* Text = reinterpret_cast<const char*>(Message.LParam);
+        const std::string NewText = Text != nullptr ? Text : "";
+        if (NewText != FText) {
+            FText = NewText;
+            Perform(CM_TEXTCHANGED, 0, 0);
+        }
+        break;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (!DoKeyDown(Message)) DefaultHandler(Message);
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (!DoKeyUp(Message)) DefaultHandler(Message);
+        break;
+    case WM_CHAR:
+        if (!DoKeyPress(Message)) DefaultHandler(Message);
+        break;
+    case CN_KEYDOWN:
+    case CN_SYSKEYDOWN: CNKeyDown(Message); break;
+    case CN_KEYUP: CNKeyUp(Message); break;
+    case CN_CHAR:
+    case CN_SYSCHAR: CNChar(Message); break;
+    case CM_DIALOGKEY: CMDialogKey(Message); break;
+    case CM_DIALOGCHAR: CMDialogChar(Message); break;
+    case CM_ENTER: CMEnter(Message); break;
+    case CM_EXIT: CMExit(Message); break;
+    case WM_CONTEXTMENU:
+        if (!ShowContextPopup(this, Message)) DefaultHandler(Message);
+        break;
+    case CM_CHILDKEY:
+        // A key for a child: its containers may claim it, up to the form.
+        if (FParent != nullptr) FParent->CallWindowProc(Message);
+        break;
+    case CM_SHOWINGCHANGED: break;
+    case CM_SHOWHINTCHANGED: {
+        TMessage Notify{CM_PARENTSHOWHINTCHANGED, 0, 0, 0};
+        for (std::size_t I = 0; I < FControls.size(); ++I) FControls[I]->CallWindowProc(Notify);
+        break;
+    }
+    default: TControl::Dispatch(Message); break;
+    }
+}
+
+} // namespace vcl

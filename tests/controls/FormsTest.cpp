@@ -1,0 +1,190 @@
+// Forms and the application: creation, the main form, stay-on-top, showing
+// without a handle first, the hint window, the clipboard.
+
+#include "ControlsFixture.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/HintWindow.h"
+#include "win/Rects.h"
+#include "win/Focus.h"
+#include "win/WindowPos.h"
+
+namespace fdtest {
+namespace {
+
+using namespace vcl;
+
+class TMainTestForm : public TForm {
+    FD_CLASS(TMainTestForm, TForm)
+public:
+    explicit TMainTestForm(TComponent* AOwner) : TForm(AOwner) {
+        SetOnCreate([this](TObject*) { Created = true; });
+    }
+    bool Created = false;
+};
+
+TEST_F(ControlsTest, CreateFormMakesTheFirstFormTheMainFormAndClosingItTerminates) {
+    auto* Main = Application->CreateForm<TMainTestForm>();
+    auto* Other = Application->CreateForm<TForm>();
+    EXPECT_TRUE(Main->Created);
+    EXPECT_EQ(Application->MainForm(), Main);
+    EXPECT_EQ(Screen->FormCount(), 2);
+    EXPECT_EQ(Screen->Forms(1), Other);
+    EXPECT_EQ(win::GetParent(Main->Handle()), Application->Handle());
+    Main->Show();
+    Main->Close();
+    EXPECT_TRUE(Application->Terminated());
+    delete Main;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_THROW(Screen->Forms(1), EListError);
+}
+
+TEST_F(ControlsTest, ShowingCreatesTheWindowsAndEventsFireInOrder) {
+    auto* Form = new TForm(Application);
+    auto* Box = new TColorBox(Form);
+    Box->SetParent(Form);
+    EXPECT_FALSE(Form->HandleAllocated());
+    EXPECT_FALSE(Box->HandleAllocated());
+    std::vector<std::string> Log;
+    Form->SetOnShow([&](TObject*) { Log.push_back("show"); });
+    Form->SetOnActivate([&](TObject*) { Log.push_back("activate"); });
+    Form->SetOnHide([&](TObject*) { Log.push_back("hide"); });
+    Form->SetOnDeactivate([&](TObject*) { Log.push_back("deactivate"); });
+    Form->Show();
+    EXPECT_TRUE(Box->HandleAllocated());
+    EXPECT_TRUE(Box->Showing());
+    EXPECT_TRUE(Form->Active());
+    EXPECT_EQ(Screen->ActiveForm(), Form);
+    Form->Hide();
+    EXPECT_FALSE(Box->Showing());
+    EXPECT_EQ(Log, (std::vector<std::string>{"show", "activate", "hide", "deactivate"}));
+}
+
+TEST_F(ControlsTest, FormStyleTakesEffectWhileShown) {
+    TForm* Form = MakeForm();
+    auto* Palette = new TForm(Application);
+    Palette->SetBorderStyle(bsToolWindow);
+    Palette->Show();
+    Form->Show();  // above the palette
+    auto Topmost = [](TForm* F) {
+        return (win::GetWindowLongPtr(F->Handle(), win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
+    };
+    EXPECT_FALSE(Topmost(Palette));
+    Palette->SetFormStyle(fsStayOnTop);
+    EXPECT_TRUE(Topmost(Palette));
+    Form->Show();
+    EXPECT_EQ(Backend().ZOrder().front(), Palette->Handle());
+    Palette->SetFormStyle(fsNormal);
+    EXPECT_FALSE(Topmost(Palette));
+}
+
+TEST_F(ControlsTest, HintWindowShowsWithoutTakingTheActivation) {
+    TForm* Form = MakeForm();
+    auto* Edit = new TColorBox(Form);
+    Edit->SetParent(Form);
+    Edit->SetTabStop(true);
+    Form->SetActiveControl(Edit);
+    THintWindow Hint(nullptr);
+    EXPECT_EQ(Hint.Color(), clInfoBk);
+    const win::RECT Size = Hint.CalcHintRect(200, "Left: 10");
+    EXPECT_EQ(Size.left, 0);
+    EXPECT_EQ(Size.top, 0);
+    EXPECT_GT(Size.right, 20);
+    EXPECT_LT(Size.right, 200);
+    EXPECT_GT(Size.bottom, 8);
+    const win::RECT Wide = Hint.CalcHintRect(200, "Left: 10, Top: 20, Width: 300");
+    EXPECT_GT(Wide.right, Size.right);
+
+    win::RECT At = Size;
+    win::OffsetRect(At, 400, 300);
+    Hint.ActivateHint(At, "Left: 10");
+    Session.Pump();
+    EXPECT_TRUE(Hint.IsHintShowing());
+    EXPECT_EQ(win::GetActiveWindow(), Form->Handle());
+    EXPECT_EQ(win::GetFocus(), Edit->Handle());
+    EXPECT_EQ(Backend().ScreenPixel(At.right - 3, At.bottom - 3), ColorToRGB(clInfoBk));
+    Hint.ReleaseHandle();
+    EXPECT_FALSE(Hint.IsHintShowing());
+}
+
+TEST_F(ControlsTest, ClipboardTextReadsEmptyWithoutTextAndWritingReplaces) {
+    TClipboard* Clip = Clipboard();
+    EXPECT_EQ(Clip->AsText(), "");
+    EXPECT_FALSE(Clip->HasFormat(CF_TEXT));
+    Clip->SetAsText("object Button1: TButton\nend\n");
+    EXPECT_TRUE(Clip->HasFormat(CF_TEXT));
+    Clip->SetAsText("second");
+    EXPECT_EQ(Clip->AsText(), "second");
+    EXPECT_EQ(Backend().ClipboardText(), "second");
+}
+
+TEST_F(ControlsTest, DoubleClicksReachOnlyControlsThatAskForThem) {
+    TForm* Form = MakeForm();
+    auto* Shape = new TColorShape(Form);
+    Shape->SetBounds(10, 10, 50, 30);
+    Shape->SetParent(Form);
+    int Clicks = 0, Doubles = 0;
+    Shape->SetOnClick([&](TObject*) { ++Clicks; });
+    Shape->SetOnDblClick([&](TObject*) { ++Doubles; });
+    Backend().DoubleClick(Session.ScreenPoint(Shape, {5, 5}));
+    EXPECT_EQ(Doubles, 1);
+    EXPECT_EQ(Clicks, 2);
+    Shape->SetControlStyle(Shape->ControlStyle() - TControlStyle{csDoubleClicks});
+    Backend().AdvanceTime(1000);
+    Backend().DoubleClick(Session.ScreenPoint(Shape, {5, 5}));
+    EXPECT_EQ(Doubles, 1);
+    EXPECT_EQ(Clicks, 4);
+}
+
+} // namespace
+} // namespace fdtest
+
+namespace fdtest {
+namespace {
+
+using namespace vcl;
+
+TEST_F(ControlsTest, RunShowsTheMainFormAndReturnsWhenItCloses) {
+    auto* Main = Application->CreateForm<TForm>();
+    bool ShownWhileRunning = false;
+    Backend().WhenIdle([&] {
+        ShownWhileRunning = Main->Visible() && win::IsWindowVisible(Main->Handle());
+        win::InputTopLevelClose(Main->Handle());  // the window manager's close button
+    });
+    Application->Run();
+    EXPECT_TRUE(ShownWhileRunning);
+    EXPECT_TRUE(Application->Terminated());
+}
+
+} // namespace
+} // namespace fdtest
+
+namespace fdtest {
+namespace {
+
+using namespace vcl;
+
+TEST_F(ControlsTest, ChangingTheBorderStyleMakesTheWindowsAgain) {
+    TForm* Form = MakeForm();
+    int Shows = 0;
+    Form->SetOnShow([&](TObject*) { ++Shows; });
+    auto* Box = new TColorBox(Form);
+    Box->SetBounds(10, 10, 50, 30);
+    Box->SetParent(Form);
+    const win::HWND OldForm = Form->Handle();
+    Form->SetBorderStyle(bsDialog);
+    EXPECT_FALSE(win::IsWindow(OldForm));
+    EXPECT_TRUE(win::IsWindowVisible(Form->Handle()));
+    EXPECT_TRUE(Box->HandleAllocated());
+    EXPECT_EQ(win::GetParent(Box->Handle()), Form->Handle());
+    EXPECT_TRUE(win::IsWindowVisible(Box->Handle()));
+    EXPECT_EQ((win::GetWindowLongPtr(Form->Handle(), win::GWL_EXSTYLE) & win::WS_EX_DLGMODALFRAME), win::LONG_PTR(win::WS_EX_DLGMODALFRAME));
+    EXPECT_EQ(Shows, 0);
+    // Still painted and clickable.
+    int Clicks = 0;
+    Box->SetOnClick([&](TObject*) { ++Clicks; });
+    Session.Click(Box);
+    EXPECT_EQ(Clicks, 1);
+}
+
+} // namespace
+} // namespace fdtest

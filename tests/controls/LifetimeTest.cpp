@@ -1,0 +1,101 @@
+// Freeing: a form frees its controls and their windows; a windowed control
+// frees the controls inside it whoever owns them; a handler may free the
+// control that called it; references to freed components are dropped.
+
+#include "ControlsFixture.h"
+#include "win/WindowSystem.h"
+
+namespace fdtest {
+namespace {
+
+using namespace vcl;
+
+TEST_F(ControlsTest, FreeingAFormFreesItsControlsAndWindows) {
+    const std::size_t Before = win::WindowCount();
+    TForm* Form = MakeForm();
+    auto* Panel = new TColorBox(Form);
+    Panel->SetBounds(10, 10, 200, 150);
+    Panel->SetParent(Form);
+    auto* Inner = new TColorBox(nullptr);  // owned by nobody: its parent frees it
+    Inner->SetBounds(5, 5, 20, 20);
+    Inner->SetParent(Panel);
+    auto* Shape = new TColorShape(nullptr);
+    Shape->SetParent(Panel);
+    auto* Owned = new TColorBox(Form);  // created before its parent, freed by it
+    auto* Late = new TColorBox(Form);
+    Late->SetParent(Panel);
+    Owned->SetParent(Late);
+    Session.Pump();
+    EXPECT_EQ(win::WindowCount(), Before + 5);
+    EXPECT_EQ(Panel->ControlCount(), 3);
+
+    delete Form;
+    EXPECT_EQ(win::WindowCount(), Before);
+    EXPECT_EQ(Screen->FormCount(), 0);
+}
+
+TEST_F(ControlsTest, AHandlerMayFreeTheControlThatCalledIt) {
+    TForm* Form = MakeForm();
+    auto* Box = new TColorBox(Form);
+    Box->SetBounds(10, 10, 50, 30);
+    Box->SetParent(Form);
+    auto* Shape = new TColorShape(Form);
+    Shape->SetBounds(100, 10, 50, 30);
+    Shape->SetParent(Form);
+    Box->SetOnClick([Box](TObject*) { delete Box; });
+    Shape->SetOnMouseDown([Shape](TObject*, TMouseButton, TShiftState, int, int) { delete Shape; });
+    Session.Click(Box);
+    Session.Click(Form, {120, 20});
+    EXPECT_EQ(Form->ControlCount(), 0);
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    Session.MouseMove(Form, {20, 20});  // nothing under the mouse refers to them
+}
+
+TEST_F(ControlsTest, ReparentingMovesTheControlAndItsWindow) {
+    TForm* Form = MakeForm();
+    auto* A = new TColorBox(Form);
+    A->SetBounds(0, 0, 100, 100);
+    A->SetParent(Form);
+    auto* B = new TColorBox(Form);
+    B->SetBounds(100, 0, 100, 100);
+    B->SetParent(Form);
+    auto* Child = new TColorBox(Form);
+    Child->SetBounds(5, 5, 10, 10);
+    Child->SetParent(A);
+    Session.Pump();
+    const win::HWND Wnd = Child->Handle();
+    Child->SetParent(B);
+    Session.Pump();
+    EXPECT_EQ(A->ControlCount(), 0);
+    EXPECT_EQ(B->Controls(0), Child);
+    EXPECT_EQ(Child->Handle(), Wnd);  // the same window, moved
+    EXPECT_EQ(win::GetParent(Wnd), B->Handle());
+    EXPECT_EQ(Session.Pixel(Child, 1, 1), win::RGB(255, 0, 0));
+    EXPECT_EQ(Child->ClientOrigin(), (win::POINT{B->ClientOrigin().x + 5, B->ClientOrigin().y + 5}));
+    EXPECT_THROW(A->SetParent(A), EInvalidOperation);
+    Child->SetParent(nullptr);
+    EXPECT_FALSE(Child->HandleAllocated());
+    EXPECT_THROW(B->Controls(5), EListError);
+    EXPECT_THROW(Child->Handle(), EInvalidOperation);  // a child window needs a parent
+    EXPECT_THROW(Child->ClientOrigin(), EInvalidOperation);
+    delete Child;
+}
+
+TEST_F(ControlsTest, FilerHooksReportParentsAndChildren) {
+    TForm* Form = MakeForm();
+    auto* Panel = new TColorBox(Form);
+    Panel->SetParent(Form);
+    auto* Shape = new TColorShape(Form);
+    Shape->SetParent(Panel);
+    auto* Helper = new TComponent(Form);  // no parent: the form reports it
+    EXPECT_TRUE(Shape->HasParent());
+    EXPECT_EQ(Shape->GetParentComponent(), Panel);
+    std::vector<TComponent*> FormChildren, PanelChildren;
+    Form->GetChildren([&](TComponent* C) { FormChildren.push_back(C); }, Form);
+    Panel->GetChildren([&](TComponent* C) { PanelChildren.push_back(C); }, Form);
+    EXPECT_EQ(FormChildren, (std::vector<TComponent*>{Panel, Helper}));
+    EXPECT_EQ(PanelChildren, (std::vector<TComponent*>{Shape}));
+}
+
+} // namespace
+} // namespace fdtest
