@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/ControlCanvas.h"
 #include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
 #include "vcl/WinControl.h"
@@ -45,6 +46,7 @@ TControl::~TControl() {
         if (Guard->FControl == this) Guard->FControl = nullptr;
     if (Detail::GCaptureControl == this) SetCaptureControl(nullptr);
     Detail::ForgetMouseControl(this);
+    TControlCanvas::ControlDestroyed(this);
     if (FParent != nullptr) FParent->RemoveControl(this);
 }
 
@@ -165,10 +167,6 @@ void TControl::SendToBack() {
 
 TCustomForm* TControl::GetParentForm() const { return vcl::GetParentForm(this); }
 
-bool TControl::IsShownNow() const {
-    return FVisible && FParent != nullptr && FParent->Showing();
-}
-
 // --- State ---------------------------------------------------------------------------------------
 
 void TControl::SetVisible(bool Value) {
@@ -176,7 +174,7 @@ void TControl::SetVisible(bool Value) {
     if (!Value) InvalidateControl(true, false);
     FVisible = Value;
     TControlGuard Guard(this);
-    VisibleChanging();
+    ApplyVisible();
     if (!Guard.Alive()) return;
     Perform(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
     if (Guard.Alive()) RequestAlign();

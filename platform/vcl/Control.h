@@ -242,17 +242,15 @@ protected:
     void RequestAlign();
     // Invalidates the control's rectangle on its parent (graphic controls).
     void InvalidateControl(bool IsVisible, bool IsOpaque);
-    // Visibility changes after SetVisible stored the new value.
-    virtual void VisibleChanging() {}
+    // Puts a change of Visible into effect (the new value is stored already):
+    // windowed controls show or hide their window.
+    virtual void ApplyVisible() {}
     // Text changes: windowed controls pass the text to their window.
     virtual void TextChanged() {}
 
     void SetParentComponent(TComponent* Value) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
-
-    // Whether the control is shown on screen now (visible in a showing parent).
-    bool IsShownNow() const;
 
     friend class TWinControl;
 

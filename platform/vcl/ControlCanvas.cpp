@@ -15,14 +15,27 @@ std::vector<TControlCanvas*>& CanvasList() {
     static std::vector<TControlCanvas*> List;
     return List;
 }
+// The canvases bound to a control.
+std::vector<TControlCanvas*>& BoundList() {
+    static std::vector<TControlCanvas*> List;
+    return List;
+}
 } // namespace
 
-TControlCanvas::~TControlCanvas() { FreeHandle(); }
+TControlCanvas::~TControlCanvas() { SetControl(nullptr); }
 
 void TControlCanvas::SetControl(TControl* Value) {
     if (FControl == Value) return;
     FreeHandle();
+    if (FControl != nullptr) std::erase(BoundList(), this);
     FControl = Value;
+    if (Value != nullptr) BoundList().push_back(this);
+}
+
+void TControlCanvas::ControlDestroyed(TControl* Control) {
+    const std::vector<TControlCanvas*> List = BoundList();
+    for (TControlCanvas* Canvas : List)
+        if (Canvas->FControl == Control) Canvas->SetControl(nullptr);
 }
 
 void TControlCanvas::CreateHandle() {

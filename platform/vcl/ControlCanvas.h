@@ -27,6 +27,9 @@ public:
     static void FreeDeviceContexts();
     // Frees the DCs borrowed from the window Wnd (before the window goes).
     static void FreeDeviceContextsOf(win::HWND Wnd);
+    // A control is going: the canvases bound to it give back their DC and
+    // forget it.
+    static void ControlDestroyed(TControl* Control);
 
 protected:
     void CreateHandle() override;

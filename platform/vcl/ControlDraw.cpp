@@ -51,8 +51,11 @@ namespace {
 // A screen DC with Font selected, for measuring; released on scope exit.
 class TMeasureDC {
 public:
+    // A copy of the font makes the handle, so a shared font (the default one
+    // that outlives the window system) never holds one.
     explicit TMeasureDC(TFont* Font) : FDC(win::GetDC(nullptr)) {
-        if (FDC) FOld = win::SelectObject(FDC, Font->Handle());
+        FFont.Assign(Font);
+        if (FDC) FOld = win::SelectObject(FDC, FFont.Handle());
     }
     ~TMeasureDC() {
         if (!FDC) return;
@@ -64,6 +67,7 @@ public:
     win::HDC DC() const { return FDC; }
 
 private:
+    TFont FFont;
     win::HDC FDC;
     win::HFONT FOld;
 };

@@ -121,7 +121,7 @@ void TCustomForm::Show() {
 
 void TCustomForm::Hide() { SetVisible(false); }
 
-void TCustomForm::VisibleChanging() { UpdateShowing(); }
+void TCustomForm::ApplyVisible() { UpdateShowing(); }
 
 void TCustomForm::PlaceOnScreen() {
     if (Screen == nullptr) return;
@@ -232,7 +232,9 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
         Screen->SetActiveForm(this);
     }
     if (Control->FControlState.Contains(csFocusing)) return true;
+    // OnExit and OnEnter handlers may free the control or the form.
     TControlGuard Guard(Control);
+    TControlGuard FormGuard(this);
     Control->FControlState.Include(csFocusing);
     if (FFocusedControl == nullptr) FFocusedControl = this;
     // Leave the controls that do not hold the new one, innermost first...
@@ -241,7 +243,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
         TWinControl* Up = Leaving->FParent;
         FFocusedControl = Up;
         if (Leaving != this) Leaving->Perform(CM_EXIT, 0, 0);
-        if (!Guard.Alive()) return false;
+        if (!Guard.Alive() || !FormGuard.Alive()) return false;
     }
     // ...then enter the ones down to it, outermost first.
     while (FFocusedControl != nullptr && FFocusedControl != Control) {
@@ -249,7 +251,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
         while (Next->FParent != FFocusedControl) Next = Next->FParent;
         FFocusedControl = Next;
         if (Next != this) Next->Perform(CM_ENTER, 0, 0);
-        if (!Guard.Alive()) return false;
+        if (!Guard.Alive() || !FormGuard.Alive()) return false;
     }
     Control->FControlState.Exclude(csFocusing);
     return true;

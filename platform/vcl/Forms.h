@@ -109,7 +109,7 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void ShowWindowNow(bool Show) override;
     void UpdateShowing() override;
-    void VisibleChanging() override;
+    void ApplyVisible() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
 

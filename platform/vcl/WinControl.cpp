@@ -140,7 +140,7 @@ void TWinControl::SetChildOrder(TComponent* Child, int Order) {
 
 // --- Showing ---------------------------------------------------------------------------------------
 
-void TWinControl::VisibleChanging() { UpdateShowing(); }
+void TWinControl::ApplyVisible() { UpdateShowing(); }
 
 void TWinControl::UpdateShowing() {
     const bool Should = FVisible && (FParent != nullptr ? FParent->FShowing : true);
@@ -193,6 +193,8 @@ win::POINT TWinControl::ClientOrigin() const {
         // A top-level control without a window yet: its frame's client offset.
         TCreateParams Params;
         const_cast<TWinControl*>(this)->CreateParams(Params);
+        if ((Params.Style & win::WS_CHILD) != 0 && !FParentWindow)
+            throw EInvalidOperation("Control '" + Name() + "' has no parent window");
         win::RECT Frame{0, 0, 0, 0};
         win::AdjustWindowRectEx(Frame, Params.Style, false, Params.ExStyle);
         return {FLeft - Frame.left, FTop - Frame.top};

@@ -201,7 +201,7 @@ protected:
     void TrackMouseControl(TMessage& Message);
 
     void BoundsChanged(const win::RECT& OldBounds) override;
-    void VisibleChanging() override;
+    void ApplyVisible() override;
     void TextChanged() override;
     void SetChildOrder(TComponent* Child, int Order) override;
     void Loaded() override;
@@ -231,7 +231,6 @@ private:
     int FGraphicCount = 0;                  // how many of FControls are graphic
     mutable std::unique_ptr<TBrush> FBrush;
     std::int16_t FAlignLevel = 0;
-    bool FAlignPending = false;
     int FAnchorWidth = -1;                  // client size the anchors refer to
     int FAnchorHeight = -1;
 };
