@@ -49,6 +49,8 @@ public:
         FormCreated(Form);
         return Form;
     }
+    // The class library's shape: Application->CreateForm(Form1).
+    template <class T> void CreateForm(T*& Reference) { Reference = CreateForm<T>(); }
     // Runs the message loop until Terminate (or the main form closes).
     void Run();
     // Handles every pending message, then returns.

@@ -2,6 +2,8 @@
 
 #include "vcl/Forms.h"
 
+#include "classes/Reader.h"
+#include "classes/Writer.h"
 #include "vcl/Application.h"
 #include "vcl/Screen.h"
 #include "win/Focus.h"
@@ -121,7 +123,10 @@ void TCustomForm::Show() {
 
 void TCustomForm::Hide() { SetVisible(false); }
 
-void TCustomForm::ApplyVisible() { UpdateShowing(); }
+// A form read with Visible = True shows once it is complete (Loaded).
+void TCustomForm::ApplyVisible() {
+    if (!ComponentState().Contains(csLoading)) UpdateShowing();
+}
 
 void TCustomForm::PlaceOnScreen() {
     if (Screen == nullptr) return;
@@ -265,12 +270,11 @@ void TCustomForm::DefocusControl(TWinControl* Control, bool Removing) {
         Screen->SetActiveControl(nullptr);
     if (FActiveControl != nullptr && Control->ContainsControl(FActiveControl)) {
         if (ComponentState().Contains(csDestroying) || Removing) {
+            // The window with the focus is going: the form keeps the keyboard.
             FActiveControl = nullptr;
+            const win::HWND Focus = win::GetFocus();
             if (FActive && HandleAllocated() && Control->HandleAllocated() &&
-                win::IsChild(Control->FHandle, win::GetFocus()))
-                win::SetFocus(FHandle);
-            else if (FActive && HandleAllocated() && Control->HandleAllocated() &&
-                     win::GetFocus() == Control->FHandle)
+                (Focus == Control->FHandle || win::IsChild(Control->FHandle, Focus)))
                 win::SetFocus(FHandle);
         } else {
             SetActiveControl(nullptr);
@@ -287,14 +291,16 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TCustomForm::Loaded() {
     TCustomControl::Loaded();
-    if (FActiveControl != nullptr && !FActiveControl->CanFocus()) FActiveControl = nullptr;
+    if (FVisible) UpdateShowing();
 }
 
 // --- Activation ----------------------------------------------------------------------------------
 
+// The form gives the focus itself (to its active control, or else to its own
+// window), so the default focusing of the activated window is left out.
 void TCustomForm::WMActivate(TMessage& Message) {
-    DefaultHandler(Message);
     const bool Value = win::LOWORD(Message.WParam) != win::WA_INACTIVE;
+    if (!Value) DefaultHandler(Message);
     if (FActive == Value) return;
     FActive = Value;
     TControlGuard Guard(this);
@@ -302,7 +308,7 @@ void TCustomForm::WMActivate(TMessage& Message) {
         if (Screen != nullptr) Screen->SetActiveForm(this);
         if (FActiveControl == nullptr && !ComponentState().Contains(csDesigning))
             FActiveControl = FindNextControl(nullptr, true, true, false);
-        if (FActiveControl != nullptr) win::SetFocus(FActiveControl->Handle());
+        win::SetFocus(FActiveControl != nullptr ? FActiveControl->Handle() : FHandle);
         if (!Guard.Alive()) return;
         Perform(CM_ACTIVATE, 0, 0);
     } else {
@@ -368,6 +374,16 @@ void TCustomForm::Release() {
     if (HandleAllocated() || FParent == nullptr) win::PostMessage(Handle(), CM_RELEASE, 0, 0);
 }
 
+void TCustomForm::DefineProperties(TFiler* Filer) {
+    TCustomControl::DefineProperties(Filer);
+    Filer->DefineProperty(
+        "PixelsPerInch", [this](TReader* Reader) { FPixelsPerInch = Reader->ReadInteger(); },
+        [this](TWriter* Writer) { Writer->WriteInteger(FPixelsPerInch); }, FParent == nullptr);
+    Filer->DefineProperty(
+        "TextHeight", [this](TReader* Reader) { FTextHeight = Reader->ReadInteger(); },
+        [this](TWriter* Writer) { Writer->WriteInteger(FTextHeight); }, FParent == nullptr);
+}
+
 // --- Published ---------------------------------------------------------------------------------
 
 TForm::TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
@@ -386,10 +402,12 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
     Publish::Font(c);
     c.Prop("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
     c.Prop("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
-    c.Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
+    c.Prop("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
+    // Written by DefineProperties, after the published properties.
+    c.Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch).Stored(false);
     c.Prop("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
+    c.Prop("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true);
     Publish::ShowHint(c);
-    c.Prop("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight);
     c.Prop("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
     c.Prop("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
     c.Prop("OnActivate", &TCustomForm::OnActivate, &TCustomForm::SetOnActivate);

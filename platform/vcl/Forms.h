@@ -99,11 +99,17 @@ public:
     // The form also reports the components it owns that have no parent.
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
-    // The form's pixels per inch as its form file records them.
+    // What the form file records of the screen the form was designed on
+    // (written after the published properties, as the class library does).
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
+    // Kept for the form files (no effect here).
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -112,6 +118,7 @@ protected:
     void ApplyVisible() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
+    void DefineProperties(TFiler* Filer) override;
 
     void Dispatch(TMessage& Message) override;
     void CMDialogKey(TMessage& Message) override;
@@ -142,6 +149,8 @@ protected:
     bool FKeyPreview = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
+    bool FOldCreateOrder = false;
+    bool FScaled = true;
 
 private:
     void PlaceOnScreen();

@@ -188,3 +188,34 @@ TEST_F(ControlsTest, ChangingTheBorderStyleMakesTheWindowsAgain) {
 
 } // namespace
 } // namespace fdtest
+
+namespace fdtest {
+namespace {
+
+using namespace vcl;
+
+TEST_F(ControlsTest, PositionPlacesTheFormWhenItShows) {
+    auto* Main = Application->CreateForm<TForm>();
+    Main->SetBounds(100, 100, 400, 300);
+    Main->Show();
+    struct Case {
+        TPosition Position;
+        win::POINT Expected;
+    };
+    // The screen is 1280 x 1024; the dialog 320 x 240.
+    for (const Case& C : {Case{poDesigned, {7, 9}}, Case{poScreenCenter, {480, 392}},
+                          Case{poMainFormCenter, {140, 130}}}) {
+        auto* Dialog = new TForm(Application);
+        Dialog->SetBounds(7, 9, 320, 240);
+        Dialog->SetPosition(C.Position);
+        Dialog->Show();
+        EXPECT_EQ((win::POINT{Dialog->Left(), Dialog->Top()}), C.Expected) << int(C.Position);
+        win::RECT R;
+        win::GetWindowRect(Dialog->Handle(), R);
+        EXPECT_EQ((win::POINT{R.left, R.top}), C.Expected);
+        delete Dialog;
+    }
+}
+
+} // namespace
+} // namespace fdtest

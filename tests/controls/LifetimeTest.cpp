@@ -49,6 +49,32 @@ TEST_F(ControlsTest, AHandlerMayFreeTheControlThatCalledIt) {
     EXPECT_EQ(Form->ControlCount(), 0);
     EXPECT_EQ(GetCaptureControl(), nullptr);
     Session.MouseMove(Form, {20, 20});  // nothing under the mouse refers to them
+
+    // A handler of a child may free the whole form, also while the focus moves.
+    auto* Edit = new TColorBox(Form);
+    Edit->SetTabStop(true);
+    Edit->SetParent(Form);
+    auto* Other = new TColorBox(Form);
+    Other->SetBounds(100, 100, 50, 30);
+    Other->SetTabStop(true);
+    Other->SetParent(Form);
+    Form->SetActiveControl(Edit);
+    Edit->SetOnExit([Form](TObject*) { delete Form; });
+    TControlGuard FormAlive(Form);
+    Session.KeyPress(win::VK_TAB);
+    EXPECT_FALSE(FormAlive.Alive());
+}
+
+TEST_F(ControlsTest, AClickHandlerMayFreeTheForm) {
+    TForm* Form = MakeForm();
+    auto* Box = new TColorBox(Form);
+    Box->SetBounds(10, 10, 50, 30);
+    Box->SetParent(Form);
+    Box->SetOnClick([Form](TObject*) { delete Form; });
+    const std::size_t Windows = win::WindowCount();
+    Session.Click(Box);
+    EXPECT_EQ(win::WindowCount(), Windows - 2);
+    EXPECT_EQ(Screen->FormCount(), 0);
 }
 
 TEST_F(ControlsTest, ReparentingMovesTheControlAndItsWindow) {

@@ -93,6 +93,11 @@ TEST_F(ControlsTest, ControlCanvasDrawsOnTheControlOutsidePainting) {
     const win::POINT Outside = Session.ScreenPoint(Shape, {-2, -2});
     EXPECT_EQ(Backend().ScreenPixel(Inside.x, Inside.y), Green);
     EXPECT_EQ(Backend().ScreenPixel(Outside.x, Outside.y), White);
+    // A canvas outliving its control forgets it (and its DC).
+    Canvas.FillRect({0, 0, 1, 1});
+    delete Shape;
+    EXPECT_EQ(Canvas.Control(), nullptr);
+    EXPECT_FALSE(Canvas.HandleAllocated());
 }
 
 } // namespace
