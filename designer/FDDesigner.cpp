@@ -1,0 +1,141 @@
+// TCustomFormDesigner as a component: construction, destruction, removal
+// notifications, the parent form and Update.
+
+#include "designer/FDMain.h"
+#include "dialogs/FDAlPal.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Brush.h"
+#include "vcl/Canvas.h"
+#include "vcl/Forms.h"
+#include "vcl/HintWindow.h"
+#include "classes/StringList.h"
+
+namespace fd {
+
+using namespace vcl;
+
+namespace {
+
+// Hears the designer's destruction before the designer's owned components
+// (palette, hint window, grab handles) are freed, which the component model
+// does before any destructor runs: an active designer leaves while all of
+// them are still there.
+class TDestroyWatch : public TComponent {
+public:
+    explicit TDestroyWatch(TCustomFormDesigner* Designer) : TComponent(nullptr), FDesigner(Designer) {
+        FDesigner->FreeNotification(this);
+    }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == FDesigner && FDesigner->Active()) {
+            try {
+                FDesigner->SetActive(false);
+            } catch (...) {
+                // A handler's error must not stop the destruction.
+            }
+        }
+    }
+
+private:
+    TCustomFormDesigner* FDesigner;
+};
+
+} // namespace
+
+TCustomFormDesigner::TCustomFormDesigner(TComponent* AOwner) : TComponent(AOwner) {
+    FPaletteForm = new TfrmAlignmentPalette(this);
+    FAlignmentPalette = {apStayOnTop, apShowHints};
+    FLockedGrabBitmap = std::make_unique<TBitmap>();
+    FNormalGrabBitmap = std::make_unique<TBitmap>();
+    FHintWindow = new THintWindow(this);
+    FHintWindow->SetColor(clInfoBk);
+    FDrawCanvas = std::make_unique<TCanvas>();
+    FLockedControls = std::make_unique<TStringList>();
+    FLockedControls->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
+    FProtectedControls = std::make_unique<TStringList>();
+    FProtectedControls->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
+    FTransparentControls = std::make_unique<TStringList>();
+    FGridBitmap = std::make_unique<TBitmap>();
+    FSavedBrush = std::make_unique<TBrush>();
+    FDestroyWatch = std::make_unique<TDestroyWatch>(this);
+    UpdateGrid();
+}
+
+TCustomFormDesigner::~TCustomFormDesigner() {
+    // Normally the destroy watch has deactivated already; this covers a
+    // designer destroyed without delete.
+    if (FActive) {
+        try {
+            SetActive(false);
+        } catch (...) {
+        }
+    }
+    LeaveMouseAction();
+    if (FGrabHandles != nullptr) {
+        delete FGrabHandles;
+        FGrabHandles = nullptr;
+    }
+    FLockedControls.reset();
+    FProtectedControls.reset();
+    FTransparentControls.reset();
+    FSavedBrush.reset();
+    FGridBitmap.reset();
+    FControls.Clear();
+    FDrawCanvas.reset();
+    FLockedGrabBitmap.reset();
+    FNormalGrabBitmap.reset();
+    FDestroyWatch.reset();
+}
+
+TCustomForm* TCustomFormDesigner::GetParentForm() const { return dynamic_cast<TCustomForm*>(Owner()); }
+
+void TCustomFormDesigner::Update() {
+    UpdateGrid();
+    UpdateGrabs();
+    if (ControlCount() >= 2) {
+        const int Count = ControlCount();
+        for (int I = 0; I < Count; ++I) DrawMultiSelect(Controls(I));
+    }
+}
+
+void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove || AComponent == nullptr) return;
+    // References that must not outlive what they point at.
+    if (AComponent == FPaletteForm) FPaletteForm = nullptr;
+    if (AComponent == FHintWindow) FHintWindow = nullptr;
+    if (AComponent == FGrabHandles) FGrabHandles = nullptr;
+    if (AComponent == FPopupMenu) FPopupMenu = nullptr;
+    if (AComponent == FPopupControl) FPopupControl = nullptr;
+    if (AComponent == FSelectContainer) FSelectContainer = nullptr;
+
+    auto* Control = dynamic_cast<TControl*>(AComponent);
+    const int Index = ControlIndex(Control);
+    if (Index < 0) return;
+    if (ComponentState().Contains(csDestroying)) {
+        // Going too (with the form, say): only forget the control, quietly.
+        FControls.Delete(Index);
+        return;
+    }
+    DeleteControl(Control);
+    if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
+    LeaveMouseAction();
+    Update();
+}
+
+void TCustomFormDesigner::HoldControl(TControl* Control) { FreeNotification(Control); }
+
+void TCustomFormDesigner::ReleaseControl(TControl* Control) {
+    if (Control != FPopupControl && Control != FSelectContainer) RemoveFreeNotification(Control);
+}
+
+void TCustomFormDesigner::SetPopupMenu(TPopupMenu* Value) {
+    if (FPopupMenu == Value) return;
+    if (FPopupMenu != nullptr) RemoveFreeNotification(FPopupMenu);
+    FPopupMenu = Value;
+    if (FPopupMenu != nullptr) FreeNotification(FPopupMenu);
+}
+
+} // namespace fd

@@ -1,0 +1,85 @@
+// Feedback of the mouse interaction that the designer core uses already:
+// the multi-select marks, the move and size hint, the arrow cursor and the
+// cancelling of a mouse action. The drag and rubber-band frames and the copy
+// handlers that start those actions come with the interaction.
+
+#include "designer/FDMain.h"
+#include "vcl/Application.h"
+#include "vcl/ControlCanvas.h"
+#include "vcl/HintWindow.h"
+#include "vcl/Screen.h"
+#include "win/Input.h"
+
+namespace fd {
+
+using namespace vcl;
+
+namespace {
+void PumpMessages() {
+    if (Application != nullptr) Application->ProcessMessages();
+}
+} // namespace
+
+void TCustomFormDesigner::DrawMultiSelect(TControl* TheControl) {
+    if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr) return;
+    TControlGuard Guard(TheControl);
+    PumpMessages();  // pending repaints first, or they would wipe the marks
+    if (TheControl == nullptr || !Guard.Alive()) return;
+    {
+        TControlCanvas Canvas;
+        Canvas.SetControl(TheControl);
+        struct TUnbind {
+            TControlCanvas& Canvas;
+            ~TUnbind() { Canvas.SetControl(nullptr); }
+        } Unbind{Canvas};
+        Canvas.Brush()->SetStyle(bsSolid);
+        Canvas.Brush()->SetColor(clGray);
+        const win::RECT C = TheControl->ClientRect();
+        const int G = FGrabSize;
+        Canvas.FillRect({C.left, C.top, C.left + G, C.top + G});
+        Canvas.FillRect({C.left, C.bottom - G, C.left + G, C.bottom});
+        Canvas.FillRect({C.right - G, C.top, C.right, C.top + G});
+        Canvas.FillRect({C.right - G, C.bottom - G, C.right, C.bottom});
+    }
+    PumpMessages();
+}
+
+void TCustomFormDesigner::ShowHint(const std::string& Text, THintMode Mode) {
+    if (!FShowMoveSizeHint || FHintWindow == nullptr) return;
+    win::RECT R = FHintWindow->CalcHintRect(255, Text);
+    win::POINT Cursor;
+    win::GetCursorPos(Cursor);
+    const int Below = Mode == hmMove ? 18 : 8;
+    R.left += Cursor.x;
+    R.right += Cursor.x;
+    R.top += Cursor.y + Below;
+    R.bottom += Cursor.y + Below;
+    FHintWindow->ActivateHint(R, Text);
+}
+
+void TCustomFormDesigner::HideHint() {
+    if (FHintWindow != nullptr) FHintWindow->ReleaseHandle();
+}
+
+void TCustomFormDesigner::SetMoveSizeHint(bool Value) {
+    if (Value == FShowMoveSizeHint) return;
+    FShowMoveSizeHint = Value;
+    if (!Value) HideHint();
+}
+
+void TCustomFormDesigner::SetArrowCursor() {
+    if (vcl::Screen != nullptr) vcl::Screen->SetCursor(crArrow);
+}
+
+void TCustomFormDesigner::LeaveMouseAction() {
+    if (!FActive || FMouseAction == maNone) return;
+    // Erasing the drag frames or the rubber band belongs to the painters of
+    // those frames, which come with the interaction that starts the actions.
+    win::ReleaseCapture();
+    win::ClipCursor(nullptr);
+    FMouseAction = maNone;
+    if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);
+    if (TControl* Current = GetControl()) FDragRect = Current->BoundsRect();
+}
+
+} // namespace fd

@@ -1,0 +1,364 @@
+#pragma once
+// Unit FDMain: the run-time form designer component.
+//
+// A TFormDesigner placed on a form (its owner, the parent form) turns the
+// running form into a design surface while Active is true: every message of
+// the GUI thread passes MessageProc (through Application.OnMessage or one
+// WH_GETMESSAGE hook that all active designers share), the current control
+// carries eight grab handles, and the form's background shows the design
+// grid. The application says by control names which controls are locked,
+// protected or transparent, and hears of every selection change.
+//
+// Lifetime: the designer owns its palette window, hint window, grab images,
+// grid tile, saved brush, lists and, while active, the grab handles. A
+// designer freed while active deactivates first. Selected controls are held
+// with free notifications, so a freed control always leaves the selection.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "designer/FDGrabHandles.h"
+#include "designer/FDTypes.h"
+#include "classes/Reader.h"
+#include "rtl/Exceptions.h"
+#include "rtl/List.h"
+#include "vcl/Colors.h"
+#include "vcl/ControlTypes.h"
+#include "vcl/PopupMenu.h"
+#include "win/Messages.h"
+
+namespace vcl {
+class TBitmap;
+class TBrush;
+class TCanvas;
+class TCustomForm;
+class THintWindow;
+class TStringList;
+class TStrings;
+} // namespace vcl
+
+namespace fd {
+
+class TfrmAlignmentPalette;
+
+// The designer's own errors (the class library's errors pass unchanged).
+class EFormDesigner : public vcl::Exception {
+public:
+    using vcl::Exception::Exception;
+};
+
+// The private message that asks an active designer to redraw its multi-select marks.
+inline constexpr win::UINT DM_REDRAWMARKS = win::WM_USER + 1000;
+
+class TCustomFormDesigner : public vcl::TComponent {
+    FD_CLASS(TCustomFormDesigner, vcl::TComponent)
+public:
+    explicit TCustomFormDesigner(vcl::TComponent* AOwner);
+    ~TCustomFormDesigner() override;
+
+    // --- Virtual operations, in their order ---
+    // Called once per retrieved message while active (Part of the interaction).
+    virtual void MessageProc(win::MSG& Msg);
+    // Refreshes the grid, the grab handles and the multi-select marks.
+    virtual void Update();
+    // Paints one grab image; descendants may give the handles another look.
+    virtual void DrawGrab(vcl::TCanvas* Canvas, const win::RECT& Rect, TGrabType GrabType);
+
+    // --- Activation and interception ---
+    bool Active() const { return FActive; }
+    // Raises EFormDesigner without an owner or with an owner that is not a form.
+    void SetActive(bool Value);
+    TMessageProcessor MessageProcessor() const { return FMessageProcessor; }
+    // Raises EFormDesigner while active.
+    void SetMessageProcessor(TMessageProcessor Value);
+    // The application's message event while MessageProcessor is mpEvent.
+    void ApplicationMessage(win::MSG& Msg, bool& Handled);
+    void Lock() { ++FLockCount; }
+    void Unlock() {
+        if (FLockCount > 0) --FLockCount;
+    }
+    bool GetLocked() const { return FLockCount > 0; }
+    bool Locked() const { return GetLocked(); }
+    // The owner when it is a form, otherwise null.
+    vcl::TCustomForm* GetParentForm() const;
+    vcl::TCustomForm* ParentForm() const { return GetParentForm(); }
+
+    // --- Control lists ---
+    bool IsLocked(const vcl::TControl* Control) const;
+    bool IsProtected(const vcl::TControl* Control) const;
+    bool IsTransparent(const vcl::TControl* Control) const;
+    static bool InTheList(const vcl::TStrings* List, const vcl::TControl* Control);
+    void ListChange(vcl::TObject* Sender);
+
+    vcl::TStrings* LockedControls() const;
+    void SetLockedControls(vcl::TStrings* Value);
+    bool LockedInverse() const { return FLockedInverse; }
+    void SetLockedInverse(bool Value);
+    TChildrenMode LockChildren() const { return FLockChildren; }
+    void SetLockChildren(TChildrenMode Value);
+    vcl::TStrings* ProtectedControls() const;
+    void SetProtectedControls(vcl::TStrings* Value);
+    bool ProtectedInverse() const { return FProtectedInverse; }
+    void SetProtectedInverse(bool Value);
+    TChildrenMode ProtectChildren() const { return FProtectChildren; }
+    void SetProtectChildren(TChildrenMode Value);
+    TProtectMode ProtectMode() const { return FProtectMode; }
+    void SetProtectMode(TProtectMode Value);
+    vcl::TStrings* TransparentControls() const;
+    void SetTransparentControls(vcl::TStrings* Value);
+    bool TransparentInverse() const { return FTransparentInverse; }
+    void SetTransparentInverse(bool Value);
+    TChildrenMode TransparentChildren() const { return FTransparentChildren; }
+    void SetTransparentChildren(TChildrenMode Value);
+
+    // --- Selection (never raises) ---
+    vcl::TControl* GetControl() const;
+    void SetControl(vcl::TControl* Value);
+    // Null outside 0 .. ControlCount - 1.
+    vcl::TControl* GetControlByIndex(int Index) const;
+    vcl::TControl* Controls(int Index) const { return GetControlByIndex(Index); }
+    int GetControlCount() const { return FControls.Count(); }
+    int ControlCount() const { return GetControlCount(); }
+    void AddControl(vcl::TControl* Control);
+    void DeleteControl(vcl::TControl* Control);
+    void SelectAll();
+    // Empties the selection without OnSelectControl.
+    void ClearControls();
+    int ControlIndex(const vcl::TControl* Control) const;
+    // Drops locked members and members of another parent than the current
+    // control's; true when the last one dropped was locked.
+    bool CheckParent();
+
+    // --- Grab handles and grid ---
+    void UpdateGrabs();
+    void UpdateGrid();
+    TGrabHandles* GrabHandles() const { return FGrabHandles; }
+    vcl::TBitmap* NormalGrabBitmap() const { return FNormalGrabBitmap.get(); }
+    vcl::TBitmap* LockedGrabBitmap() const { return FLockedGrabBitmap.get(); }
+    vcl::TBitmap* GridBitmap() const { return FGridBitmap.get(); }
+
+    // --- Feedback (the smallest parts of the mouse interaction) ---
+    void DrawMultiSelect(vcl::TControl* TheControl);
+    void ShowHint(const std::string& Text, THintMode Mode);
+    void HideHint();
+    // Cancels a drag or rubber band in progress; nothing while inactive or idle.
+    void LeaveMouseAction();
+    void SetArrowCursor();
+    TMouseAction MouseAction() const { return FMouseAction; }
+
+    // --- Alignment palette ---
+    TfrmAlignmentPalette* PaletteForm() const { return FPaletteForm; }
+    void ShowAlignmentPalette();
+    void HideAlignmentPalette();
+    vcl::THintWindow* HintWindow() const { return FHintWindow; }
+
+    // --- Properties ---
+    bool ClearBeforeLoad() const { return FClearBeforeLoad; }
+    void SetClearBeforeLoad(bool Value) { FClearBeforeLoad = Value; }
+    vcl::TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(vcl::TPopupMenu* Value);
+    int GridStep() const { return FGridStep; }
+    // Clamped to 2..128.
+    void SetGridStep(int Value);
+    bool SnapToGrid() const { return FSnapToGrid; }
+    void SetSnapToGrid(bool Value) { FSnapToGrid = Value; }
+    bool DisplayGrid() const { return FDisplayGrid; }
+    void SetDisplayGrid(bool Value);
+    vcl::TColor DesignerColor() const { return FDesignerColor; }
+    void SetDesignerColor(vcl::TColor Value);
+    vcl::TColor GridColor() const { return FGridColor; }
+    void SetGridColor(vcl::TColor Value);
+    bool ShowMoveSizeHint() const { return FShowMoveSizeHint; }
+    void SetMoveSizeHint(bool Value);
+    void SetShowMoveSizeHint(bool Value) { SetMoveSizeHint(Value); }
+    int GrabSize() const { return FGrabSize; }
+    // Clamped to 3..32.
+    void SetGrabSize(int Value);
+    TAlignmentPaletteOptions AlignmentPalette() const { return FAlignmentPalette; }
+    void SetAlignmentPalette(TAlignmentPaletteOptions Value);
+    vcl::TColor NormalGrabBorder() const { return FNormalGrabBorder; }
+    void SetNormalGrabBorder(vcl::TColor Value);
+    vcl::TColor NormalGrabFill() const { return FNormalGrabFill; }
+    void SetNormalGrabFill(vcl::TColor Value);
+    vcl::TColor LockedGrabBorder() const { return FLockedGrabBorder; }
+    void SetLockedGrabBorder(vcl::TColor Value);
+    vcl::TColor LockedGrabFill() const { return FLockedGrabFill; }
+    void SetLockedGrabFill(vcl::TColor Value);
+
+    // --- Events ---
+    const TControlNotifyEvent& OnMoveSizeControl() const { return FOnMoveSizeControl; }
+    void SetOnMoveSizeControl(TControlNotifyEvent Value) { FOnMoveSizeControl = std::move(Value); }
+    const TLoadSaveEvent& OnLoadControl() const { return FOnLoadControl; }
+    void SetOnLoadControl(TLoadSaveEvent Value) { FOnLoadControl = std::move(Value); }
+    const TLoadSaveEvent& OnSaveControl() const { return FOnSaveControl; }
+    void SetOnSaveControl(TLoadSaveEvent Value) { FOnSaveControl = std::move(Value); }
+    const TControlNotifyEvent& OnSelectControl() const { return FOnSelectControl; }
+    void SetOnSelectControl(TControlNotifyEvent Value) { FOnSelectControl = std::move(Value); }
+    const TControlNotifyEvent& OnControlDblClick() const { return FOnControlDblClick; }
+    void SetOnControlDblClick(TControlNotifyEvent Value) { FOnControlDblClick = std::move(Value); }
+    const TControlNotifyEvent& OnAddControl() const { return FOnAddControl; }
+    void SetOnAddControl(TControlNotifyEvent Value) { FOnAddControl = std::move(Value); }
+    const TControlNotifyEvent& OnDeleteControl() const { return FOnDeleteControl; }
+    void SetOnDeleteControl(TControlNotifyEvent Value) { FOnDeleteControl = std::move(Value); }
+    const vcl::TNotifyEvent& OnActivate() const { return FOnActivate; }
+    void SetOnActivate(vcl::TNotifyEvent Value) { FOnActivate = std::move(Value); }
+    const vcl::TNotifyEvent& OnDeactivate() const { return FOnDeactivate; }
+    void SetOnDeactivate(vcl::TNotifyEvent Value) { FOnDeactivate = std::move(Value); }
+    const vcl::TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
+    void SetOnKeyDown(vcl::TKeyEvent Value) { FOnKeyDown = std::move(Value); }
+    const vcl::TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
+    void SetOnKeyUp(vcl::TKeyEvent Value) { FOnKeyUp = std::move(Value); }
+    const TDesignerMessageEvent& OnMessage() const { return FOnMessage; }
+    void SetOnMessage(TDesignerMessageEvent Value) { FOnMessage = std::move(Value); }
+    const TMoveLimitEvent& OnMoveLimit() const { return FOnMoveLimit; }
+    void SetOnMoveLimit(TMoveLimitEvent Value) { FOnMoveLimit = std::move(Value); }
+    const TSizeLimitEvent& OnSizeLimit() const { return FOnSizeLimit; }
+    void SetOnSizeLimit(TSizeLimitEvent Value) { FOnSizeLimit = std::move(Value); }
+    const vcl::TReaderError& OnReadError() const { return FOnReadError; }
+    void SetOnReadError(vcl::TReaderError Value) { FOnReadError = std::move(Value); }
+
+protected:
+    void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
+
+    // The gate of MessageProc: the form is active, embedded in a foreign
+    // parent, or an ActiveX form.
+    bool IsFormLive() const;
+
+private:
+    friend class TGrabHandle;
+    friend class TGrabHandles;
+
+    void Activate(std::exception_ptr& Pending);
+    void Deactivate(std::exception_ptr& Pending);
+    void InstallInterception();
+    void RemoveInterception();
+    void ClearSelectionKeeping(std::exception_ptr& Pending);
+    void RedrawForm();
+    void ReexamineCurrent(bool Listed);
+    bool ListQuery(const vcl::TStrings* List, bool Inverse, TChildrenMode Children,
+                   const vcl::TControl* Control) const;
+    void SelectionNotification(vcl::TControl* Control);
+    void HoldControl(vcl::TControl* Control);
+    void ReleaseControl(vcl::TControl* Control);
+    void SetGrabColor(vcl::TColor& Field, vcl::TColor Value);
+    void SetGridValue(vcl::TColor& Field, vcl::TColor Value);
+
+    // Fields in the order of the component's description.
+    TfrmAlignmentPalette* FPaletteForm = nullptr;
+    bool FClearBeforeLoad = false;
+    int FGrabSize = 5;
+    vcl::TColor FNormalGrabBorder = vcl::clBlack;
+    vcl::TColor FNormalGrabFill = vcl::clBlack;
+    vcl::TColor FLockedGrabBorder = vcl::clBlack;
+    vcl::TColor FLockedGrabFill = vcl::clGray;
+    std::unique_ptr<vcl::TBitmap> FNormalGrabBitmap;
+    std::unique_ptr<vcl::TBitmap> FLockedGrabBitmap;
+    vcl::THintWindow* FHintWindow = nullptr;
+    std::unique_ptr<vcl::TCanvas> FDrawCanvas;
+    std::int32_t FLastDownParam = 0;
+    std::unique_ptr<vcl::TBitmap> FGridBitmap;
+    std::unique_ptr<vcl::TBrush> FSavedBrush;
+    bool FActive = false;
+    TMessageProcessor FMessageProcessor = mpEvent;
+    int FLockCount = 0;
+    vcl::TListOf<vcl::TControl> FControls;
+    vcl::TWinControl* FSelectContainer = nullptr;
+    vcl::TControl* FPopupControl = nullptr;
+    TGrabHandles* FGrabHandles = nullptr;
+    int FGridStep = 8;
+    bool FSnapToGrid = false;
+    bool FDisplayGrid = false;
+    vcl::TColor FDesignerColor = vcl::clNone;
+    vcl::TColor FGridColor = vcl::clNone;
+    vcl::TPopupMenu* FPopupMenu = nullptr;
+    std::unique_ptr<vcl::TStringList> FLockedControls;
+    bool FLockedInverse = false;
+    TChildrenMode FLockChildren = cmNone;
+    std::unique_ptr<vcl::TStringList> FProtectedControls;
+    bool FProtectedInverse = false;
+    TChildrenMode FProtectChildren = cmNone;
+    TProtectMode FProtectMode = pmUnselect;
+    std::unique_ptr<vcl::TStringList> FTransparentControls;
+    bool FTransparentInverse = false;
+    TChildrenMode FTransparentChildren = cmNone;
+    bool FShowMoveSizeHint = true;
+    TAlignmentPaletteOptions FAlignmentPalette;
+    TMouseAction FMouseAction = maNone;
+    win::POINT FDragStart;
+    win::RECT FDragRect;
+    win::RECT FSelectRect;
+    int FSelectCount = 0;
+    TGrabPosition FGrabPosition = gpNone;
+    vcl::TMessageEvent FOldOnMessage;
+
+    TControlNotifyEvent FOnMoveSizeControl;
+    TLoadSaveEvent FOnLoadControl;
+    TLoadSaveEvent FOnSaveControl;
+    TControlNotifyEvent FOnSelectControl;
+    TControlNotifyEvent FOnControlDblClick;
+    TControlNotifyEvent FOnAddControl;
+    TControlNotifyEvent FOnDeleteControl;
+    vcl::TNotifyEvent FOnActivate;
+    vcl::TNotifyEvent FOnDeactivate;
+    vcl::TKeyEvent FOnKeyDown;
+    vcl::TKeyEvent FOnKeyUp;
+    TDesignerMessageEvent FOnMessage;
+    TMoveLimitEvent FOnMoveLimit;
+    TSizeLimitEvent FOnSizeLimit;
+    vcl::TReaderError FOnReadError;
+
+    // Bookkeeping of this implementation.
+    // The handler this designer put into Application.OnMessage; it stays
+    // callable after the designer left (it then only passes messages on).
+    struct TMessageLink {
+        TCustomFormDesigner* Designer = nullptr;
+        vcl::TMessageEvent Next;
+    };
+    std::shared_ptr<TMessageLink> FMessageLink;
+    vcl::TMessageEvent FInstalledOnMessage;
+    // The form's brush carries the grid tile (from the brush swap of
+    // activation to its restoration in deactivation).
+    bool FGridInstalled = false;
+    // What the grid tile was last painted from: a change repaints the form.
+    struct TTileLook {
+        int Size = 0;
+        vcl::TColor Background = vcl::clNone;
+        vcl::TColor Dot = vcl::clNone;
+        bool Dots = false;
+        int Step = 0;
+        friend bool operator==(const TTileLook&, const TTileLook&) = default;
+    };
+    TTileLook FTileLook;
+    // Deactivates the designer when it is freed, before its parts go.
+    std::unique_ptr<vcl::TComponent> FDestroyWatch;
+};
+
+// Publishes the 40 properties and events of the designer; applications use this class.
+class TFormDesigner : public TCustomFormDesigner {
+    FD_CLASS(TFormDesigner, TCustomFormDesigner)
+public:
+    explicit TFormDesigner(vcl::TComponent* AOwner) : TCustomFormDesigner(AOwner) {}
+
+    static void DeclarePublished(vcl::TClassBuilder<TFormDesigner>& c);
+};
+
+// --- Unit-level state ---
+// The active designers, in order of activation (null after the unit's finalization).
+extern vcl::TListOf<TCustomFormDesigner>* DesignerList;
+// The thread's shared WH_GETMESSAGE hook; null while none is installed.
+extern win::HHOOK DesignerHook;
+
+// Any designer active.
+bool Designing();
+// The hook procedure: every designer in DesignerList sees the message, in order.
+win::LRESULT DesignerHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam);
+
+// The unit's initialization and finalization, run at program start and exit.
+// Finalization removes a hook still installed and frees DesignerList;
+// initialization makes the list again (both are safe to repeat).
+void InitializeDesignerUnit();
+void FinalizeDesignerUnit();
+
+} // namespace fd

@@ -1,0 +1,130 @@
+// The design grid: the tile's size and dots, the clamping of GridStep, the
+// dots on the screen at every multiple of GridStep from the client origin,
+// changes that show at once while active, and the form's own background back
+// after deactivation. Also writes a picture of an active designer.
+
+#include "DesignerFixture.h"
+#include "win/gdi/Gdi.h"
+
+namespace fdtest {
+namespace {
+
+using namespace fd;
+using namespace vcl;
+
+TEST_F(DesignerTest, TheTileHasItsSizeAndItsDots) {
+    struct TCase {
+        int Step;
+        int Size;
+    };
+    Designer->SetDisplayGrid(true);
+    Designer->SetGridColor(clRed);
+    Designer->SetDesignerColor(clWhite);
+    for (TCase Case : {TCase{2, 16}, {5, 40}, {7, 56}, {8, 8}, {13, 13}, {128, 128}}) {
+        Designer->SetGridStep(Case.Step);
+        TBitmap* Tile = Designer->GridBitmap();
+        ASSERT_EQ(Tile->Width(), Case.Size) << Case.Step;
+        ASSERT_EQ(Tile->Height(), Case.Size) << Case.Step;
+        int Dots = 0;
+        for (int Y = 0; Y < Case.Size; ++Y)
+            for (int X = 0; X < Case.Size; ++X) {
+                const bool Dot = win::COLORREF(Tile->PixelColor(X, Y)) == ColorToRGB(clRed);
+                Dots += Dot;
+                EXPECT_EQ(Dot, X % Case.Step == 0 && Y % Case.Step == 0) << Case.Step << ": " << X << "," << Y;
+            }
+        EXPECT_EQ(Dots, Case.Step < 8 ? 64 : 1) << Case.Step;
+    }
+}
+
+TEST_F(DesignerTest, GridStepIsClampedAndAClampedRepeatDoesNothing) {
+    for (auto [Written, Stored] : {std::pair{1, 2}, {500, 128}, {-3, 2}, {64, 64}}) {
+        Designer->SetGridStep(Written);
+        EXPECT_EQ(Designer->GridStep(), Stored) << Written;
+    }
+    for (auto [Written, Stored] : {std::pair{0, 3}, {100, 32}, {9, 9}}) {
+        Designer->SetGrabSize(Written);
+        EXPECT_EQ(Designer->GrabSize(), Stored) << Written;
+    }
+}
+
+TEST_F(DesignerTest, DefaultsPaintTheFormAsBefore) {
+    EXPECT_EQ(Designer->GridBitmap()->Width(), 8);  // painted by the constructor
+    Designer->SetActive(true);
+    for (auto [X, Y] : {std::pair{0, 0}, {8, 8}, {150, 100}, {299, 199}})
+        EXPECT_EQ(Pixel(Form, X, Y), ColorToRGB(clWhite)) << X << "," << Y;
+}
+
+TEST_F(DesignerTest, DotsAtEveryMultipleOfTheStepAndTheBackgroundBackAfterwards) {
+    Designer->SetDisplayGrid(true);
+    Designer->SetDesignerColor(clAqua);
+    Designer->SetActive(true);
+    // The fallback dot colour is the form's font colour.
+    const win::COLORREF Dot = ColorToRGB(Form->Font()->Color());
+    for (int Step : {8, 5}) {
+        Designer->SetGridStep(Step);
+        Session.Pump();
+        const win::Surface Screen = Session.Backend().Screen();  // 0x00RRGGBB
+        const win::POINT Origin = Form->ClientOrigin();
+        for (int Y = 0; Y < 200; ++Y)
+            for (int X = 0; X < 300; ++X) {
+                const std::uint32_t V = Screen.Row(Origin.y + Y)[Origin.x + X];
+                const win::COLORREF Seen = win::RGB(V >> 16 & 0xFF, V >> 8 & 0xFF, V & 0xFF);
+                const win::COLORREF Want = X % Step == 0 && Y % Step == 0 ? Dot : ColorToRGB(clAqua);
+                if (Seen != Want) {
+                    ADD_FAILURE() << "step " << Step << " at " << X << "," << Y;
+                    return;
+                }
+            }
+    }
+    Designer->SetActive(false);
+    for (auto [X, Y] : {std::pair{0, 0}, {5, 5}, {40, 40}, {1, 1}, {295, 195}})
+        EXPECT_EQ(Pixel(Form, X, Y), ColorToRGB(clWhite)) << X << "," << Y;
+}
+
+TEST_F(DesignerTest, GridChangesShowAtOnceWhileActiveAndWaitWhileInactive) {
+    Designer->SetDesignerColor(clYellow);  // inactive: nothing to see yet
+    EXPECT_EQ(Pixel(Form, 3, 3), ColorToRGB(clWhite));
+    Designer->SetActive(true);
+    EXPECT_EQ(Pixel(Form, 3, 3), ColorToRGB(clYellow));
+
+    Designer->SetDesignerColor(clLime);
+    EXPECT_EQ(Pixel(Form, 3, 3), ColorToRGB(clLime));
+    Designer->SetGridColor(clRed);
+    Designer->SetDisplayGrid(true);
+    EXPECT_EQ(Pixel(Form, 16, 16), ColorToRGB(clRed));
+    Designer->SetGridStep(10);
+    EXPECT_EQ(Pixel(Form, 20, 30), ColorToRGB(clRed));
+    EXPECT_EQ(Pixel(Form, 16, 16), ColorToRGB(clLime));
+    Designer->SetGridColor(clLime);  // dots in the background colour: drawn, unseen
+    EXPECT_EQ(Pixel(Form, 20, 30), ColorToRGB(clLime));
+}
+
+TEST_F(DesignerTest, AControlMovedOverTheGridLeavesNoTrail) {
+    TBox* Box = MakeBox("Box", {20, 20, 80, 60});
+    Designer->SetDisplayGrid(true);
+    Designer->SetGridColor(clRed);
+    Designer->SetActive(true);
+    EXPECT_EQ(Pixel(Form, 41, 41), ColorToRGB(clSilver));
+    Box->SetBounds(150, 100, 60, 40);
+    EXPECT_EQ(Pixel(Form, 41, 41), ColorToRGB(clWhite));
+    EXPECT_EQ(Pixel(Form, 40, 40), ColorToRGB(clRed));
+}
+
+TEST_F(DesignerTest, PictureOfAnActiveDesigner) {
+    TBox* Panel = MakeBox("Panel", {20, 20, 180, 150});
+    Panel->Fill = clSkyBlue;
+    TBox* Box = MakeBox("Box", {30, 30, 110, 70}, Panel);
+    MakeBox("Other", {200, 40, 270, 90});
+    Designer->SetDisplayGrid(true);
+    Designer->SetActive(true);
+    Designer->SetControl(Box);
+    Session.Pump();
+    const std::string Path = std::string(FD_TEST_TMP_DIR) + "/designer_active.png";
+    Session.Backend().SaveScreenshot(Path);
+    FILE* File = std::fopen(Path.c_str(), "rb");
+    ASSERT_NE(File, nullptr);
+    std::fclose(File);
+}
+
+} // namespace
+} // namespace fdtest
