@@ -46,6 +46,25 @@ bool IsBlankLine(const TIniLine& Line) {
     return !Line.IsKey && Trim(Line.Value).empty();
 }
 
+bool HasLineBreak(std::string_view S) {
+    return S.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Raises EIniFileException unless the trimmed Section, Key and Value render as
+// a line that reads back as that key with that value in that section.
+void CheckWritable(const std::string& Section, const std::string& Key, const std::string& Value) {
+    if (HasLineBreak(Section))
+        throw EIniFileException(Format("Invalid section name \"%s\": it must be one line", Section));
+    if (Key.empty() || HasLineBreak(Key) || Key.find('=') != std::string::npos || Key.front() == ';')
+        throw EIniFileException(Format(
+            "Invalid key name \"%s\": it must be one line, not empty, without '=' and not begin with ';'", Key));
+    if (HasLineBreak(Value))
+        throw EIniFileException(Format("Invalid value of key \"%s\": it must be one line", Key));
+    if (Key.front() == '[' && !Value.empty() && Value.back() == ']')
+        throw EIniFileException(
+            Format("Invalid key name \"%s\": beginning with '[' it cannot take a value ending with ']'", Key));
+}
+
 } // namespace
 
 struct TIniFile::TData {
@@ -252,14 +271,18 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
                            const std::string& Value) {
-    TIniSection& S = FData->FindOrAdd(Section);
+    const std::string Key = Trim(Ident);
     std::string Trimmed = Trim(Value);
-    const auto It = S.Keys.find(LowerCase(Trim(Ident)));
+    // A key read from the file keeps the spelling it had there.
+    const TIniLine* Existing = TData::FindKey(FData->Find(Section), Key);
+    CheckWritable(Trim(Section), Existing != nullptr ? Existing->Key : Key, Trimmed);
+    TIniSection& S = FData->FindOrAdd(Section);
+    const auto It = S.Keys.find(LowerCase(Key));
     if (It != S.Keys.end()) {
         if (It->second->Value == Trimmed) return;
         It->second->Value = std::move(Trimmed);
     } else {
-        TData::AddKey(S, Trim(Ident), std::move(Trimmed));
+        TData::AddKey(S, Key, std::move(Trimmed));
     }
     FData->Modified = true;
 }

@@ -7,7 +7,11 @@
 // - Section and key names compare without regard to ASCII case and are
 //   trimmed; values are trimmed. File order is kept; new sections go to the
 //   end, new keys to the end of their section. What is written is read back at
-//   once. A value must be one line.
+//   once.
+// - Writing refuses, with EIniFileException, what could not be read back as
+//   written: a section name, key or value that holds a line break, a key that
+//   is empty, holds '=' or begins with ';', and a key beginning with '[' given
+//   a value ending with ']' (the line would read as a section header).
 // - Reading the file: blank lines, comments (';') and lines without '=' are
 //   kept as they are and written back, but are not keys; a repeated section
 //   joins the first one of its name; of keys repeated in a section, the first
@@ -22,6 +26,7 @@
 //   raises); call UpdateFile to learn of one.
 
 #include "classes/Object.h"
+#include "rtl/Exceptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +35,8 @@
 namespace vcl {
 
 class TStrings;
+
+FD_DECLARE_EXCEPTION(EIniFileException, Exception);
 
 class TIniFile : public TObject {
     FD_CLASS(TIniFile, TObject)

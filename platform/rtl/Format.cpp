@@ -10,6 +10,11 @@
 namespace vcl {
 namespace {
 
+// The widest field and the largest precision a directive may ask for: enough
+// for any real layout, and a bound on what a format string from outside can
+// make Format allocate.
+constexpr int MaxFieldSize = 1 << 20;
+
 // One directive after its "%": index, flags, width, precision and type.
 struct TDirective {
     bool LeftJustify = false;
@@ -95,6 +100,7 @@ private:
             if (!Number(Value)) Value = 0;
             D.Precision = Value < 0 ? -1 : Value;
         }
+        if (D.Width > MaxFieldSize || D.Precision > MaxFieldSize) Invalid();
         const char Type = Peek();
         if (Type == '\0') Invalid();
         ++FPos;

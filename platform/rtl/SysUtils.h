@@ -66,6 +66,8 @@ private:
 // next argument. A precision is the minimum number of digits for d, u and x
 // and the maximum number of characters for s; "-" pads on the right. Negative
 // numbers under x and u show their two's complement in 32 or 64 bits.
+// Widths and precisions are at most 1048576 (2^20); a larger one is a bad
+// directive, so that no format string can make Format allocate without bound.
 // A bad directive or an argument of the wrong kind raises EConvertError
 // "Format '...' invalid or incompatible with argument"; too few arguments
 // raise EConvertError "No argument for format '...'".

@@ -63,6 +63,13 @@ TEST(Format, BadDirectivesAndArguments) {
     EXPECT_EQ(ConvertErrorOf([] { Format("trailing %", 1); }), Incompatible("trailing %"));
     EXPECT_EQ(ConvertErrorOf([] { Format("%*d", "w", 1); }), Incompatible("%*d"));
     EXPECT_EQ(ConvertErrorOf([] { Format("%99999999999d", 1); }), Incompatible("%99999999999d"));
+    // Found by fuzzing: a width or precision near INT_MAX, from digits or from
+    // "*", made Format allocate gigabytes.
+    EXPECT_EQ(ConvertErrorOf([] { Format("%0*u", 2147483647, 1); }), Incompatible("%0*u"));
+    EXPECT_EQ(ConvertErrorOf([] { Format("%2000000000d", 1); }), Incompatible("%2000000000d"));
+    EXPECT_EQ(ConvertErrorOf([] { Format("%.1048577x", 1); }), Incompatible("%.1048577x"));
+    EXPECT_EQ(ConvertErrorOf([] { Format("%-*s", -2147483647 - 1, "a"); }), Incompatible("%-*s"));
+    EXPECT_EQ(Format("%1048576d", 7).size(), 1048576u);
     EXPECT_EQ(ConvertErrorOf([] { Format("%d %d", 1); }), "No argument for format '%d %d'");
     EXPECT_EQ(ConvertErrorOf([] { Format("%5:d", 1); }), "No argument for format '%5:d'");
 }

@@ -175,6 +175,38 @@ TEST_F(IniFile, OddInputIsReadAndKeptWhenRewriting) {
                               "[Empty]\n");
 }
 
+// Found by fuzzing: names and values that the file cannot hold as they are
+// were written anyway, and the file read back with other sections and keys.
+TEST_F(IniFile, WritesThatCannotReadBackAsWrittenRaise) {
+    const std::string Path = PathOf("refused.ini");
+    WriteText(Path, "[S]\nkept=1\n[x=y\n");
+    TIniFile Ini(Path);
+    struct TCase {
+        std::string Section, Key, Value;
+    };
+    const TCase Cases[] = {
+        {"two\nlines", "k", "v"}, {"S", "a\rb", "v"}, {"S", "k", "one\ntwo"},
+        {"S", "  ", "v"},         {"S", "a=b", "v"},  {"S", ";k", "v"},
+        {"S", "[k", "v]"},        {"S", "[x", "z]"}, // [x is a key read from the file
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Section + "/" + C.Key + "/" + C.Value);
+        EXPECT_THROW(Ini.WriteString(C.Section, C.Key, C.Value), EIniFileException);
+    }
+    EXPECT_THROW(Ini.WriteInteger("S", "", 1), EIniFileException);
+    EXPECT_FALSE(Ini.Modified());
+
+    Ini.WriteString("S", "[k", "v");
+    Ini.WriteString("S", "k]", "[v]");
+    Ini.UpdateFile();
+    const TIniFile Again(Path);
+    TStringList L;
+    Again.ReadSectionValues("S", L);
+    EXPECT_EQ(Lines(L), (TLines{"kept=1", "[x=y", "[k=v", "k]=[v]"}));
+    Again.ReadSections(L);
+    EXPECT_EQ(Lines(L), TLines{"S"});
+}
+
 TEST_F(IniFile, EraseSectionAndDeleteKey) {
     const std::string Path = PathOf("erase.ini");
     WriteText(Path, "[A]\nx=1\ny=2\n\n[B]\nz=3\n\n[C]\nw=4\n");
