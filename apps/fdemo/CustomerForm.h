@@ -1,0 +1,99 @@
+#pragma once
+// The demo's application form: a customer record (labels and edits, a group
+// box of radio buttons, a list box, check boxes, a logo shape, a speed-button
+// toolbar, a panel holding a row of buttons, a status line) with a form
+// designer on it. The "Design mode" check box and the Design menu switch the
+// designer on and off; while it is on, the form is a design surface and the
+// status line shows the designer's events as they happen.
+//
+// The designer's lists show every kind of effect: the title and the logo are
+// locked (selectable, not movable), the "Design mode" check box, the menu bar
+// and the status line are protected (never selected, they keep working while
+// designing), and the toolbar panel is transparent (the designer looks through
+// it to the form, so its speed buttons can be rearranged but the bar stays put).
+
+#include <string>
+
+#include "designer/FDMain.h"
+#include "vcl/Buttons.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
+
+namespace fdemo {
+
+class TEventLog;
+
+class TCustomerForm : public vcl::TForm {
+    FD_CLASS(TCustomerForm, vcl::TForm)
+public:
+    static constexpr int FormClientWidth = 640;
+    static constexpr int FormClientHeight = 408;
+
+    explicit TCustomerForm(vcl::TComponent* AOwner);
+    ~TCustomerForm() override;
+
+    // Where the designer's events go besides the status line (null: nowhere).
+    void SetLog(TEventLog* Log) { FLog = Log; }
+
+    fd::TFormDesigner* Designer() const { return FDesigner; }
+    bool DesignMode() const { return FDesigner->Active(); }
+    // Switches the designer and keeps the check box and the menu in step.
+    void SetDesignMode(bool Value);
+    void SetSnapToGrid(bool Value);
+    void SetDisplayGrid(bool Value);
+    void SetGridStep(int Value);
+    void SetMoveSizeHint(bool Value);
+
+    std::string StatusText() const { return pnlStatus->Caption(); }
+    void SetStatusText(const std::string& Text);
+
+    // --- The form's controls, named as their role says ---
+    vcl::TPanel* pnlToolbar;
+    vcl::TSpeedButton *sbtNew, *sbtOpen, *sbtSave, *sbtPrint, *sbtFind;
+    vcl::TCheckBox* chkDesignMode;
+    vcl::TShape* shpLogo;
+    vcl::TLabel *lblTitle, *lblSubtitle;
+    vcl::TLabel *lblName, *lblCompany, *lblEmail, *lblPhone, *lblCity;
+    vcl::TEdit *edtName, *edtCompany, *edtEmail, *edtPhone, *edtCity;
+    vcl::TCheckBox* chkNewsletter;
+    vcl::TGroupBox* grbContact;
+    vcl::TRadioButton *rbtEmail, *rbtPhone, *rbtLetter;
+    vcl::TLabel* lblGroups;
+    vcl::TListBox* lsbGroups;
+    vcl::TPanel* pnlButtons;
+    vcl::TButton *btnSave, *btnRevert, *btnClose;
+    vcl::TPanel* pnlStatus;
+
+    // --- The main menu ---
+    vcl::TMainMenu* mnuMain;
+    vcl::TMenuItem *mniDesignMode, *mniSnapToGrid, *mniShowGrid, *mniMoveSizeHint, *mniSelectAll;
+    vcl::TMenuItem *mniGridStep4, *mniGridStep8, *mniGridStep16;
+
+private:
+    // CustomerForm.cpp: the controls and their run-time behaviour.
+    void CreateToolbar();
+    void CreateRecord();
+    void CreateButtons();
+    void FillSampleRecord();
+    void ButtonClick(vcl::TObject* Sender);
+    // CustomerMenu.cpp: the menu and its keys.
+    void CreateMenu();
+    void ApplicationMessage(win::MSG& Msg, bool& Handled);
+    void UpdateMenu();
+    // CustomerDesigner.cpp: the designer, its lists and its events.
+    void CreateDesigner();
+    void DesignerSelect(vcl::TControl* Control);
+    void DesignerMoveSize(vcl::TControl* Control);
+    void LogLine(const std::string& Text);
+
+    fd::TFormDesigner* FDesigner = nullptr;
+    TEventLog* FLog = nullptr;
+    bool FSwitching = false;
+    // Our handler in Application.OnMessage (the menu's keys), taken out again
+    // when the form goes.
+    vcl::TMessageEvent FMenuKeys;
+};
+
+} // namespace fdemo

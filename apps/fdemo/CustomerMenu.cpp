@@ -1,0 +1,121 @@
+// The customer form's main menu. File and Edit carry the commands that the
+// designer's persistence, clipboard and dialogs will offer, greyed until they
+// exist; Design switches design mode and the grid options. The keys shown in
+// the menu work anywhere on the form: the application's message event looks
+// them up before the focused control sees them (only enabled items answer, so
+// Ctrl+A and Ctrl+C still reach an edit while those commands are greyed).
+
+#include "CustomerForm.h"
+
+#include "vcl/Application.h"
+#include "win/Messages.h"
+
+namespace fdemo {
+
+using namespace vcl;
+
+namespace {
+
+TMenuItem* AddItem(TCustomForm* Form, TMenuItem* Parent, const std::string& Name, const std::string& Caption,
+                   TShortCut Keys = scNone) {
+    auto* Item = new TMenuItem(Form);
+    if (!Name.empty()) Item->SetName(Name);
+    Item->SetCaption(Caption);
+    Item->SetShortCut(Keys);
+    Parent->Add(Item);
+    return Item;
+}
+
+void AddLine(TCustomForm* Form, TMenuItem* Parent) { AddItem(Form, Parent, "", "-"); }
+
+// A command that a later version of the demo carries out.
+void AddLater(TCustomForm* Form, TMenuItem* Parent, const std::string& Name, const std::string& Caption,
+              TShortCut Keys = scNone) {
+    AddItem(Form, Parent, Name, Caption, Keys)->SetEnabled(false);
+}
+
+} // namespace
+
+void TCustomerForm::CreateMenu() {
+    mnuMain = new TMainMenu(this);
+    mnuMain->SetName("mnuMain");
+    TMenuItem* Root = mnuMain->Items();
+
+    TMenuItem* File = AddItem(this, Root, "mniFile", "&File");
+    AddLater(this, File, "mniSaveLayout", "&Save layout...");
+    AddLater(this, File, "mniLoadLayout", "&Load layout...");
+    AddLine(this, File);
+    AddLater(this, File, "mniSaveFormText", "Save form as &text...");
+    AddLater(this, File, "mniSaveFormBinary", "Save form as &binary...");
+    AddLater(this, File, "mniLoadFormText", "Load form from t&ext...");
+    AddLater(this, File, "mniLoadFormBinary", "Load form from b&inary...");
+    AddLine(this, File);
+    AddLater(this, File, "mniClearForm", "&Clear form");
+    AddLine(this, File);
+    AddItem(this, File, "mniExit", "E&xit")->SetOnClick([this](TObject*) { Close(); });
+
+    TMenuItem* Edit = AddItem(this, Root, "mniEdit", "&Edit");
+    AddLater(this, Edit, "mniCut", "Cu&t", ShortCut('X', {ssCtrl}));
+    AddLater(this, Edit, "mniCopy", "&Copy", ShortCut('C', {ssCtrl}));
+    AddLater(this, Edit, "mniPaste", "&Paste", ShortCut('V', {ssCtrl}));
+    AddLine(this, Edit);
+    mniSelectAll = AddItem(this, Edit, "mniSelectAll", "Select &all", ShortCut('A', {ssCtrl}));
+    mniSelectAll->SetOnClick([this](TObject*) { FDesigner->SelectAll(); });
+
+    TMenuItem* Design = AddItem(this, Root, "mniDesign", "&Design");
+    mniDesignMode = AddItem(this, Design, "mniDesignMode", "&Design mode", ShortCut(win::VK_F12, {}));
+    mniDesignMode->SetOnClick([this](TObject*) { SetDesignMode(!DesignMode()); });
+    AddLine(this, Design);
+    mniSnapToGrid = AddItem(this, Design, "mniSnapToGrid", "&Snap to grid", ShortCut('G', {ssCtrl}));
+    mniSnapToGrid->SetOnClick([this](TObject*) { SetSnapToGrid(!FDesigner->SnapToGrid()); });
+    mniShowGrid = AddItem(this, Design, "mniShowGrid", "Show g&rid", ShortCut('G', {ssCtrl, ssShift}));
+    mniShowGrid->SetOnClick([this](TObject*) { SetDisplayGrid(!FDesigner->DisplayGrid()); });
+    TMenuItem* Step = AddItem(this, Design, "mniGridStep", "Grid st&ep");
+    mniGridStep4 = AddItem(this, Step, "mniGridStep4", "&4 pixels");
+    mniGridStep8 = AddItem(this, Step, "mniGridStep8", "&8 pixels");
+    mniGridStep16 = AddItem(this, Step, "mniGridStep16", "1&6 pixels");
+    for (const auto& Choice : {std::pair{mniGridStep4, 4}, std::pair{mniGridStep8, 8}, std::pair{mniGridStep16, 16}}) {
+        const int Pixels = Choice.second;
+        Choice.first->SetRadioItem(true);
+        Choice.first->SetGroupIndex(1);
+        Choice.first->SetOnClick([this, Pixels](TObject*) { SetGridStep(Pixels); });
+    }
+    mniMoveSizeHint = AddItem(this, Design, "mniMoveSizeHint", "Move/size &hint", ShortCut('H', {ssCtrl}));
+    mniMoveSizeHint->SetOnClick([this](TObject*) { SetMoveSizeHint(!FDesigner->ShowMoveSizeHint()); });
+    AddLine(this, Design);
+    AddLater(this, Design, "mniAlignmentPalette", "Alignment &palette", ShortCut(win::VK_F8, {}));
+    AddLater(this, Design, "mniAlign", "&Align...");
+    AddLater(this, Design, "mniSize", "Si&ze...");
+    AddLater(this, Design, "mniControlLists", "Control &lists...");
+
+    mnuMain->AttachTo(this);
+    // The bar is a child of the form like the controls; by this name the
+    // designer's protected list keeps it working while the form is designed.
+    mnuMain->MenuBar()->SetName("MenuBar");
+
+    FMenuKeys = [this](win::MSG& Msg, bool& Handled) { ApplicationMessage(Msg, Handled); };
+    Application->SetOnMessage(FMenuKeys);
+}
+
+void TCustomerForm::ApplicationMessage(win::MSG& Msg, bool& Handled) {
+    if (Handled || (Msg.message != win::WM_KEYDOWN && Msg.message != win::WM_SYSKEYDOWN)) return;
+    const auto Key = std::uint16_t(Msg.wParam & 0xFF);
+    if (Key == win::VK_SHIFT || Key == win::VK_CONTROL || Key == win::VK_MENU) return;
+    // Only keys aimed at this form: a dialog of its own keeps its keys.
+    if (!HandleAllocated() || (Msg.hwnd != Handle() && !win::IsChild(Handle(), Msg.hwnd))) return;
+    if (mnuMain->IsShortCut(ShortCut(Key, KeyboardStateToShiftState()))) Handled = true;
+}
+
+void TCustomerForm::UpdateMenu() {
+    mniDesignMode->SetChecked(FDesigner->Active());
+    mniSelectAll->SetEnabled(FDesigner->Active());
+    mniSnapToGrid->SetChecked(FDesigner->SnapToGrid());
+    mniShowGrid->SetChecked(FDesigner->DisplayGrid());
+    mniMoveSizeHint->SetChecked(FDesigner->ShowMoveSizeHint());
+    const int Step = FDesigner->GridStep();
+    mniGridStep4->SetChecked(Step == 4);
+    mniGridStep8->SetChecked(Step == 8);
+    mniGridStep16->SetChecked(Step == 16);
+}
+
+} // namespace fdemo

@@ -1,0 +1,331 @@
+// The tour's steps. Each step gives the input a person would give, then tells
+// what came of it by looking at the designer and the controls (never by
+// calling the designer's selection or move operations itself), and leaves a
+// picture behind.
+
+#include "Tour.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "CustomerForm.h"
+#include "EventLog.h"
+#include "TourSession.h"
+#include "rtl/Exceptions.h"
+#include "vcl/Application.h"
+#include "win/Messages.h"
+
+namespace fdemo {
+
+using namespace vcl;
+
+namespace {
+
+std::string PointText(win::POINT P) {
+    // Appended piece by piece: g++ 12 warns (-Wrestrict, wrongly) about "(" + std::to_string(...).
+    std::string Text = "(";
+    Text += std::to_string(P.x);
+    Text += ", ";
+    Text += std::to_string(P.y);
+    return Text + ")";
+}
+std::string SizeText(const TControl* C) { return std::to_string(C->Width()) + " x " + std::to_string(C->Height()); }
+win::POINT Position(const TControl* C) { return {C->Left(), C->Top()}; }
+
+struct TStepOutcome {
+    std::string Text;
+    // A step the platform must manage already did not do its part.
+    bool Failed = false;
+    // A step that has not had its effect yet (it needs the designer's mouse or keyboard handling).
+    bool NoEffect = false;
+};
+
+class TTour {
+public:
+    TTour(TTourSession& Session, TCustomerForm* Form, const std::filesystem::path& Dir, std::FILE* Out)
+        : FSession(Session), FBackend(Session.Backend()), FForm(Form), FDesigner(Form->Designer()), FDir(Dir),
+          FOut(Out) {}
+
+    void Run();
+    bool Failed() const { return FFailed; }
+    int Pictures() const { return FNumber; }
+    bool SomeWithoutEffect() const { return FSomeWithoutEffect; }
+
+private:
+    void Step(const std::string& Name, const std::function<TStepOutcome()>& Action);
+    std::string PicturePath(const std::string& Name) const;
+
+    // Input in a control's client coordinates.
+    win::POINT ScreenAt(const TControl* C, win::POINT P) const { return C->ClientToScreen(P); }
+    win::POINT CenterOf(const TControl* C) const {
+        return ScreenAt(C, {C->ClientWidth() / 2, C->ClientHeight() / 2});
+    }
+    void Click(win::POINT P) { FBackend.Click(P); }
+    void ShiftClick(win::POINT P);
+
+    std::string SelectionText() const;
+
+    TStepOutcome DesignModeOn();
+    TStepOutcome SelectByClick();
+    TStepOutcome AddByShiftClick();
+    TStepOutcome SelectByRubberBand();
+    TStepOutcome DragWithSnapping();
+    TStepOutcome DragLocked();
+    TStepOutcome ResizeByHandle();
+    TStepOutcome NudgeWithKeys();
+    TStepOutcome ShowDesignMenu();
+    TStepOutcome SelectAllByKey();
+    TStepOutcome DesignModeOffAndUse();
+
+    TTourSession& FSession;
+    win::headless::THeadlessBackend& FBackend;
+    TCustomerForm* FForm;
+    fd::TFormDesigner* FDesigner;
+    std::filesystem::path FDir;
+    std::FILE* FOut;
+    std::vector<std::string> FSummary;
+    int FNumber = 0;
+    bool FFailed = false;
+    bool FSomeWithoutEffect = false;
+    // The step took its own picture (of a menu that is open only inside it).
+    bool FPictureTaken = false;
+};
+
+void TTour::Run() {
+    Step("start", [] { return TStepOutcome{"the customer form as its user sees it"}; });
+    Step("design-mode", [this] { return DesignModeOn(); });
+    Step("click", [this] { return SelectByClick(); });
+    Step("shift-click", [this] { return AddByShiftClick(); });
+    Step("rubber-band", [this] { return SelectByRubberBand(); });
+    Step("drag-snap", [this] { return DragWithSnapping(); });
+    Step("locked", [this] { return DragLocked(); });
+    Step("resize", [this] { return ResizeByHandle(); });
+    Step("nudge", [this] { return NudgeWithKeys(); });
+    Step("design-menu", [this] { return ShowDesignMenu(); });
+    Step("select-all", [this] { return SelectAllByKey(); });
+    Step("run-mode", [this] { return DesignModeOffAndUse(); });
+
+    std::ofstream Summary(FDir / "tour.txt");
+    for (const std::string& Line : FSummary) Summary << Line << '\n';
+    if (FSomeWithoutEffect)
+        Summary << "Steps marked \"no effect yet\" need the designer's mouse and keyboard handling.\n";
+}
+
+std::string TTour::PicturePath(const std::string& Name) const {
+    char Number[8];
+    std::snprintf(Number, sizeof Number, "%02d-", FNumber);
+    return (FDir / (Number + Name + ".png")).string();
+}
+
+void TTour::Step(const std::string& Name, const std::function<TStepOutcome()>& Action) {
+    ++FNumber;
+    FPictureTaken = false;
+    // A pause between steps: no two clicks make a double click.
+    FBackend.AdvanceTime(1000);
+    FSession.Pump();
+    TStepOutcome Outcome;
+    try {
+        Outcome = Action();
+    } catch (const vcl::Exception& E) {
+        Outcome.Text = "raised: " + E.Message();
+        Outcome.Failed = true;
+    }
+    FSession.Pump();
+    if (!Application->LastExceptionMessage().empty()) {
+        Outcome.Text += "; an event handler raised: " + Application->LastExceptionMessage();
+        Outcome.Failed = true;
+    }
+    const std::string Path = PicturePath(Name);
+    if (!FPictureTaken) FSession.Snapshot(FForm->Handle(), Path);
+    std::string Line = std::filesystem::path(Path).filename().string() + "  " + Outcome.Text;
+    if (Outcome.Failed) Line += "  [FAILED]";
+    if (Outcome.NoEffect) Line += "  [no effect yet]";
+    FFailed = FFailed || Outcome.Failed;
+    FSomeWithoutEffect = FSomeWithoutEffect || Outcome.NoEffect;
+    FSummary.push_back(Line);
+    std::fprintf(FOut, "  %s\n", Line.c_str());
+    std::fflush(FOut);
+}
+
+void TTour::ShiftClick(win::POINT P) {
+    FBackend.MouseMove(P);
+    FBackend.HoldKeys({win::VK_SHIFT});
+    FBackend.MouseDown();
+    FBackend.MouseUp();
+    FBackend.ReleaseKeys();
+}
+
+std::string TTour::SelectionText() const {
+    const int Count = FDesigner->ControlCount();
+    if (Count == 0) return "nothing selected";
+    std::string Names;
+    for (int I = 0; I < Count && I < 6; ++I) Names += (I > 0 ? ", " : "") + FDesigner->Controls(I)->Name();
+    if (Count > 6) Names += ", ...";
+    return std::to_string(Count) + (Count == 1 ? " control selected (" : " controls selected (") + Names + ")";
+}
+
+TStepOutcome TTour::DesignModeOn() {
+    Click(CenterOf(FForm->chkDesignMode));
+    if (!FDesigner->Active()) return {"a click on \"Design mode\" left the designer inactive", true};
+    return {"a click on \"Design mode\": the form is a design surface, the grid shows"};
+}
+
+TStepOutcome TTour::SelectByClick() {
+    Click(CenterOf(FForm->edtName));
+    if (FDesigner->GetControl() == FForm->edtName) return {"a click on edtName selects it: " + SelectionText()};
+    return {"a click on edtName: it was not selected (" + SelectionText() + ")", false, true};
+}
+
+TStepOutcome TTour::AddByShiftClick() {
+    ShiftClick(CenterOf(FForm->edtCompany));
+    const bool Added = FDesigner->ControlIndex(FForm->edtCompany) >= 0;
+    if (Added && FDesigner->ControlCount() >= 2) return {"Shift-click on edtCompany adds it: " + SelectionText()};
+    return {"Shift-click on edtCompany: it was not added (" + SelectionText() + ")", false, true};
+}
+
+TStepOutcome TTour::SelectByRubberBand() {
+    // From empty form area above and left of the field labels to below the last one.
+    const win::POINT From = ScreenAt(FForm, {8, FForm->lblName->Top() - 10});
+    const win::POINT To = ScreenAt(FForm, {FForm->edtName->Left() - 6, FForm->lblCity->Top() + 20});
+    FBackend.Drag(From, To, 6);
+    const bool Labels = FDesigner->ControlIndex(FForm->lblName) >= 0 && FDesigner->ControlIndex(FForm->lblCity) >= 0;
+    if (Labels) return {"a frame dragged around the field labels selects them: " + SelectionText()};
+    return {"a frame dragged around the field labels: they were not selected (" + SelectionText() + ")", false,
+            true};
+}
+
+TStepOutcome TTour::DragWithSnapping() {
+    // The Save button goes to the left end of the button row.
+    TButton* Button = FForm->btnSave;
+    const win::POINT Before = Position(Button);
+    const win::POINT From = CenterOf(Button);
+    FBackend.Drag(From, {From.x - 330, From.y + 2}, 8);
+    const std::string What = "a drag of btnSave by (-330, 2), snapping to the " +
+                             std::to_string(FDesigner->GridStep()) + "-pixel grid " +
+                             (FDesigner->SnapToGrid() ? "on" : "off");
+    if (Position(Button) == Before) return {What + ": the button did not move", false, true};
+    return {What + ": moved from " + PointText(Before) + " to " + PointText(Position(Button))};
+}
+
+TStepOutcome TTour::DragLocked() {
+    TShape* Logo = FForm->shpLogo;
+    const win::POINT Before = Position(Logo);
+    const win::POINT From = CenterOf(Logo);
+    FBackend.Drag(From, {From.x + 40, From.y + 16}, 6);
+    if (!(Position(Logo) == Before))
+        return {"shpLogo is locked, yet a drag moved it to " + PointText(Position(Logo)), true};
+    if (FDesigner->GetControl() != Logo)
+        return {"a drag of the locked shpLogo: it stayed, but it was not selected either", false, true};
+    return {"a drag of shpLogo: it is locked, so it is selected (grey handles) and stays put"};
+}
+
+TStepOutcome TTour::ResizeByHandle() {
+    // The list box grows until it shows every group.
+    TListBox* List = FForm->lsbGroups;
+    Click(CenterOf(List));
+    const std::string Before = SizeText(List);
+    // The bottom-right grab handle when it shows; otherwise where it would be.
+    win::POINT From = List->Parent()->ClientToScreen({List->Left() + List->Width(), List->Top() + List->Height()});
+    bool Handle = false;
+    if (fd::TGrabHandles* Handles = FDesigner->GrabHandles())
+        if (fd::TGrabHandle* Grab = Handles->Handles(fd::gpRightBottom); Grab != nullptr && Handles->Visible()) {
+            From = CenterOf(Grab);
+            Handle = true;
+        }
+    FBackend.Drag(From, {From.x, From.y + 26}, 6);
+    if (SizeText(List) != Before)
+        return {"a drag of lsbGroups' bottom-right grab handle sizes it from " + Before + " to " + SizeText(List)};
+    return {std::string(Handle ? "a drag of lsbGroups' bottom-right grab handle"
+                               : "a click on lsbGroups showed no grab handles; a drag of its bottom-right corner") +
+                ": the size stayed " + Before,
+            false, true};
+}
+
+TStepOutcome TTour::NudgeWithKeys() {
+    TControl* Target = FDesigner->GetControl();
+    const win::POINT Before = Target != nullptr ? Position(Target) : win::POINT{};
+    FBackend.HoldKeys({win::VK_CONTROL});
+    for (int I = 0; I < 4; ++I) FBackend.KeyPress(win::VK_DOWN);
+    FBackend.ReleaseKeys();
+    const std::string What = "Ctrl+Down four times";
+    if (Target == nullptr) return {What + ": nothing was selected, nothing moved", false, true};
+    if (Position(Target) == Before) return {What + ": " + Target->Name() + " did not move", false, true};
+    return {What + ": " + Target->Name() + " moved from " + PointText(Before) + " to " + PointText(Position(Target))};
+}
+
+TStepOutcome TTour::ShowDesignMenu() {
+    TMenuBar* Bar = FForm->mnuMain->MenuBar();
+    const win::RECT Caption = Bar->ItemRect(2);
+    const win::POINT At = ScreenAt(Bar, {(Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2});
+    const std::string Path = PicturePath("design-menu");
+    // The menu runs its own loop; while it waits the menu is photographed,
+    // then Grid step > 16 pixels is chosen with the arrow keys and Enter. Two
+    // Escapes stand by in case the menu wants more input than that.
+    FBackend.WhenIdle([this, Path] {
+        FSession.Snapshot(FForm->Handle(), Path);
+        FPictureTaken = true;
+        for (win::UINT Key : {win::VK_DOWN, win::VK_DOWN, win::VK_DOWN, win::VK_DOWN, win::VK_RIGHT, win::VK_DOWN,
+                              win::VK_DOWN, win::VK_RETURN})
+            FBackend.KeyPress(Key);
+    });
+    for (int I = 0; I < 2; ++I) FBackend.WhenIdle([this] { FBackend.KeyPress(win::VK_ESCAPE); });
+    FBackend.MouseMove(At);
+    FBackend.MouseDown();
+    FBackend.MouseUp();
+    if (!FPictureTaken) return {"a click on the Design menu did not open it", false, true};
+    if (FDesigner->GridStep() != 16)
+        return {"the Design menu opened, but Grid step > 16 pixels left the step at " +
+                    std::to_string(FDesigner->GridStep()),
+                true};
+    return {"the Design menu, with its keys; Grid step > 16 pixels, chosen from it, makes the grid coarser"};
+}
+
+TStepOutcome TTour::SelectAllByKey() {
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('A');
+    FBackend.ReleaseKeys();
+    if (FDesigner->ControlCount() < 2) return {"Ctrl+A: " + SelectionText(), true};
+    return {"Ctrl+A selects every control that is not protected or transparent: " +
+            std::to_string(FDesigner->ControlCount()) + " controls"};
+}
+
+TStepOutcome TTour::DesignModeOffAndUse() {
+    Click(CenterOf(FForm->chkDesignMode));
+    if (FDesigner->Active()) return {"a click on \"Design mode\" left the designer active", true};
+    Click(CenterOf(FForm->btnSave));
+    const std::string Status = FForm->StatusText();
+    if (Status.find("Saved") == std::string::npos)
+        return {"design mode off, but a click on Save did nothing (status: \"" + Status + "\")", true};
+    return {"design mode off: the form works again with its layout; Save clicked:" + Status};
+}
+
+} // namespace
+
+int RunTour(const std::string& Dir, TEventLog& Log, std::FILE* Out) {
+    std::error_code Error;
+    std::filesystem::create_directories(Dir, Error);
+    if (!std::filesystem::is_directory(Dir))
+        throw EFCreateError("Cannot create the tour's folder " + Dir);
+    const std::filesystem::path Folder = std::filesystem::absolute(Dir);
+
+    TTourSession Session;
+    auto* Form = Application->CreateForm<TCustomerForm>();
+    Form->SetLog(&Log);
+    Form->Show();
+    Session.Pump();
+    Log.Ready(Form);
+
+    std::fprintf(Out, "fdemo: the tour, on the headless backend:\n");
+    TTour Tour(Session, Form, Folder, Out);
+    Tour.Run();
+    std::fprintf(Out, "fdemo: the tour's %d pictures and its summary (tour.txt) are in %s\n", Tour.Pictures(),
+                 Folder.string().c_str());
+    if (Tour.SomeWithoutEffect())
+        std::fprintf(Out, "fdemo: steps marked \"no effect yet\" need the designer's mouse and keyboard handling\n");
+    if (Tour.Failed()) std::fprintf(Out, "fdemo: some steps FAILED\n");
+    return Tour.Failed() ? 1 : 0;
+}
+
+} // namespace fdemo

@@ -1,0 +1,42 @@
+#include "TourSession.h"
+
+#include <algorithm>
+
+#include "vcl/Application.h"
+#include "win/WindowPos.h"
+#include "win/gdi/Images.h"
+
+namespace fdemo {
+
+TTourSession::TTourSession() : FSession(ScreenSize) {
+    vcl::InitApplication();
+    Backend().SetPump([] {
+        if (vcl::Application != nullptr) vcl::Application->ProcessMessages();
+    });
+}
+
+TTourSession::~TTourSession() { vcl::DoneApplication(); }
+
+void TTourSession::Pump() {
+    if (vcl::Application != nullptr) vcl::Application->ProcessMessages();
+}
+
+void TTourSession::Snapshot(win::HWND Window, const std::string& Path, int Margin) {
+    const win::Surface Screen = Backend().Screen();
+    win::RECT R{};
+    win::GetWindowRect(Window, R);
+    const int Left = std::max(0, R.left - Margin);
+    const int Top = std::max(0, R.top - Margin);
+    const int Right = std::min(Screen.Width(), R.right + Margin);
+    const int Bottom = std::min(Screen.Height(), R.bottom + Margin);
+    if (Right <= Left || Bottom <= Top) {
+        win::WritePng(Screen, Path);
+        return;
+    }
+    win::Surface Part(Right - Left, Bottom - Top);
+    for (int Y = Top; Y < Bottom; ++Y)
+        std::copy(Screen.Row(Y) + Left, Screen.Row(Y) + Right, Part.Row(Y - Top));
+    win::WritePng(Part, Path);
+}
+
+} // namespace fdemo

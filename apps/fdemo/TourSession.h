@@ -1,0 +1,32 @@
+#pragma once
+// The tour's world: a headless window system with the class library's
+// Application and Screen on it (pumped like a running application), and
+// pictures of the screen around a window.
+
+#include <string>
+
+#include "backend/headless/HeadlessBackend.h"
+
+namespace fdemo {
+
+class TTourSession {
+public:
+    static constexpr win::SIZE ScreenSize{1024, 768};
+
+    TTourSession();
+    ~TTourSession();
+    TTourSession(const TTourSession&) = delete;
+    TTourSession& operator=(const TTourSession&) = delete;
+
+    win::headless::THeadlessBackend& Backend() { return FSession.Backend(); }
+    // Handles every pending message.
+    void Pump();
+    // A PNG of the screen around Window's frame (Margin pixels of desktop on
+    // each side, as far as the screen goes).
+    void Snapshot(win::HWND Window, const std::string& Path, int Margin = 16);
+
+private:
+    win::headless::THeadlessSession FSession;
+};
+
+} // namespace fdemo
