@@ -6,10 +6,13 @@
 #include <exception>
 
 #include "vcl/ControlCanvas.h"
+#include "vcl/ControlGlobals.h"
 #include "vcl/ControlMessages.h"
 #include "vcl/Forms.h"
+#include "vcl/Graphics.h"
 #include "vcl/HintWindow.h"
 #include "vcl/Screen.h"
+#include "vcl/StdCtrls.h"
 #include "win/Input.h"
 #include "win/Queue.h"
 #include "win/Window.h"
@@ -200,6 +203,10 @@ win::LRESULT TApplication::AppWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM 
 
 void InitApplication() {
     if (Application != nullptr) return;
+    // A program that only reads forms from streams creates their controls,
+    // fonts and pictures by class name.
+    RegisterGraphicsClasses();
+    RegisterStdControls();
     Screen = new TScreen(nullptr);
     Application = new TApplication(nullptr);
 }
@@ -209,6 +216,7 @@ void DoneApplication() {
     Application = nullptr;
     delete Screen;
     Screen = nullptr;
+    Detail::FreeDefaultFont();
 }
 
 } // namespace vcl

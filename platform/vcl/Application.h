@@ -147,10 +147,11 @@ private:
 // The application object; null outside InitApplication .. DoneApplication.
 extern TApplication* Application;
 
-// Creates Application and Screen (the window system and a backend must be
-// set up). Calling it again while they exist does nothing.
+// Registers the graphics classes and the standard controls for creation by
+// name (form streams), then creates Application and Screen (the window system
+// and a backend must be set up). Calling it again while they exist does nothing.
 void InitApplication();
-// Frees the forms, Screen and Application.
+// Frees the forms, Screen, Application and the controls' default font.
 void DoneApplication();
 
 } // namespace vcl

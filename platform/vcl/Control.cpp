@@ -16,12 +16,21 @@ namespace {
 
 TControlGuard* GGuards = nullptr;
 
-TFont& DefaultFont() {
-    static TFont Font;
-    return Font;
-}
+// Plain pointer, not a static object: a static destructor would free the
+// font's handle after the window system's tables are gone.
+TFont* GDefaultFont = nullptr;
 
 } // namespace
+
+TFont* Detail::DefaultFont() {
+    if (GDefaultFont == nullptr) GDefaultFont = new TFont;
+    return GDefaultFont;
+}
+
+void Detail::FreeDefaultFont() {
+    delete GDefaultFont;
+    GDefaultFont = nullptr;
+}
 
 // --- Guards ---------------------------------------------------------------------------
 
@@ -220,7 +229,7 @@ TFont* TControl::Font() const {
 TFont* TControl::EffectiveFont() const {
     for (const TControl* Control = this; Control != nullptr; Control = Control->FParent)
         if (Control->FFont) return Control->FFont.get();
-    return &DefaultFont();
+    return Detail::DefaultFont();
 }
 
 void TControl::FontChanged(TObject*) {
@@ -357,7 +366,7 @@ void TControl::Dispatch(TMessage& Message) {
     case WM_LBUTTONUP: WMMouseButton(Message, mbLeft, false, false); break;
     case WM_LBUTTONDBLCLK: WMMouseButton(Message, mbLeft, true, true); break;
     case WM_RBUTTONDOWN: WMMouseButton(Message, mbRight, true, false); break;
-    case WM_RBUTTONUP: WMMouseButton(Message, mbRight, false, false); break;
+    case WM_RBUTTONUP: WMRButtonUp(Message); break;
     case WM_RBUTTONDBLCLK: WMMouseButton(Message, mbRight, true, true); break;
     case WM_MBUTTONDOWN: WMMouseButton(Message, mbMiddle, true, false); break;
     case WM_MBUTTONUP: WMMouseButton(Message, mbMiddle, false, false); break;

@@ -212,6 +212,8 @@ protected:
 
     // Message handlers.
     void WMMouseButton(TMessage& Message, TMouseButton Button, bool Down, bool Double);
+    // The release of the right button also asks for the context menu.
+    void WMRButtonUp(TMessage& Message);
     void WMMouseMove(TMessage& Message);
     void WMCancelMode(TMessage& Message);
     virtual void CMEnabledChanged(TMessage& Message);

@@ -51,11 +51,8 @@ namespace {
 // A screen DC with Font selected, for measuring; released on scope exit.
 class TMeasureDC {
 public:
-    // A copy of the font makes the handle, so a shared font (the default one
-    // that outlives the window system) never holds one.
     explicit TMeasureDC(TFont* Font) : FDC(win::GetDC(nullptr)) {
-        FFont.Assign(Font);
-        if (FDC) FOld = win::SelectObject(FDC, FFont.Handle());
+        if (FDC) FOld = win::SelectObject(FDC, Font->Handle());
     }
     ~TMeasureDC() {
         if (!FDC) return;
@@ -67,7 +64,6 @@ public:
     win::HDC DC() const { return FDC; }
 
 private:
-    TFont FFont;
     win::HDC FDC;
     win::HFONT FOld;
 };
@@ -151,7 +147,8 @@ void DrawCheckControl(TCanvas* Canvas, const win::RECT& R, std::string_view Capt
     const int BoxX = BoxLeft ? R.left : R.right - BoxSize;
     win::UINT State = How.Radio ? win::DFCS_BUTTONRADIO : win::DFCS_BUTTONCHECK;
     if (How.State == cbChecked) State |= win::DFCS_CHECKED;
-    if (How.State == cbGrayed) State |= win::DFCS_CHECKED | win::DFCS_BUTTON3STATE;
+    // The grayed state: a gray check on the face colour (the inactive look).
+    if (How.State == cbGrayed) State |= win::DFCS_CHECKED | win::DFCS_BUTTON3STATE | win::DFCS_INACTIVE;
     if (How.Pressed) State |= win::DFCS_PUSHED;
     if (!How.Enabled) State |= win::DFCS_INACTIVE;
     win::DrawFrameControl(DC, {BoxX, BoxTop, BoxX + BoxSize, BoxTop + BoxSize}, win::DFC_BUTTON, State);

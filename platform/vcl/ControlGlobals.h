@@ -1,10 +1,12 @@
 #pragma once
-// State the controls share across windows: the control with the mouse capture
-// and the control under the mouse. Internal to the controls' implementation.
+// State the controls share across windows: the control with the mouse capture,
+// the control under the mouse and the default font. Internal to the controls'
+// implementation.
 
 namespace vcl {
 class TControl;
-}
+class TFont;
+} // namespace vcl
 
 namespace vcl::Detail {
 
@@ -16,5 +18,11 @@ extern TControl* GMouseControl;
 void SetMouseControl(TControl* Control);
 // Drops a control that is going from the shared state.
 void ForgetMouseControl(TControl* Control);
+
+// The font shown by controls with no font of their own up to the form: made on
+// first need, freed (with its window-system handle) by DoneApplication, while
+// the window system is still there.
+TFont* DefaultFont();
+void FreeDefaultFont();
 
 } // namespace vcl::Detail

@@ -6,6 +6,7 @@
 #include "vcl/ControlGlobals.h"
 #include "vcl/WinControl.h"
 #include "win/Input.h"
+#include "win/Queue.h"
 
 namespace vcl {
 
@@ -83,6 +84,20 @@ void TControl::WMMouseButton(TMessage& Message, TMouseButton Button, bool Down, 
     if (FControlStyle.Contains(csNoStdEvents)) return;
     if (Down) MouseDown(Button, Shift, P.x, P.y);
     else MouseUp(Button, Shift, P.x, P.y);
+}
+
+void TControl::WMRButtonUp(TMessage& Message) {
+    TControlGuard Guard(this);
+    WMMouseButton(Message, mbRight, false, false);
+    if (!Guard.Alive()) return;
+    // A window's default handling turns the release into WM_CONTEXTMENU; a
+    // graphic control has no window, so it asks its parent's, whose handling
+    // finds it under the point and opens its menu.
+    if (dynamic_cast<TWinControl*>(this) != nullptr) return DefaultHandler(Message);
+    if (FParent == nullptr || !FParent->HandleAllocated()) return;
+    const win::POINT Screen = ClientToScreen(Message.Pos());
+    Message.Result = win::SendMessage(FParent->Handle(), win::WM_CONTEXTMENU, FParent->Handle().Value,
+                                      win::MAKELPARAM(Screen.x, Screen.y));
 }
 
 void TControl::WMMouseMove(TMessage& Message) {

@@ -5,6 +5,7 @@
 #include "classes/Reader.h"
 #include "classes/Writer.h"
 #include "vcl/Application.h"
+#include "vcl/MainMenu.h"
 #include "vcl/Screen.h"
 #include "win/Focus.h"
 #include "win/Input.h"
@@ -259,7 +260,10 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
         if (!Guard.Alive() || !FormGuard.Alive()) return false;
     }
     Control->FControlState.Exclude(csFocusing);
-    return true;
+    // Tells every control where the focus is now (LParam: the control), so a
+    // default button's frame can follow it.
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<win::LPARAM>(Control));
+    return Guard.Alive() && FormGuard.Alive();
 }
 
 void TCustomForm::DefocusControl(TWinControl* Control, bool Removing) {
@@ -287,6 +291,15 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation != opRemove) return;
     if (AComponent == FActiveControl) FActiveControl = nullptr;
     if (AComponent == FFocusedControl) FFocusedControl = nullptr;
+    if (AComponent == FMenu) FMenu = nullptr;
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value) {
+    if (FMenu == Value) return;
+    FMenu = Value;
+    if (FMenu == nullptr) return;
+    FMenu->FreeNotification(this);
+    if (!ComponentState().Contains(csLoading)) FMenu->AttachTo(this);
 }
 
 void TCustomForm::Loaded() {
@@ -402,6 +415,7 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
     Publish::Font(c);
     c.Prop("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
     c.Prop("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
+    c.Prop("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
     c.Prop("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
     // Written by DefineProperties, after the published properties.
     c.Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch).Stored(false);

@@ -13,6 +13,8 @@
 
 namespace vcl {
 
+class TMainMenu;
+
 // Form state bits (the class library's TFormState).
 enum class TFormStateItem : std::uint8_t { fsCreating, fsVisible, fsShowing, fsModal, fsActivated };
 using enum TFormStateItem;
@@ -56,6 +58,10 @@ public:
     void SetWindowState(TWindowState Value) { FWindowState = Value; }
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+    // The form's main menu: setting it shows the menu's bar on the form (a
+    // menu read with the form shows its bar by itself once loaded).
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
     TFormState FormState() const { return FFormState; }
 
     // --- Showing and closing ---
@@ -137,6 +143,7 @@ protected:
     friend class TWinControl;
 
     TWinControl* FActiveControl = nullptr;
+    TMainMenu* FMenu = nullptr;
     TWinControl* FFocusedControl = nullptr;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};

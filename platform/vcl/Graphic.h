@@ -49,11 +49,17 @@ public:
     virtual void ReadData(TStream& Stream) { LoadFromStream(Stream); }
     virtual void WriteData(TStream& Stream) { SaveToStream(Stream); }
 
+    // The same class holding the same image (their streams are equal).
+    virtual bool Equals(TGraphic& Graphic);
+
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 protected:
     friend class TCanvas;
+    // Data (ReadData / WriteData), written when the graphic is not empty or,
+    // against an ancestor, differs from it.
+    void DefineProperties(TFiler* Filer) override;
     // Draws the graphic scaled into Rect of Canvas.
     virtual void Draw(TCanvas* Canvas, const win::RECT& Rect) = 0;
     // Marks the graphic modified and raises OnChange.

@@ -3,16 +3,14 @@
 
 namespace vcl {
 
+// Registering a class again does nothing, so this runs in full every time:
+// InitApplication restores what a program unregistered.
 void RegisterGraphicsClasses() {
-    static const bool Done = [] {
-        (void)TypeInfoColor();
-        (void)TypeInfoFontCharset();
-        (void)TypeInfoCursor();
-        RegisterClasses({TFont::StaticClass(), TPen::StaticClass(), TBrush::StaticClass(),
-                         TBitmap::StaticClass(), TPicture::StaticClass()});
-        return true;
-    }();
-    (void)Done;
+    (void)TypeInfoColor();
+    (void)TypeInfoFontCharset();
+    (void)TypeInfoCursor();
+    RegisterClasses({TFont::StaticClass(), TPen::StaticClass(), TBrush::StaticClass(),
+                     TBitmap::StaticClass(), TPicture::StaticClass()});
 }
 
 } // namespace vcl

@@ -66,7 +66,12 @@ TMenuItem* TMenuTracker::Track(TMenuItem* Root, win::POINT At) {
         }
         win::MSG Msg;
         if (!win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_REMOVE)) {
-            win::WaitMessage();
+            // When nothing can ever arrive (a headless backend with nothing
+            // scripted) the menu closes as cancelled instead of waiting forever.
+            if (!win::WaitMessage() && !win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_NOREMOVE)) {
+                Cancel();
+                break;
+            }
             continue;
         }
         if (Msg.message == win::WM_QUIT) {

@@ -70,6 +70,9 @@ public:
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 protected:
+    // Data (ReadData / WriteData), written when the picture holds a graphic
+    // or, against an ancestor, differs from it.
+    void DefineProperties(TFiler* Filer) override;
     void Changed();
 
 private:

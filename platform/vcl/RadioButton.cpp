@@ -4,6 +4,7 @@
 
 #include "vcl/ControlDraw.h"
 #include "vcl/PopupMenu.h"
+#include "win/Input.h"
 
 namespace vcl {
 
@@ -43,6 +44,13 @@ void TRadioButton::CMDialogChar(TMessage& Message) {
         return;
     }
     inherited::CMDialogChar(Message);
+}
+
+void TRadioButton::WMSetFocus(TMessage& Message) {
+    inherited::WMSetFocus(Message);
+    // A press checks the button on release (a click); the keyboard at once.
+    if (!FChecked && win::GetKeyState(int(win::VK_LBUTTON)) >= 0 && !ComponentState().Contains(csLoading))
+        SetChecked(true);
 }
 
 void TRadioButton::Paint() {

@@ -8,17 +8,15 @@
 
 namespace vcl {
 
+// Registering a class again does nothing, so this runs in full every time:
+// InitApplication restores what a program unregistered.
 void RegisterStdControls() {
-    static const bool Done = [] {
-        RegisterClasses({TButton::StaticClass(), TLabel::StaticClass(), TEdit::StaticClass(),
-                         TMemo::StaticClass(), TCheckBox::StaticClass(), TRadioButton::StaticClass(),
-                         TListBox::StaticClass(), TGroupBox::StaticClass(), TPanel::StaticClass(),
-                         TRadioGroup::StaticClass(), TShape::StaticClass(), TBevel::StaticClass(),
-                         TTimer::StaticClass(), TSpeedButton::StaticClass(), TMenuItem::StaticClass(),
-                         TPopupMenu::StaticClass(), TMainMenu::StaticClass()});
-        return true;
-    }();
-    (void)Done;
+    RegisterClasses({TButton::StaticClass(), TLabel::StaticClass(), TEdit::StaticClass(),
+                     TMemo::StaticClass(), TCheckBox::StaticClass(), TRadioButton::StaticClass(),
+                     TListBox::StaticClass(), TGroupBox::StaticClass(), TPanel::StaticClass(),
+                     TRadioGroup::StaticClass(), TShape::StaticClass(), TBevel::StaticClass(),
+                     TTimer::StaticClass(), TSpeedButton::StaticClass(), TMenuItem::StaticClass(),
+                     TPopupMenu::StaticClass(), TMainMenu::StaticClass()});
 }
 
 } // namespace vcl

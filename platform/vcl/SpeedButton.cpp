@@ -3,6 +3,7 @@
 #include "vcl/SpeedButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vcl/Brush.h"
 #include "vcl/Canvas.h"
@@ -179,6 +180,39 @@ void TSpeedButton::Dispatch(TMessage& Message) {
     }
 }
 
+namespace {
+
+// The disabled look of a glyph that has no picture for it: its dark pixels
+// (not the transparent colour, not near white) embossed, in the highlight
+// colour one pixel down and right, then in the shadow colour in place.
+void DrawDisabledGlyph(TCanvas* Canvas, const TBitmap& Glyph, win::POINT At) {
+    const TColor Transparent = Glyph.TransparentColor();
+    auto IsInk = [&](int X, int Y) {
+        const TColor C = Glyph.PixelColor(X, Y);
+        if (C == Transparent) return false;
+        const win::COLORREF Rgb = ColorToRGB(C);
+        const int Luma = (int(Rgb & 0xFF) * 30 + int(Rgb >> 8 & 0xFF) * 59 + int(Rgb >> 16 & 0xFF) * 11) / 100;
+        return Luma < 0xC0;
+    };
+    for (const auto& [Offset, Color] : {std::pair{1, clBtnHighlight}, std::pair{0, clBtnShadow}})
+        for (int Y = 0; Y < Glyph.Height(); ++Y)
+            for (int X = 0; X < Glyph.Width(); ++X)
+                if (IsInk(X, Y)) Canvas->SetPixels(At.x + X + Offset, At.y + Y + Offset, Color);
+}
+
+// The face of a speed button held down (Down in a group): a checkerboard of the
+// face and highlight colours, as the class library's exclusive buttons show it.
+void FillDownFace(TCanvas* Canvas, const win::RECT& R) {
+    Canvas->Brush()->SetColor(clBtnFace);
+    Canvas->FillRect(R);
+    const win::COLORREF Light = ColorToRGB(clBtnHighlight);
+    const win::HDC DC = Canvas->Handle();
+    for (int Y = R.top; Y < R.bottom; ++Y)
+        for (int X = R.left + ((Y + R.left) & 1); X < R.right; X += 2) win::SetPixel(DC, X, Y, Light);
+}
+
+} // namespace
+
 void TSpeedButton::DrawGlyphAndCaption(const win::RECT& Face, bool Pushed) {
     TCanvas* C = Canvas();
     C->SetFont(EffectiveFont());
@@ -224,8 +258,12 @@ void TSpeedButton::DrawGlyphAndCaption(const win::RECT& Face, bool Pushed) {
         Part.Canvas()->CopyRect({0, 0, GlyphW, GlyphH}, FGlyph->Canvas(),
                                 {Index * GlyphW, 0, (Index + 1) * GlyphW, GlyphH});
         Part.SetTransparentColor(FGlyph->TransparentColor());
-        Part.SetTransparent(true);
-        C->Draw(GlyphAt.x, GlyphAt.y, &Part);
+        if (!FEnabled && FNumGlyphs < 2) {
+            DrawDisabledGlyph(C, Part, GlyphAt);
+        } else {
+            Part.SetTransparent(true);
+            C->Draw(GlyphAt.x, GlyphAt.y, &Part);
+        }
     }
     if (!FText.empty())
         DrawCaption(C, FText, {TextAt.x, TextAt.y, TextAt.x + int(Text.cx), TextAt.y + int(Text.cy)},
@@ -244,6 +282,7 @@ void TSpeedButton::Paint() {
     }
     if (!FFlat) {
         win::DrawEdge(DC, R, Pushed ? win::EDGE_SUNKEN : win::EDGE_RAISED, win::BF_RECT | win::BF_ADJUST);
+        if (FState == bsExclusive) FillDownFace(C, R);
     } else if (Pushed) {
         win::DrawEdge(DC, R, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);
     } else if (FMouseInControl && FEnabled) {

@@ -2,6 +2,8 @@
 // TSpeedButton: a button without a window, for tool bars and palettes. It
 // shows a Glyph (NumGlyphs pictures side by side: up, disabled, pressed,
 // down; the bottom-left pixel's colour is transparent) and/or a Caption.
+// Without a disabled picture a disabled button shows its glyph embossed; a
+// button held Down shows a checkered face.
 // With GroupIndex 0 it is a plain button; with a GroupIndex it stays Down
 // when clicked and the other buttons of the group on the same parent go up
 // (AllowAllUp lets the last one go up too). A Flat button shows its border

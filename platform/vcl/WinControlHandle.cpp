@@ -268,6 +268,7 @@ void TWinControl::Dispatch(TMessage& Message) {
         // A key for a child: its containers may claim it, up to the form.
         if (FParent != nullptr) FParent->CallWindowProc(Message);
         break;
+    case CM_FOCUSCHANGED: Broadcast(Message); break;  // down to every control (a default button)
     case CM_SHOWINGCHANGED: break;
     case CM_SHOWHINTCHANGED: {
         TMessage Notify{CM_PARENTSHOWHINTCHANGED, 0, 0, 0};

@@ -121,7 +121,9 @@ bool TWinControl::CanFocus() const {
     if (Form == nullptr) return false;
     for (const TControl* Control = this; Control != Form; Control = Control->FParent)
         if (!(Control->FVisible && Control->FEnabled)) return false;
-    return Form->FVisible && Form->FEnabled;
+    // The form itself does not count: a form sets its ActiveControl while it
+    // is being made, before it shows (OnCreate, form files).
+    return true;
 }
 
 void TWinControl::SetFocus() {

@@ -4,6 +4,7 @@
 
 #include "ControlsFixture.h"
 #include "win/WindowSystem.h"
+#include "win/gdi/Objects.h"
 
 namespace fdtest {
 namespace {
@@ -121,6 +122,24 @@ TEST_F(ControlsTest, FilerHooksReportParentsAndChildren) {
     Panel->GetChildren([&](TComponent* C) { PanelChildren.push_back(C); }, Form);
     EXPECT_EQ(FormChildren, (std::vector<TComponent*>{Panel, Helper}));
     EXPECT_EQ(PanelChildren, (std::vector<TComponent*>{Shape}));
+}
+
+// Controls without a font of their own show a default font; its handle is made
+// like any font's and freed with the application, while the window system is
+// still there (not by a static destructor at exit), and the next application
+// gets a fresh one.
+TEST_F(ControlsTest, TheDefaultFontsHandleLivesWithTheApplication) {
+    auto* Shape = new TColorShape(nullptr);
+    const win::HFONT Handle = Shape->EffectiveFont()->Handle();
+    EXPECT_EQ(win::GetObjectType(Handle), win::OBJ_FONT);
+    delete Shape;
+
+    Session.TearDown();
+    EXPECT_EQ(win::GetObjectType(Handle), 0u);
+    Session.SetUp();
+    auto* Next = new TColorShape(nullptr);
+    EXPECT_EQ(win::GetObjectType(Next->EffectiveFont()->Handle()), win::OBJ_FONT);
+    delete Next;
 }
 
 } // namespace

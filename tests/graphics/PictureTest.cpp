@@ -1,7 +1,14 @@
 #include "GraphicsTestUtil.h"
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "classes/ClassBuilder.h"
+#include "classes/Component.h"
+#include "classes/ObjectConversions.h"
+#include "classes/Reader.h"
+#include "classes/Writer.h"
 #include "rtl/Streams.h"
 
 namespace {
@@ -9,6 +16,34 @@ namespace {
 using namespace graphicstest;
 
 class PictureTest : public TLeakCheckedTest {};
+
+// A component with a bitmap and a picture as sub-object properties, as a
+// speed button's Glyph and an image's Picture.
+class TImageHolder : public TComponent {
+    FD_CLASS(TImageHolder, TComponent)
+public:
+    explicit TImageHolder(TComponent* AOwner) : TComponent(AOwner) {}
+    TBitmap* Glyph() const { return FGlyph.get(); }
+    void SetGlyph(TBitmap* Value) { FGlyph->Assign(Value); }
+    TPicture* Picture() const { return FPicture.get(); }
+    void SetPicture(TPicture* Value) { FPicture->Assign(Value); }
+    static void DeclarePublished(TClassBuilder<TImageHolder>& c) {
+        c.Prop("Glyph", &TImageHolder::Glyph, &TImageHolder::SetGlyph);
+        c.Prop("Picture", &TImageHolder::Picture, &TImageHolder::SetPicture);
+    }
+
+private:
+    std::unique_ptr<TBitmap> FGlyph = std::make_unique<TBitmap>();
+    std::unique_ptr<TPicture> FPicture = std::make_unique<TPicture>();
+};
+
+std::string AsText(TMemoryStream& Binary) {
+    Binary.SetPosition(0);
+    TStringStream Text;
+    ObjectBinaryToText(Binary, Text);
+    Binary.SetPosition(0);
+    return Text.DataString();
+}
 
 TEST_F(PictureTest, HoldsACopyOfItsGraphicAndReportsItsChanges) {
     TBitmap Source(3, 2);
@@ -56,6 +91,46 @@ TEST_F(PictureTest, DataIsTheClassNameThenTheGraphicsData) {
     Unknown.SetPosition(0);
     EXPECT_THROW(Read.ReadData(Unknown), EInvalidGraphic);
     EXPECT_TRUE(Is<TBitmap>(Read.Graphic()));
+}
+
+// Glyph.Data holds a 32-bit size then the BMP file, Picture.Data the class
+// name then that; both are written only when there is an image, and read back
+// into the same pixels.
+TEST_F(PictureTest, GraphicsStreamTheirImageAsTheBinaryPropertyData) {
+    TImageHolder Empty(nullptr);
+    Empty.SetName("Holder");
+    TMemoryStream Nothing;
+    TWriter(Nothing, 1024).WriteRootComponent(&Empty);
+    EXPECT_EQ(AsText(Nothing).find("Data"), std::string::npos);
+
+    TImageHolder Source(nullptr);
+    Source.SetName("Holder");
+    Source.Glyph()->SetSize(5, 3);
+    Scramble(*Source.Glyph());
+    Source.Picture()->Bitmap()->SetSize(2, 2);
+    Source.Picture()->Bitmap()->Canvas()->SetPixels(1, 1, clRed);
+    TMemoryStream Binary;
+    TWriter(Binary, 1024).WriteRootComponent(&Source);
+    const std::string Text = AsText(Binary);
+    EXPECT_NE(Text.find("Glyph.Data = {"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Picture.Data = {\n    07544269746D6170"), std::string::npos) << Text;
+
+    TMemoryStream Glyph;
+    Source.Glyph()->SaveToStream(Glyph);
+    const std::size_t BmpSize = static_cast<std::size_t>(Glyph.Size());
+    const std::size_t At = Text.find("Glyph.Data = {");
+    char SizeHex[9];
+    std::snprintf(SizeHex, sizeof SizeHex, "%02X%02X%02X%02X", unsigned(BmpSize & 0xFF), unsigned(BmpSize >> 8 & 0xFF),
+                  unsigned(BmpSize >> 16 & 0xFF), unsigned(BmpSize >> 24));
+    EXPECT_EQ(Text.find(SizeHex, At), Text.find_first_not_of("\n ", Text.find('{', At) + 1)) << Text;
+
+    TImageHolder Read(nullptr);
+    TReader(Binary, 1024).ReadRootComponent(&Read);
+    EXPECT_TRUE(SamePixels(*Read.Glyph(), *Source.Glyph()));
+    ASSERT_TRUE(Is<TBitmap>(Read.Picture()->Graphic()));
+    EXPECT_EQ(Read.Picture()->Bitmap()->PixelColor(1, 1), clRed);
+    EXPECT_TRUE(Read.Glyph()->Equals(*Source.Glyph()));
+    EXPECT_FALSE(Read.Glyph()->Equals(*Read.Picture()->Bitmap()));
 }
 
 TEST_F(PictureTest, LoadsFilesByTheirExtension) {

@@ -111,5 +111,31 @@ TEST_F(StdCtrlsTest, EnterPressesTheFocusedButtonRatherThanTheDefaultOne) {
     EXPECT_EQ(OtherClicks, 1);
 }
 
+// The dark outer frame marks the button Enter presses: the default one while
+// a control other than a button has the focus, else the focused button. It
+// follows the focus wherever it moves, also into a panel.
+TEST_F(StdCtrlsTest, TheDefaultFrameFollowsTheFocus) {
+    TForm* Form = MakeForm();
+    auto* Panel = Put<TPanel>(Form, 10, 10, 300, 100);
+    auto* Ok = Put<TButton>(Panel, 10, 60, 75, 25);
+    Ok->SetDefault(true);
+    auto* Other = Put<TButton>(Panel, 95, 60, 75, 25);
+    auto* Edit = Put<TEdit>(Form, 10, 150, 100, 21);
+    const win::COLORREF Frame = ColorToRGB(clWindowFrame);
+    auto Framed = [&](TButton* Button) { return Session.Pixel(Button, 0, 12) == Frame; };
+
+    Edit->SetFocus();
+    EXPECT_TRUE(Framed(Ok));
+    EXPECT_FALSE(Framed(Other));
+    Other->SetFocus();
+    EXPECT_FALSE(Framed(Ok));
+    EXPECT_TRUE(Framed(Other));
+    Edit->SetFocus();
+    EXPECT_TRUE(Framed(Ok));
+    EXPECT_FALSE(Framed(Other));
+    Ok->SetFocus();
+    EXPECT_TRUE(Framed(Ok));
+}
+
 } // namespace
 } // namespace fdtest

@@ -124,6 +124,36 @@ TEST_F(StdCtrlsTest, RadioGroupButtonsAreInternalAndSetItemIndex) {
     EXPECT_EQ(Group->ItemIndex(), 2);  // clamped to the last item
 }
 
+// The arrow keys move the focus between the radio buttons of one parent (the
+// last wraps to the first) and check the one they reach.
+TEST_F(StdCtrlsTest, ArrowKeysMoveBetweenRadioButtonsAndCheckThem) {
+    TForm* Form = MakeForm();
+    auto* Group = Put<TRadioGroup>(Form, 10, 10, 200, 100);
+    Group->Items()->SetCommaText("One,Two,Three");
+    auto* Edit = Put<TEdit>(Form, 10, 200, 100, 21);
+    int Clicks = 0;
+    Group->SetOnClick([&](TObject*) { ++Clicks; });
+    Session.Click(Group->Buttons(0));
+    ASSERT_EQ(Group->ItemIndex(), 0);
+    struct Step {
+        win::UINT Key;
+        int Index;
+    };
+    for (const Step& S : {Step{win::VK_DOWN, 1}, Step{win::VK_RIGHT, 2}, Step{win::VK_DOWN, 0}, Step{win::VK_UP, 2},
+                          Step{win::VK_LEFT, 1}}) {
+        Session.KeyPress(S.Key);
+        EXPECT_EQ(Group->ItemIndex(), S.Index) << S.Key;
+        EXPECT_TRUE(Group->Buttons(S.Index)->Focused());
+    }
+    EXPECT_EQ(Clicks, 6);
+    // Tab leaves the group; in the edit the arrows move the caret instead.
+    Session.KeyPress(win::VK_TAB);
+    EXPECT_TRUE(Edit->Focused());
+    Session.KeyPress(win::VK_DOWN);
+    EXPECT_TRUE(Edit->Focused());
+    EXPECT_EQ(Group->ItemIndex(), 1);
+}
+
 TEST_F(StdCtrlsTest, CheckBoxCyclesThroughItsStates) {
     TForm* Form = MakeForm();
     auto* Box = Put<TCheckBox>(Form, 10, 10, 100, 17);

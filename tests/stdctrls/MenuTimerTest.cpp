@@ -86,6 +86,51 @@ TEST_F(StdCtrlsTest, APressOutsideOrEscapeCancelsThePopupMenu) {
     for (auto& Key : Keys) Backend().WhenIdle(Key);
     Menu->Popup(300, 300);
     EXPECT_EQ(Clicks, 1);
+    // With nothing that could ever arrive the menu closes instead of waiting.
+    Menu->Popup(300, 300);
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_TRUE(TMenuTracker::OpenMenuWindows().empty());
+}
+
+// A right click opens the popup menu of the control under the mouse (a graphic
+// control's own, else the nearest windowed control's up to the form) at the
+// mouse, with PopupComponent set; a menu with AutoPopup off leaves the click
+// to the parent's menu.
+TEST_F(StdCtrlsTest, ARightClickOpensThePopupMenuOfTheControlUnderTheMouse) {
+    TForm* Form = MakeForm();
+    auto* FormMenu = new TPopupMenu(Form);
+    auto* ShapeMenu = new TPopupMenu(Form);
+    for (TPopupMenu* Menu : {FormMenu, ShapeMenu}) AddItem(Menu->Items(), "Item");
+    std::vector<TComponent*> Opened;
+    for (TPopupMenu* Menu : {FormMenu, ShapeMenu})
+        Menu->SetOnPopup([&Opened](TObject* Sender) { Opened.push_back(static_cast<TComponent*>(Sender)); });
+    Form->SetPopupMenu(FormMenu);
+    auto* Panel = Put<TPanel>(Form, 10, 10, 200, 100);
+    auto* Shape = Put<TShape>(Panel, 10, 10, 40, 40);
+    Shape->SetPopupMenu(ShapeMenu);
+    auto* Edit = Put<TEdit>(Form, 10, 150, 100, 21);
+    Edit->SetPopupMenu(ShapeMenu);
+
+    auto RightClick = [&](TControl* Control, win::POINT At) {
+        Backend().WhenIdle([&] { Backend().KeyPress(win::VK_ESCAPE); });
+        Session.Click(Control, At, win::mbRight);
+    };
+    RightClick(Shape, {5, 5});
+    ASSERT_EQ(Opened, (std::vector<TComponent*>{ShapeMenu}));
+    EXPECT_EQ(ShapeMenu->PopupComponent(), Shape);
+    EXPECT_EQ(ShapeMenu->PopupPoint().x, Session.ScreenPoint(Shape, {5, 5}).x);
+    EXPECT_EQ(ShapeMenu->PopupPoint().y, Session.ScreenPoint(Shape, {5, 5}).y);
+    RightClick(Panel, {150, 50});  // the panel has none: its parent's
+    RightClick(Edit, {5, 5});
+    EXPECT_EQ(Opened, (std::vector<TComponent*>{ShapeMenu, FormMenu, ShapeMenu}));
+    EXPECT_EQ(FormMenu->PopupComponent(), Form);
+    EXPECT_EQ(ShapeMenu->PopupComponent(), Edit);
+
+    ShapeMenu->SetAutoPopup(false);
+    RightClick(Shape, {5, 5});
+    EXPECT_EQ(Opened.size(), 4u);
+    EXPECT_EQ(Opened.back(), FormMenu);
+    EXPECT_TRUE(TMenuTracker::OpenMenuWindows().empty());
 }
 
 TEST_F(StdCtrlsTest, MenuItemTreeRefusesCyclesAndFreesSubItems) {
