@@ -126,6 +126,9 @@ void UnlinkChild(TWnd& Parent, HWND Wnd) {
     auto& C = Parent.Children;
     for (auto It = C.begin(); It != C.end(); ++It)
         if (*It == Wnd) {
+            // The clean prefix of the paint search loses one window if this was in it.
+            const auto Index = static_cast<std::size_t>(It - C.begin());
+            if (Index < Parent.PaintScanFrom) --Parent.PaintScanFrom;
             C.erase(It);
             return;
         }
@@ -165,6 +168,11 @@ void LinkChild(TWnd& Parent, HWND Wnd, HWND After) {
             }
     }
     C.insert(C.begin() + static_cast<std::ptrdiff_t>(Pos), Wnd);
+    // A subtree moved here with paints pending keeps them findable.
+    if (W && W->PaintBelow) {
+        Parent.PaintScanFrom = std::min(Parent.PaintScanFrom, Pos);
+        NotePaintPending(Parent);
+    }
 }
 
 } // namespace win::detail

@@ -22,6 +22,11 @@ bool ChildrenIncluded(const TWnd& W, UINT Flags) {
     return !(Flags & RDW_NOCHILDREN) && !(W.Style & WS_CLIPCHILDREN);
 }
 
+// W's own paint state, whether or not it is shown.
+bool HasPaintPending(const TWnd& W) {
+    return !W.Update.IsEmpty() || W.FrameNeeded || W.InternalPaint;
+}
+
 bool HasFrame(const TWnd& W) {
     return !EqualRect(W.Window, W.Client);
 }
@@ -35,6 +40,7 @@ void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags) {
         if ((Flags & RDW_ERASE) && !Own.IsEmpty()) W.EraseNeeded = true;
         if ((Flags & RDW_FRAME) && HasFrame(W)) W.FrameNeeded = true;
         if (Flags & RDW_INTERNALPAINT) W.InternalPaint = true;
+        if (HasPaintPending(W)) NotePaintPending(W);
     }
     if (Flags & RDW_VALIDATE) {
         if (Whole)
@@ -47,9 +53,15 @@ void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags) {
     if (Flags & RDW_NOERASE) W.EraseNeeded = false;
     if (Flags & RDW_NOFRAME) W.FrameNeeded = false;
     if (!ChildrenIncluded(W, Flags)) return;
+    // A parent with thousands of children gets a small area invalidated each
+    // time one of them is made, moved or shown: children outside the area's
+    // bounds are skipped before any region is copied.
+    const RECT AreaBounds = Area.Bounds();
     for (HWND C : W.Children) {
         TWnd* Child = Find(C);
         if (!Child || !Child->Visible()) continue;
+        RECT Overlap;
+        if (!Whole && !IntersectRect(Overlap, AreaBounds, Child->Window)) continue;
         // The child's share of Area, moved into its client coordinates.
         Region Part = Area;
         Part.Intersect(Child->Window);
@@ -67,16 +79,31 @@ void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags) {
     }
 }
 
-bool FindToPaint(const TWnd& W, HWND Filter, bool InFilter, HWND& Found) {
-    if (!W.Visible()) return false;
+// Pre-order search (parents first, top of the z-order first). Subtrees
+// without PaintBelow are skipped; a subtree searched in full (inside the
+// filter) and found clean loses its flag, so a repaint of N windows costs
+// O(N) searching rather than O(N^2).
+bool FindToPaint(TWnd& W, HWND Filter, bool InFilter, HWND& Found) {
+    if (!W.Visible() || !W.PaintBelow) return false;
     InFilter = InFilter || W.Handle == Filter;
     if (InFilter && NeedsPaint(W)) {
         Found = W.Handle;
         return true;
     }
-    for (HWND C : W.Children)
-        if (const TWnd* Child = Find(C); Child && FindToPaint(*Child, Filter, InFilter, Found))
-            return true;
+    bool Clean = InFilter && !HasPaintPending(W);
+    bool CleanPrefix = true;
+    for (std::size_t I = std::min(W.PaintScanFrom, W.Children.size()); I < W.Children.size(); ++I) {
+        TWnd* Child = Find(W.Children[I]);
+        if (Child && FindToPaint(*Child, Filter, InFilter, Found)) return true;
+        if (Child && Child->PaintBelow) {
+            // Hidden, outside the filter or not yet searched.
+            Clean = false;
+            CleanPrefix = false;
+        } else if (CleanPrefix) {
+            W.PaintScanFrom = I + 1;
+        }
+    }
+    if (Clean) W.PaintBelow = false;
     return false;
 }
 
@@ -111,13 +138,30 @@ void InvalidateOnParent(const TWnd& W, const RECT& R) {
 }
 
 bool NeedsPaint(const TWnd& W) {
-    return (!W.Update.IsEmpty() || W.FrameNeeded || W.InternalPaint) && IsShown(W);
+    return HasPaintPending(W) && IsShown(W);
+}
+
+void NotePaintPending(TWnd& W) {
+    for (TWnd* Cur = &W; Cur && !Cur->PaintBelow;) {
+        Cur->PaintBelow = true;
+        TWnd* Parent = Find(Cur->Parent);
+        if (Parent) Parent->PaintScanFrom = 0; // Cur may lie in its parent's clean prefix
+        Cur = Parent;
+    }
 }
 
 HWND FindWindowToPaint(HWND Filter) {
+    TWnd* Desktop = Find(Sys().Desktop);
+    if (!Desktop || !Desktop->PaintBelow) return HWND();
     HWND Found;
-    for (HWND Top : TopLevelWindows())
-        if (const TWnd* T = Find(Top); T && FindToPaint(*T, Filter, !Filter, Found)) return Found;
+    bool Clean = true;
+    for (HWND Top : TopLevelWindows()) {
+        TWnd* T = Find(Top);
+        if (!T) continue;
+        if (FindToPaint(*T, Filter, !Filter, Found)) return Found;
+        if (T->PaintBelow) Clean = false;
+    }
+    if (Clean) Desktop->PaintBelow = false;
     return HWND();
 }
 

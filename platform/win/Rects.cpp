@@ -19,32 +19,11 @@ bool CopyRect(RECT& Dst, const RECT& Src) {
     return true;
 }
 
-bool OffsetRect(RECT& R, int Dx, int Dy) {
-    R.left += Dx;
-    R.right += Dx;
-    R.top += Dy;
-    R.bottom += Dy;
-    return true;
-}
-
 bool InflateRect(RECT& R, int Dx, int Dy) {
     R.left -= Dx;
     R.right += Dx;
     R.top -= Dy;
     R.bottom += Dy;
-    return true;
-}
-
-bool IsRectEmpty(const RECT& R) { return R.right <= R.left || R.bottom <= R.top; }
-
-bool IntersectRect(RECT& Dst, const RECT& A, const RECT& B) {
-    RECT R{std::max(A.left, B.left), std::max(A.top, B.top), std::min(A.right, B.right),
-           std::min(A.bottom, B.bottom)};
-    if (IsRectEmpty(R)) {
-        Dst = RECT{};
-        return false;
-    }
-    Dst = R;
     return true;
 }
 
@@ -80,12 +59,6 @@ bool SubtractRect(RECT& Dst, const RECT& A, const RECT& B) {
     }
     Dst = IsRectEmpty(R) ? RECT{} : R;
     return !IsRectEmpty(Dst);
-}
-
-bool EqualRect(const RECT& A, const RECT& B) { return A == B; }
-
-bool PtInRect(const RECT& R, POINT P) {
-    return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
 }
 
 } // namespace win

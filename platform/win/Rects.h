@@ -10,19 +10,39 @@ namespace win {
 bool SetRect(RECT& R, int Left, int Top, int Right, int Bottom);
 bool SetRectEmpty(RECT& R);
 bool CopyRect(RECT& Dst, const RECT& Src);
-bool OffsetRect(RECT& R, int Dx, int Dy);
 // Grows R by Dx on the left and right and Dy on the top and bottom (shrinks when negative).
 bool InflateRect(RECT& R, int Dx, int Dy);
-// Dst := A ∩ B; false (and Dst empty) when they do not overlap.
-bool IntersectRect(RECT& Dst, const RECT& A, const RECT& B);
 // Dst := the smallest rectangle holding A and B; empty inputs are ignored.
 bool UnionRect(RECT& Dst, const RECT& A, const RECT& B);
 // Dst := A minus B when B cuts A by a whole side (the result is a rectangle);
 // otherwise Dst := A. False when Dst is empty.
 bool SubtractRect(RECT& Dst, const RECT& A, const RECT& B);
-bool EqualRect(const RECT& A, const RECT& B);
-bool PtInRect(const RECT& R, POINT P);
-bool IsRectEmpty(const RECT& R);
+
+// The helpers below run in the inner loops of clipping, invalidation and hit
+// testing, so they are inline.
+inline bool IsRectEmpty(const RECT& R) { return R.right <= R.left || R.bottom <= R.top; }
+inline bool EqualRect(const RECT& A, const RECT& B) { return A == B; }
+inline bool PtInRect(const RECT& R, POINT P) {
+    return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
+}
+inline bool OffsetRect(RECT& R, int Dx, int Dy) {
+    R.left += Dx;
+    R.right += Dx;
+    R.top += Dy;
+    R.bottom += Dy;
+    return true;
+}
+// Dst := A ∩ B; false (and Dst empty) when they do not overlap.
+inline bool IntersectRect(RECT& Dst, const RECT& A, const RECT& B) {
+    const RECT R{A.left > B.left ? A.left : B.left, A.top > B.top ? A.top : B.top,
+                 A.right < B.right ? A.right : B.right, A.bottom < B.bottom ? A.bottom : B.bottom};
+    if (IsRectEmpty(R)) {
+        Dst = RECT{};
+        return false;
+    }
+    Dst = R;
+    return true;
+}
 
 constexpr int RectWidth(const RECT& R) { return R.right - R.left; }
 constexpr int RectHeight(const RECT& R) { return R.bottom - R.top; }

@@ -1,6 +1,7 @@
 // Visible regions: where a window may draw on its top-level window's surface.
 
 #include "win/Paint.h"
+#include "win/Rects.h"
 #include "win/detail/Internals.h"
 
 namespace win::detail {
@@ -11,9 +12,17 @@ namespace {
 void ClipSiblingsAbove(const TWnd& W, Region& R) {
     const TWnd* P = Find(W.Parent);
     if (!P) return;
+    // Among thousands of siblings few touch R: the others are passed over by
+    // their rectangles, without region arithmetic, and the parent's origin is
+    // found once.
+    const POINT Origin = ClientOrigin(*P);
     for (HWND S : P->Children) {
-        if (S == W.Handle) return;
-        if (const TWnd* Sib = Find(S); Sib && Sib->Visible()) R.Subtract(WindowRectOnScreen(*Sib));
+        if (S == W.Handle || R.IsEmpty()) return;
+        const TWnd* Sib = Find(S);
+        if (!Sib || !Sib->Visible()) continue;
+        RECT Box = Sib->Window;
+        OffsetRect(Box, Origin.x, Origin.y);
+        if (R.Intersects(Box)) R.Subtract(Box);
     }
 }
 
@@ -45,10 +54,16 @@ Region VisibleRegion(const TWnd& W, DWORD Flags) {
         return R; // already on the surface
     }
     R = Region((Flags & DCX_WINDOW) ? WindowRectOnScreen(W) : ClientRectOnScreen(W));
-    if (Flags & DCX_CLIPCHILDREN)
-        for (HWND C : W.Children)
-            if (const TWnd* Child = Find(C); Child && Child->Visible())
-                R.Subtract(WindowRectOnScreen(*Child));
+    if (Flags & DCX_CLIPCHILDREN) {
+        const POINT Origin = ClientOrigin(W);
+        for (HWND C : W.Children) {
+            const TWnd* Child = Find(C);
+            if (!Child || !Child->Visible()) continue;
+            RECT Box = Child->Window;
+            OffsetRect(Box, Origin.x, Origin.y);
+            if (R.Intersects(Box)) R.Subtract(Box);
+        }
+    }
     if ((Flags & DCX_CLIPSIBLINGS) && !IsTopLevel(W)) ClipSiblingsAbove(W, R);
     ClipByAncestors(W, R);
     R.Intersect(WindowRectOnScreen(*Top));

@@ -138,6 +138,7 @@ LRESULT DefSetText(HWND Wnd, const char* Text) {
     if (IsTopLevel(*W)) CurrentBackend().TopLevelTitleChanged(Wnd, W->Text);
     if ((W->Style & WS_CAPTION) == WS_CAPTION && IsShown(*W)) {
         W->FrameNeeded = true;
+        NotePaintPending(*W);
         SendPendingErase(Wnd);
     }
     return 1;

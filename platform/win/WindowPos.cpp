@@ -105,7 +105,10 @@ void InvalidateChanges(HWND Wnd, const RECT& OldRect, bool WasVisible, UINT Flag
     bool Sized = !(Flags & SWP_NOSIZE) || (Flags & SWP_FRAMECHANGED);
     bool Exposed = (Flags & SWP_SHOWWINDOW) || Sized || (!IsTopLevel(*W) && (Moved || Restacked));
     if (Exposed) Redraw(Wnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    if (!IsTopLevel(*W) && Restacked) InvalidateOnParent(*W, W->Window);
+    // A visible window restacked in place had its rectangle invalidated on the
+    // parent above already; one pass over the parent's children is enough.
+    const bool ParentDone = WasVisible && !Moved;
+    if (!IsTopLevel(*W) && Restacked && !ParentDone) InvalidateOnParent(*W, W->Window);
 }
 
 } // namespace

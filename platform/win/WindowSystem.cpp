@@ -77,8 +77,11 @@ TWindowSystem::~TWindowSystem() {
         ReleaseSurfaceDC(HDC(Dc));
 }
 
-TWindowSystem& Sys() {
+TWindowSystem* GCurrentSystem = nullptr;
+
+TWindowSystem& MakeSystem() {
     if (!GSystem) GSystem = std::make_unique<TWindowSystem>();
+    GCurrentSystem = GSystem.get();
     return *GSystem;
 }
 
@@ -90,6 +93,7 @@ void ResetWindowSystem() {
             CurrentBackend().TopLevelDestroyed(Top);
         if (GSystem->Input.Clip) CurrentBackend().ApplyCursorClip(nullptr);
     }
+    detail::GCurrentSystem = nullptr;
     GSystem.reset();
 }
 

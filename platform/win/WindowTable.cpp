@@ -13,10 +13,12 @@ TWnd& TWindowTable::Add() {
         if (FSlots.size() >= MaxSlots)
             throw vcl::EOutOfResources("Error creating window: too many windows");
         Index = static_cast<std::uint32_t>(FSlots.size());
+        if (Index % ChunkSize == 0) FChunks.push_back(std::make_unique<TChunk>());
         FSlots.emplace_back();
     }
     TSlot& Slot = FSlots[Index];
-    Slot.Record = std::make_unique<TWnd>();
+    std::optional<TWnd>& Storage = FChunks[Index / ChunkSize]->Records[Index % ChunkSize];
+    Slot.Record = &Storage.emplace();
     Slot.Record->Handle = HWND((static_cast<std::uint32_t>(Slot.Generation) << 16) | (Index + 1));
     ++FCount;
     return *Slot.Record;
@@ -26,19 +28,12 @@ void TWindowTable::Remove(HWND Wnd) {
     if (!Find(Wnd)) return;
     std::uint32_t Index = (Wnd.Value & 0xFFFF) - 1;
     TSlot& Slot = FSlots[Index];
-    Slot.Record.reset();
+    Slot.Record = nullptr; // dead before the record goes, as for a deleted object
+    FChunks[Index / ChunkSize]->Records[Index % ChunkSize].reset();
     Slot.Generation =
         static_cast<std::uint16_t>(Slot.Generation == 0xFFFF ? 1 : Slot.Generation + 1);
     FFree.push_back(Index);
     --FCount;
-}
-
-TWnd* TWindowTable::Find(HWND Wnd) const {
-    std::uint32_t Low = Wnd.Value & 0xFFFF;
-    if (Low == 0 || Low > FSlots.size()) return nullptr;
-    const TSlot& Slot = FSlots[Low - 1];
-    if (!Slot.Record || Slot.Generation != (Wnd.Value >> 16)) return nullptr;
-    return Slot.Record.get();
 }
 
 std::vector<HWND> TWindowTable::All() const {

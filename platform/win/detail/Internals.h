@@ -56,6 +56,9 @@ void Redraw(HWND Wnd, const Region* Area, UINT Flags);
 // Invalidates R (parent client coordinates) on W's parent and its other children.
 void InvalidateOnParent(const TWnd& W, const RECT& R);
 bool NeedsPaint(const TWnd& W);
+// W got an update region, a frame to draw or an internal paint: marks it and its
+// ancestors for the search of FindWindowToPaint.
+void NotePaintPending(TWnd& W);
 // The first window needing WM_PAINT (parents first, z-order), under Filter when given.
 HWND FindWindowToPaint(HWND Filter);
 // RDW_UPDATENOW / RDW_ERASENOW for the window and (per the flags) its children.

@@ -40,8 +40,15 @@ struct TWindowSystem {
     Surface DeadSurface;                     // DCs of destroyed windows point here
 };
 
+// The current state, null until first used (and after a reset). Sys() is
+// inline because every call of the interface starts with it.
+extern TWindowSystem* GCurrentSystem;
+// Makes the state on first use.
+TWindowSystem& MakeSystem();
 // The current state (made on first use).
-TWindowSystem& Sys();
+inline TWindowSystem& Sys() {
+    return GCurrentSystem ? *GCurrentSystem : MakeSystem();
+}
 // The record of a live window, or null.
 inline TWnd* Find(HWND Wnd) {
     return Sys().Windows.Find(Wnd);

@@ -23,17 +23,24 @@ struct TWndClass {
 };
 
 struct TWnd {
+    // What the walks over thousands of siblings read (invalidation, clipping,
+    // hit testing, the paint search) comes first, to share one cache line.
     HWND Handle;
-    TWndClass* Class = nullptr;
-    WNDPROC Proc = nullptr;
     DWORD Style = 0;
     DWORD ExStyle = 0;
-    std::string Text;
     HWND Parent;                // the desktop for top-level windows, null for the desktop
-    HWND Owner;                 // top-level windows only
-    std::vector<HWND> Children; // top of the z-order first
     RECT Window{};              // parent's client coordinates
     RECT Client{};              // parent's client coordinates
+    // This window or one below it may need WM_PAINT. Set up the parent chain
+    // whenever a paint becomes pending, cleared by the search for the next
+    // window to paint once it has seen the whole subtree clean, so that search
+    // passes over painted subtrees (a parent's flag is set whenever a child's is).
+    bool PaintBelow = false;
+    TWndClass* Class = nullptr;
+    WNDPROC Proc = nullptr;
+    std::string Text;
+    HWND Owner;                 // top-level windows only
+    std::vector<HWND> Children; // top of the z-order first
     LONG_PTR UserData = 0;
     UINT_PTR Id = 0;
     HINSTANCE Instance = nullptr;
@@ -43,6 +50,9 @@ struct TWnd {
     bool EraseNeeded = false;
     bool FrameNeeded = false;
     bool InternalPaint = false;
+    // Children[0, PaintScanFrom) have no PaintBelow: the search starts after
+    // them. Lowered whenever one of them may have become dirty or moved.
+    std::size_t PaintScanFrom = 0;
     bool NcActive = false; // the caption is drawn active (WM_NCACTIVATE)
 
     std::unique_ptr<Surface> Pixels; // top-level windows only

@@ -7,6 +7,7 @@
 
 #include "win/Rects.h"
 #include "win/gdi/Draw.h"
+#include "win/gdi/DrawTarget.h"
 #include "win/gdi/SysColors.h"
 
 namespace win {
@@ -18,12 +19,17 @@ void Fill(HDC Dc, const RECT& R, int SysColor) {
         FillRect(Dc, R, GetSysColorBrush(SysColor));
 }
 
+// A solid fill straight onto the DC's surface: edges draw four of these per
+// ring, and a brush object made and freed for each was most of their cost.
 void FillColor(HDC Dc, const RECT& R, COLORREF Color) {
     if (IsRectEmpty(R))
         return;
-    HBRUSH B = CreateSolidBrush(Color);
-    FillRect(Dc, R, B);
-    DeleteObject(B);
+    gdi::TTarget T;
+    if (!T.Open(Dc))
+        return;
+    gdi::TFill Fill;
+    Fill.Pixel = PixelFromColor(Color);
+    gdi::FillRectClipped(*T.S, *T.Clip, T.ToSurface(R), Fill, R2_COPYPEN);
 }
 
 // One ring of an edge: TopLeft on the top row and left column, BottomRight on

@@ -39,12 +39,12 @@ bool Keep(bool InA, bool InB, int Op) {
 }
 
 // Combines the x intervals of one band of A ([A0, A1)) and of B ([B0, B1)).
+// Edges is scratch space the caller keeps across bands.
 void CombineBand(const std::vector<RECT>& A, std::size_t A0, std::size_t A1,
                  const std::vector<RECT>& B, std::size_t B0, std::size_t B1, int Op,
-                 std::vector<TInterval>& Out) {
+                 std::vector<TInterval>& Out, std::vector<int>& Edges) {
     Out.clear();
-    std::vector<int> Edges;
-    Edges.reserve((A1 - A0 + B1 - B0) * 2);
+    Edges.clear();
     for (std::size_t I = A0; I < A1; ++I) {
         Edges.push_back(A[I].left);
         Edges.push_back(A[I].right);
@@ -186,10 +186,32 @@ void Region::Intersect(const RECT& Q) {
 }
 
 void Region::Subtract(const Region& Other) {
-    RECT Tmp;
-    if (IsEmpty() || Other.IsEmpty() || !IntersectRect(Tmp, FBounds, Other.FBounds))
+    RECT Cut;
+    if (IsEmpty() || Other.IsEmpty() || !IntersectRect(Cut, FBounds, Other.FBounds))
         return;
+    if (FRects.size() == 1 && Other.FRects.size() == 1) {
+        SubtractFromRect(Cut);
+        return;
+    }
     *this = Combine(*this, Other, TSetOp::soSubtract);
+}
+
+// The region is one rectangle and Cut lies inside it: what is left is at most
+// a band above Cut, one band with the pieces left and right of it, and a band
+// below, as Combine would make them (clipping windows by their children and
+// siblings does this all the time).
+void Region::SubtractFromRect(const RECT& Cut) {
+    const RECT A = FRects.front();
+    FRects.clear();
+    if (A.top < Cut.top)
+        FRects.push_back(RECT{A.left, A.top, A.right, Cut.top});
+    if (A.left < Cut.left)
+        FRects.push_back(RECT{A.left, Cut.top, Cut.left, Cut.bottom});
+    if (Cut.right < A.right)
+        FRects.push_back(RECT{Cut.right, Cut.top, A.right, Cut.bottom});
+    if (Cut.bottom < A.bottom)
+        FRects.push_back(RECT{A.left, Cut.bottom, A.right, A.bottom});
+    UpdateBounds();
 }
 
 void Region::Xor(const Region& Other) { *this = Combine(*this, Other, TSetOp::soXor); }
@@ -211,6 +233,8 @@ Region Region::Combine(const Region& A, const Region& B, TSetOp Op) {
     Region Result;
     std::vector<TInterval> Band;
     std::vector<TInterval> PrevBand;
+    std::vector<int> Edges;
+    Edges.reserve((A.FRects.size() + B.FRects.size()) * 2);
     std::size_t PrevStart = 0;  // first rectangle of the previous band in Result
     int PrevBottom = 0;
     std::size_t IA = 0;
@@ -220,7 +244,7 @@ Region Region::Combine(const Region& A, const Region& B, TSetOp Op) {
         const int Y1 = Ys[K + 1];
         auto [A0, A1] = BandAt(A.FRects, IA, Y0);
         auto [B0, B1] = BandAt(B.FRects, IB, Y0);
-        CombineBand(A.FRects, A0, A1, B.FRects, B0, B1, static_cast<int>(Op), Band);
+        CombineBand(A.FRects, A0, A1, B.FRects, B0, B1, static_cast<int>(Op), Band, Edges);
         if (Band.empty())
             continue;
         if (!PrevBand.empty() && PrevBottom == Y0 && Band == PrevBand) {

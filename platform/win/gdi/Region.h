@@ -53,6 +53,7 @@ private:
     enum class TSetOp : std::uint8_t { soUnion, soIntersect, soSubtract, soXor };
     static Region Combine(const Region& A, const Region& B, TSetOp Op);
     void UpdateBounds();
+    void SubtractFromRect(const RECT& Cut);
 
     std::vector<RECT> FRects;
     RECT FBounds{};
