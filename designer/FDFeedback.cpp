@@ -1,7 +1,6 @@
 // Feedback of the mouse interaction that the designer core uses already:
 // the multi-select marks, the move and size hint, the arrow cursor and the
-// cancelling of a mouse action. The drag and rubber-band frames and the copy
-// handlers that start those actions come with the interaction.
+// cancelling of a mouse action (its frames erased, nothing applied).
 
 #include "designer/FDMain.h"
 #include "vcl/Application.h"
@@ -73,11 +72,14 @@ void TCustomFormDesigner::SetArrowCursor() {
 
 void TCustomFormDesigner::LeaveMouseAction() {
     if (!FActive || FMouseAction == maNone) return;
-    // Erasing the drag frames or the rubber band belongs to the painters of
-    // those frames, which come with the interaction that starts the actions.
+    // The state goes first: releasing the capture below must not cancel twice.
+    const TMouseAction Action = FMouseAction;
+    FMouseAction = maNone;
+    if (Action == maDragging) DrawDragRects();
+    else DrawSelectRect();
+    FGrabPosition = gpNone;
     win::ReleaseCapture();
     win::ClipCursor(nullptr);
-    FMouseAction = maNone;
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);
     if (TControl* Current = GetControl()) FDragRect = Current->BoundsRect();
 }

@@ -115,6 +115,7 @@ public:
 
     // --- Selection (never raises) ---
     vcl::TControl* GetControl() const;
+    vcl::TControl* Control() const { return GetControl(); }
     void SetControl(vcl::TControl* Value);
     // Null outside 0 .. ControlCount - 1.
     vcl::TControl* GetControlByIndex(int Index) const;
@@ -147,6 +148,23 @@ public:
     void LeaveMouseAction();
     void SetArrowCursor();
     TMouseAction MouseAction() const { return FMouseAction; }
+    // Toggles the XOR frames of a drag (the primary control's at FDragRect,
+    // the others following it).
+    void DrawDragRects();
+    // Toggles the XOR rubber band over the form and its child windows.
+    void DrawSelectRect();
+    // The top-left corner of the selection: the smallest Left and Top.
+    win::POINT GetControlsOrigin() const;
+
+    // --- Hit testing ---
+    // The windowed control of the form whose window is Wnd, or null.
+    vcl::TWinControl* FindWinControl(win::HWND Wnd) const;
+    // The first direct child of Parent (the form when null) whose bounds contain Pos.
+    vcl::TControl* ControlAtPos(vcl::TWinControl* Parent, const win::POINT& Pos) const;
+
+    // --- Keyboard ---
+    // The next control of the form in creation order that the walk may select.
+    vcl::TControl* FindNextControl(bool GoForward) const;
 
     // --- Alignment palette ---
     TfrmAlignmentPalette* PaletteForm() const { return FPaletteForm; }
@@ -226,9 +244,49 @@ protected:
     // parent, or an ActiveX form.
     bool IsFormLive() const;
 
+    // Hit testing: the designable control under a message's window and point.
+    vcl::TControl* FindTargetControl(win::HWND Wnd, win::LPARAM LParam) const;
+    win::HWND GetRootWindow(win::HWND Wnd) const;
+    vcl::TControl* FindFormChildAt(win::LPARAM LParam) const;
+    bool IsFormComponent(const vcl::TControl* Control) const;
+
 private:
     friend class TGrabHandle;
     friend class TGrabHandles;
+
+    // The modifier class of a key-down (Shift and Ctrl, Alt plays no part).
+    enum class TKeyShift : std::uint8_t { ksNone, ksCtrl, ksShiftCtrl, ksShift };
+
+    // MessageProc's rows.
+    void FirstPass(win::MSG& Msg);
+    void HandleDoubleClick(win::MSG& Msg);
+    void HandleRightButtonDown(win::MSG& Msg);
+    void HandleRightButtonUp(win::MSG& Msg);
+    void CheckCaptureLost(win::UINT Message);
+    // The copies of the left button and the mouse moves.
+    void ButtonDownCopy(win::MSG& Msg);
+    void MouseMoveCopy(win::MSG& Msg);
+    void ButtonUpCopy(win::MSG& Msg);
+    void StartDrag();
+    void DragMove();
+    void Drop(win::MSG& Msg);
+    void HoverCursor(const win::MSG& Msg);
+    void StartRubberBand(win::MSG& Msg);
+    void RubberBandMove();
+    void ReleaseRubberBand(win::MSG& Msg);
+    void ReleaseMouse();
+    void EnableGrabs();
+    static win::RECT NormalizeRect(const win::RECT& R);
+    // The keys.
+    void KeyDown(win::MSG& Msg);
+    void KeyUp(win::MSG& Msg);
+    TKeyShift KeyShift() const;
+    void MoveSizeByKey(win::UINT Key);
+    void ApplyKeyLimits(vcl::TControl* C, win::RECT& R);
+    static void GrowRect(win::RECT& R, int Dx, int Dy);
+    bool AncestorsVisible(const vcl::TControl* C) const;
+    vcl::TWinControl* FindSelectableParent(const vcl::TControl* C) const;
+    void DeliverWithoutDialogKeys(win::MSG& Msg);
 
     void Activate(std::exception_ptr& Pending);
     void Deactivate(std::exception_ptr& Pending);
@@ -310,6 +368,11 @@ private:
     vcl::TReaderError FOnReadError;
 
     // Bookkeeping of this implementation.
+    // The modifier class of the key-down being handled.
+    TKeyShift FKeyShift = TKeyShift::ksNone;
+    // Button-up copies handled so far: a press whose release was handled
+    // while the press was decided starts no drag.
+    unsigned FButtonUps = 0;
     // The handler this designer put into Application.OnMessage; it stays
     // callable after the designer left (it then only passes messages on).
     struct TMessageLink {

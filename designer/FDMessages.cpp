@@ -1,19 +1,35 @@
-// MessageProc, the designer's message procedure, as far as the designer core
-// needs it: the gate (a locked designer, or one whose form is not live, only
-// shows the message to OnMessage), and the messages that keep the design
-// surface up to date: the form's size and paint messages, the redraw of the
-// multi-select marks, and the application's activation. The mouse and the
-// keyboard are handled by the interaction, which adds its rows here; until
-// then their messages pass on unchanged.
+// MessageProc, the designer's message procedure: the gate (a locked designer,
+// or one whose form is not live, only shows the message to OnMessage), the
+// first pass of the left button and mouse moves (a copy numbered WM_USER
+// above the message is posted and the message itself swallowed unless a
+// protected control or the form is its target), double clicks, the right
+// button with the popup menu, the form's size and paint messages, the redraw
+// of the multi-select marks and the application's activation. The copies
+// are handled by the mouse, the keys by the keyboard handling.
 
 #include "designer/FDMain.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
+#include "win/Input.h"
 #include "win/Queue.h"
 
 namespace fd {
 
 using namespace vcl;
+
+namespace {
+constexpr win::UINT CopyOf(win::UINT Message) { return Message + win::WM_USER; }
+
+bool IsClientMouseMessage(win::UINT Message) {
+    return Message >= win::WM_MOUSEMOVE && Message <= win::WM_MBUTTONDBLCLK;
+}
+
+// The point of a client mouse message's lParam (signed words).
+win::POINT ClientPointOf(win::LPARAM LParam) {
+    const auto Bits = static_cast<std::uint32_t>(LParam);
+    return {static_cast<std::int16_t>(Bits & 0xFFFF), static_cast<std::int16_t>(Bits >> 16)};
+}
+} // namespace
 
 bool TCustomFormDesigner::IsFormLive() const {
     TCustomForm* Form = GetParentForm();
@@ -25,7 +41,25 @@ bool TCustomFormDesigner::IsFormLive() const {
     return Parent != nullptr && (Application == nullptr || Parent->Handle() != Application->Handle());
 }
 
+// A mouse action lives only while the form's window holds the capture: when
+// the application is deactivated or someone else takes the capture, the
+// action is cancelled, whatever the gate says (the form may have stopped
+// being live before the notification arrives). The check costs one look at
+// the capture per message.
+void TCustomFormDesigner::CheckCaptureLost(win::UINT Message) {
+    if (FMouseAction == maNone) return;
+    // The form releases a capture of its own at its button-up; the copy
+    // that follows ends the action anyway.
+    if (Message == win::WM_LBUTTONUP || Message == win::WM_NCLBUTTONUP || Message == CopyOf(win::WM_LBUTTONUP) ||
+        Message == CopyOf(win::WM_NCLBUTTONUP))
+        return;
+    TCustomForm* Form = GetParentForm();
+    if (Form == nullptr || !Form->HandleAllocated() || win::GetCapture() != Form->Handle()) LeaveMouseAction();
+}
+
 void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
+    if (Msg.message == CM_DEACTIVATE) LeaveMouseAction();
+    CheckCaptureLost(Msg.message);
     TCustomForm* Form = GetParentForm();
     if (Locked() || Form == nullptr || !IsFormLive()) {
         FOnMessage(this, Msg);
@@ -49,15 +83,110 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
             for (int I = 0; I < Count; ++I) DrawMultiSelect(Controls(I));
         }
         break;
+    case win::WM_NCMOUSEMOVE:
+    case win::WM_NCLBUTTONDOWN:
+    case win::WM_NCLBUTTONUP:
+    case win::WM_MOUSEMOVE:
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONUP: FirstPass(Msg); break;
+    case CopyOf(win::WM_NCMOUSEMOVE):
+    case CopyOf(win::WM_MOUSEMOVE): MouseMoveCopy(Msg); break;
+    case CopyOf(win::WM_NCLBUTTONDOWN):
+    case CopyOf(win::WM_LBUTTONDOWN): ButtonDownCopy(Msg); break;
+    case CopyOf(win::WM_NCLBUTTONUP):
+    case CopyOf(win::WM_LBUTTONUP): ButtonUpCopy(Msg); break;
+    case win::WM_LBUTTONDBLCLK:
+    case win::WM_RBUTTONDBLCLK:
+    case win::WM_MBUTTONDBLCLK:
+    case win::WM_NCLBUTTONDBLCLK:
+    case win::WM_NCRBUTTONDBLCLK:
+    case win::WM_NCMBUTTONDBLCLK: HandleDoubleClick(Msg); break;
+    case win::WM_RBUTTONDOWN:
+    case win::WM_NCRBUTTONDOWN: HandleRightButtonDown(Msg); break;
+    case win::WM_RBUTTONUP:
+    case win::WM_NCRBUTTONUP: HandleRightButtonUp(Msg); break;
+    case win::WM_KEYDOWN: KeyDown(Msg); break;
+    case win::WM_KEYUP: KeyUp(Msg); break;
     case CM_ACTIVATE:
         if (!IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
         break;
-    case CM_DEACTIVATE:
-        LeaveMouseAction();
-        break;
-    default:
-        break;
+    default: break;
     }
+}
+
+// The form's window passes its client mouse input on to the graphic
+// controls under the cursor: those that are designed must not see it.
+static TControl* GraphicUnderFormInput(const TCustomFormDesigner& Designer, const win::MSG& Msg) {
+    TCustomForm* Form = Designer.ParentForm();
+    if (!IsClientMouseMessage(Msg.message)) return nullptr;
+    TControl* C = Form->ControlAtPos(ClientPointOf(Msg.lParam), true, false);
+    return C != nullptr && !Designer.IsProtected(C) ? C : nullptr;
+}
+
+void TCustomFormDesigner::FirstPass(win::MSG& Msg) {
+    TCustomForm* Form = GetParentForm();
+    const win::HWND FormWnd = Form->Handle();
+    if (GetRootWindow(Msg.hwnd) != FormWnd) return;
+    win::PostMessage(Msg.hwnd, Msg.message + win::WM_USER, Msg.wParam, Msg.lParam);
+    if (Msg.hwnd == FormWnd) {
+        TControl* Graphic = GraphicUnderFormInput(*this, Msg);
+        if (Graphic != nullptr && IsFormComponent(Graphic)) Msg.message = win::WM_NULL;
+        return;
+    }
+    if (!IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) Msg.message = win::WM_NULL;
+}
+
+// A press on a grab handle means the control the handles surround.
+static TControl* BeyondGrabHandle(const TGrabHandles* Grabs, TControl* Target) {
+    if (Grabs != nullptr && dynamic_cast<TGrabHandle*>(Target) != nullptr) return Grabs->Control();
+    return Target;
+}
+
+void TCustomFormDesigner::HandleDoubleClick(win::MSG& Msg) {
+    TCustomForm* Form = GetParentForm();
+    TControl* Target = BeyondGrabHandle(FGrabHandles, FindTargetControl(Msg.hwnd, Msg.lParam));
+    // A protected control receives its double clicks wherever the second press lands.
+    if (Target == nullptr ? false : IsProtected(Target)) return;
+    if (static_cast<std::int32_t>(Msg.lParam) == FLastDownParam) {
+        if (Target == nullptr) return;
+        const bool Left = Msg.message == win::WM_LBUTTONDBLCLK || Msg.message == win::WM_NCLBUTTONDBLCLK;
+        Msg.message = win::WM_NULL;
+        if (Left) FOnControlDblClick(this, Target);
+        return;
+    }
+    if (Msg.hwnd != Form->Handle()) Msg.message = win::WM_NULL;
+    else if (GraphicUnderFormInput(*this, Msg) != nullptr) Msg.message = win::WM_NULL;
+}
+
+void TCustomFormDesigner::HandleRightButtonDown(win::MSG& Msg) {
+    TControl* Target = BeyondGrabHandle(FGrabHandles, FindTargetControl(Msg.hwnd, Msg.lParam));
+    if (Target == nullptr) return;
+    if (IsProtected(Target)) {
+        FPopupControl = nullptr;
+        return;
+    }
+    FPopupControl = Target;
+    if (ControlIndex(Target) == -1) SetControl(Target);
+}
+
+void TCustomFormDesigner::HandleRightButtonUp(win::MSG& Msg) {
+    if (FPopupControl == nullptr) return;
+    TControl* Target = BeyondGrabHandle(FGrabHandles, FindTargetControl(Msg.hwnd, Msg.lParam));
+    if (Target != FPopupControl) return;
+    // The control never receives the button-up that opens the menu.
+    Msg.message = win::WM_NULL;
+    if (FPopupMenu == nullptr) return;
+    win::POINT P;
+    win::GetCursorPos(P);
+    // The menu's own loop goes to OnMessage only.
+    Lock();
+    try {
+        FPopupMenu->Popup(P.x, P.y);
+    } catch (...) {
+        Unlock();
+        throw;
+    }
+    Unlock();
 }
 
 } // namespace fd

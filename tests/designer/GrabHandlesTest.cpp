@@ -205,11 +205,13 @@ TEST_F(DesignerTest, FindingHandlesByWindow) {
 }
 
 // The mouse over a handle: an unlocked one lets its own size cursor show; a
-// locked one leaves the screen cursor alone.
+// locked one leaves the screen cursor alone. The designer is locked so that
+// its hover cursor (the mouse's part) stays out of the way.
 TEST_F(DesignerTest, OnlyUnlockedHandlesResetTheScreenCursor) {
     TBox* Box = MakeBox("Box", {40, 40, 140, 100});
     Designer->SetActive(true);
     Designer->SetControl(Box);
+    Designer->Lock();
     TGrabHandle* Corner = Designer->GrabHandles()->Handles(gpRightBottom);
     Screen->SetCursor(crHourGlass);
     Session.MouseMove(Corner, {2, 2});

@@ -1,0 +1,211 @@
+// Dragging the selection or a grab handle: XOR frames follow the cursor on
+// device contexts borrowed for one call, the hint shows the position or the
+// size, and the bounds are written once, at the drop. The cursor stays
+// confined to the limit rectangle (the parent's client area unless
+// OnMoveLimit says otherwise) while the form's window holds the capture.
+
+#include <cstdlib>
+
+#include "designer/FDGeometry.h"
+#include "designer/FDMain.h"
+#include "vcl/Application.h"
+#include "vcl/Canvas.h"
+#include "vcl/Forms.h"
+#include "vcl/Screen.h"
+#include "win/Input.h"
+#include "win/Paint.h"
+#include "win/Rects.h"
+
+namespace fd {
+
+using namespace vcl;
+using detail::ApplySizeLimits;
+using detail::LargestSize;
+
+namespace {
+void PumpMessages() {
+    if (Application != nullptr) Application->ProcessMessages();
+}
+
+// Value / Step rounded to the nearest integer, halves to the even neighbour, times Step.
+int SnapDisplacement(int Value, int Step) {
+    int Quotient = Value / Step;
+    const int Twice = 2 * std::abs(Value % Step);
+    if (Twice > Step || (Twice == Step && Quotient % 2 != 0)) Quotient += Value < 0 ? -1 : 1;
+    return Quotient * Step;
+}
+
+} // namespace
+
+win::RECT TCustomFormDesigner::NormalizeRect(const win::RECT& R) {
+    return {std::min(R.left, R.right), std::min(R.top, R.bottom), std::max(R.left, R.right),
+            std::max(R.top, R.bottom)};
+}
+
+win::POINT TCustomFormDesigner::GetControlsOrigin() const {
+    const int Count = ControlCount();
+    if (Count == 0) return {0, 0};
+    if (Count == 1) return {GetControl()->Left(), GetControl()->Top()};
+    win::POINT Origin{LargestSize, LargestSize};
+    for (int I = 0; I < Count; ++I) {
+        TControl* C = Controls(I);
+        Origin.x = std::min(Origin.x, C->Left());
+        Origin.y = std::min(Origin.y, C->Top());
+    }
+    return Origin;
+}
+
+void TCustomFormDesigner::DrawDragRects() {
+    TControl* Primary = GetControl();
+    if (Primary == nullptr || GetParentForm() == nullptr || Primary->Parent() == nullptr) return;
+    const win::HWND Wnd = Primary->Parent()->Handle();
+    const win::HDC Dc = win::GetDCEx(Wnd, win::HRGN(), win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);
+    FDrawCanvas->SetHandle(Dc);
+    struct TGiveBack {
+        TCanvas& Canvas;
+        win::HWND Wnd;
+        win::HDC Dc;
+        ~TGiveBack() {
+            Canvas.SetHandle(win::HDC());
+            win::ReleaseDC(Wnd, Dc);
+        }
+    } GiveBack{*FDrawCanvas, Wnd, Dc};
+    const int Dx = FDragRect.left - Primary->Left();
+    const int Dy = FDragRect.top - Primary->Top();
+    TPen* Pen = FDrawCanvas->Pen();
+    Pen->SetStyle(psSolid);
+    Pen->SetMode(pmXor);
+    Pen->SetWidth(2);
+    Pen->SetColor(clGray);
+    FDrawCanvas->Brush()->SetStyle(bsClear);
+    const int Count = ControlCount();
+    for (int I = 0; I < Count; ++I) {
+        win::RECT R = FDragRect;
+        if (I > 0) {
+            R = Controls(I)->BoundsRect();
+            win::OffsetRect(R, Dx, Dy);
+        }
+        FDrawCanvas->Rectangle(R.left + 1, R.top + 1, R.right, R.bottom);
+    }
+}
+
+void TCustomFormDesigner::StartDrag() {
+    if (vcl::Screen != nullptr) vcl::Screen->SetCursor(GrabCursor(FGrabPosition));
+    TControl* Primary = GetControl();
+    if (Primary == nullptr) return;
+    FDragRect = Primary->BoundsRect();
+    AddControl(Primary);
+    if (GetControl() != Primary || Primary->Parent() == nullptr) return;
+    DrawDragRects();
+    TWinControl* Parent = Primary->Parent();
+    win::RECT Limit = Parent->ClientRect();
+    try {
+        FOnMoveLimit(this, Primary, Limit);
+    } catch (...) {
+        DrawDragRects();
+        EnableGrabs();
+        throw;
+    }
+    const win::POINT TopLeft = Parent->ClientToScreen({Limit.left, Limit.top});
+    const win::POINT BottomRight = Parent->ClientToScreen({Limit.right, Limit.bottom});
+    const win::RECT Clip{TopLeft.x, TopLeft.y, BottomRight.x, BottomRight.y};
+    win::SetCapture(GetParentForm()->Handle());
+    win::ClipCursor(&Clip);
+}
+
+void TCustomFormDesigner::DragMove() {
+    TControl* Primary = GetControl();
+    if (Primary == nullptr) return;
+    win::POINT Cursor;
+    win::GetCursorPos(Cursor);
+    int Dx = Cursor.x - FDragStart.x;
+    int Dy = Cursor.y - FDragStart.y;
+    if (FSnapToGrid) {
+        Dx = SnapDisplacement(Dx, FGridStep);
+        Dy = SnapDisplacement(Dy, FGridStep);
+    }
+    win::RECT R = Primary->BoundsRect();
+    switch (FGrabPosition) {
+    case gpNone: win::OffsetRect(R, Dx, Dy); break;
+    case gpLeftTop: R.left += Dx, R.top += Dy; break;
+    case gpLeftMiddle: R.left += Dx; break;
+    case gpLeftBottom: R.left += Dx, R.bottom += Dy; break;
+    case gpMiddleTop: R.top += Dy; break;
+    case gpMiddleBottom: R.bottom += Dy; break;
+    case gpRightTop: R.right += Dx, R.top += Dy; break;
+    case gpRightMiddle: R.right += Dx; break;
+    case gpRightBottom: R.right += Dx, R.bottom += Dy; break;
+    }
+    if (R == FDragRect) return;
+    HideHint();
+    DrawDragRects();
+    FDragRect = R;
+    DrawDragRects();
+    if (FGrabPosition != gpNone) {
+        ShowHint(std::to_string(std::abs(win::RectWidth(R))) + " x " + std::to_string(std::abs(win::RectHeight(R))),
+                 hmSize);
+    } else {
+        win::POINT Origin = GetControlsOrigin();
+        Origin.x += FDragRect.left - Primary->Left();
+        Origin.y += FDragRect.top - Primary->Top();
+        ShowHint(std::to_string(Origin.x) + ", " + std::to_string(Origin.y), hmMove);
+    }
+}
+
+void TCustomFormDesigner::Drop(win::MSG& Msg) {
+    FMouseAction = maNone;
+    FGrabPosition = gpNone;
+    DrawDragRects();
+    // A handler's exception must never leave the pointer captured or confined.
+    try {
+        TControl* Primary = GetControl();
+        if (ControlCount() > 1) {
+            const int Dx = FDragRect.left - Primary->Left();
+            const int Dy = FDragRect.top - Primary->Top();
+            const int Count = ControlCount();
+            for (int I = 0; I < Count; ++I) {
+                TControl* C = Controls(I);
+                if (C == nullptr) continue;
+                win::RECT R = C->BoundsRect();
+                win::OffsetRect(R, Dx, Dy);
+                if (R == C->BoundsRect()) continue;
+                C->SetBoundsRect(R);
+                TControlGuard Guard(C);
+                DrawMultiSelect(C);
+                if (Guard.Alive()) FOnMoveSizeControl(this, C);
+            }
+        } else if (Primary != nullptr) {
+            win::RECT R = NormalizeRect(FDragRect);
+            if (FOnSizeLimit) {
+                win::POINT MinSize{0, 0};
+                win::POINT MaxSize{LargestSize, LargestSize};
+                FOnSizeLimit(this, Primary, MinSize, MaxSize);
+                ApplySizeLimits(R, MinSize, MaxSize);
+            }
+            TControlGuard Guard(Primary);
+            if (R != Primary->BoundsRect()) {
+                Primary->SetBoundsRect(R);
+                Primary->Repaint();
+                PumpMessages();
+                if (Guard.Alive()) FOnMoveSizeControl(this, Primary);
+            }
+            if (Guard.Alive()) FDragRect = Primary->BoundsRect();
+        }
+        PumpMessages();
+        Msg.message = win::WM_NULL;
+        if (FGrabHandles != nullptr) {
+            if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone) SetArrowCursor();
+            EnableGrabs();
+        } else {
+            SetArrowCursor();
+        }
+        PumpMessages();
+    } catch (...) {
+        ReleaseMouse();
+        EnableGrabs();
+        throw;
+    }
+    ReleaseMouse();
+}
+
+} // namespace fd

@@ -1,0 +1,132 @@
+// The rubber band: a Ctrl-press, or a press on the form's empty area, drags
+// a dotted XOR frame over the form and its child windows; the release
+// selects the direct children of the container under the press that the
+// frame covers or touches. The anchor is where the cursor was at the first
+// move after the press.
+
+#include "designer/FDMain.h"
+#include "vcl/Application.h"
+#include "vcl/Canvas.h"
+#include "vcl/Forms.h"
+#include "win/Input.h"
+#include "win/Paint.h"
+#include "win/Rects.h"
+
+namespace fd {
+
+using namespace vcl;
+
+namespace {
+void PumpMessages() {
+    if (Application != nullptr) Application->ProcessMessages();
+}
+} // namespace
+
+void TCustomFormDesigner::DrawSelectRect() {
+    TCustomForm* Form = GetParentForm();
+    if (Form == nullptr) return;
+    const win::HWND Wnd = Form->Handle();
+    const win::HDC Dc = win::GetDCEx(Wnd, win::HRGN(), win::DCX_CACHE | win::DCX_CLIPSIBLINGS);
+    FDrawCanvas->SetHandle(Dc);
+    struct TGiveBack {
+        TCanvas& Canvas;
+        win::HWND Wnd;
+        win::HDC Dc;
+        ~TGiveBack() {
+            Canvas.SetHandle(win::HDC());
+            win::ReleaseDC(Wnd, Dc);
+        }
+    } GiveBack{*FDrawCanvas, Wnd, Dc};
+    TPen* Pen = FDrawCanvas->Pen();
+    Pen->SetMode(pmXor);
+    Pen->SetWidth(1);
+    Pen->SetStyle(psDot);
+    Pen->SetColor(clWhite);
+    FDrawCanvas->Brush()->SetStyle(bsClear);
+    const win::POINT A = Form->ScreenToClient({FSelectRect.left, FSelectRect.top});
+    const win::POINT B = Form->ScreenToClient({FSelectRect.right, FSelectRect.bottom});
+    FDrawCanvas->Rectangle(A.x + 1, A.y + 1, B.x, B.y);
+}
+
+void TCustomFormDesigner::StartRubberBand(win::MSG& Msg) {
+    TCustomForm* Form = GetParentForm();
+    if (FGrabHandles != nullptr) FGrabHandles->SetEnabled(false);
+    win::POINT Cursor;
+    win::GetCursorPos(Cursor);
+    FSelectRect = {Cursor.x, Cursor.y, Cursor.x, Cursor.y};
+    FSelectCount = 0;
+    SetControl(nullptr);
+    FSelectContainer = FindWinControl(Msg.hwnd);
+    if (FSelectContainer == nullptr) FSelectContainer = Form;
+    while (FSelectContainer->Parent() != nullptr && !FSelectContainer->ControlStyle().Contains(csAcceptsControls))
+        FSelectContainer = FSelectContainer->Parent();
+    const win::RECT Client = FSelectContainer->ClientRect();
+    const win::POINT TopLeft = FSelectContainer->ClientToScreen({Client.left, Client.top});
+    const win::POINT BottomRight = FSelectContainer->ClientToScreen({Client.right, Client.bottom});
+    const win::RECT Clip{TopLeft.x, TopLeft.y, BottomRight.x, BottomRight.y};
+    win::SetCapture(Form->Handle());
+    win::ClipCursor(&Clip);
+    FMouseAction = maSelecting;
+    if (Form->ActiveControl() != nullptr && IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
+    Msg.message = win::WM_NULL;
+}
+
+void TCustomFormDesigner::RubberBandMove() {
+    if (FSelectCount > 0) DrawSelectRect();
+    win::POINT Cursor;
+    win::GetCursorPos(Cursor);
+    FSelectRect.right = Cursor.x;
+    FSelectRect.bottom = Cursor.y;
+    if (FSelectCount == 0) {
+        FSelectRect.left = Cursor.x;
+        FSelectRect.top = Cursor.y;
+    }
+    if (FSelectCount > 0) DrawSelectRect();
+    ++FSelectCount;
+}
+
+void TCustomFormDesigner::ReleaseRubberBand(win::MSG& Msg) {
+    TCustomForm* Form = GetParentForm();
+    FMouseAction = maNone;
+    DrawSelectRect();
+    // Handlers of the selection events pump under the lock: their traffic goes to OnMessage.
+    Lock();
+    try {
+        if (TWinControl* Container = FSelectContainer) {
+            FSelectRect = NormalizeRect(FSelectRect);
+            const win::POINT A = Container->ScreenToClient({FSelectRect.left, FSelectRect.top});
+            const win::POINT B = Container->ScreenToClient({FSelectRect.right, FSelectRect.bottom});
+            const win::RECT Band{A.x, A.y, B.x, B.y};
+            for (int I = 0; FSelectContainer == Container && I < Container->ControlCount(); ++I) {
+                TControl* X = Container->Controls(I);
+                if (IsTransparent(X) || IsProtected(X) || !X->Visible() || X->Parent() == nullptr ||
+                    !X->Parent()->Showing())
+                    continue;
+                win::RECT Common;
+                if (win::IntersectRect(Common, Band, X->BoundsRect())) AddControl(X);
+            }
+            if (ControlCount() > 1) {
+                const int Count = ControlCount();
+                for (int I = 0; I < Count; ++I) DrawMultiSelect(Controls(I));
+            } else if (FGrabHandles != nullptr) {
+                FGrabHandles->SetEnabled(true);
+                FGrabHandles->Update(false);
+            }
+        } else if (FGrabHandles != nullptr) {
+            FGrabHandles->SetEnabled(true);
+            FGrabHandles->Update(false);
+        }
+    } catch (...) {
+        Unlock();
+        ReleaseMouse();
+        EnableGrabs();
+        throw;
+    }
+    Unlock();
+    win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(), win::RDW_INVALIDATE | win::RDW_NOCHILDREN);
+    PumpMessages();
+    Msg.message = win::WM_NULL;
+    ReleaseMouse();
+}
+
+} // namespace fd
