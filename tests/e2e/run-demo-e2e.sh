@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# End-to-end test of the demo application: starts Xvfb on a free display,
+# runs "fdemo --log" on it and uses the customer form as a person would, with
+# xdotool: design mode on by the check box, btnSave dragged by the mouse with
+# snapping on (the drop lands on the grid) and off (the drop lands where the
+# drag says), a Shift-click adding btnRevert to the selection, Ctrl+arrows
+# nudging both, design mode off by F12, the moved button clicked at its new
+# place, and the form closed by its Close button. Every step waits for the
+# demo's log lines (polling with a timeout, never a fixed sleep).
+#
+#   run-demo-e2e.sh FDEMO OUTDIR
+#
+# Skips (and passes) only when Xvfb is not installed. Prints "N passed, M failed".
+set -u
+
+demo=$1
+out=$2
+mkdir -p "$out"
+log=$out/fdemo.log
+# Leaks inside the system's libraries (fontconfig, X11, D-Bus) are not ours.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../../scripts/lsan.supp:print_suppressions=0}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "e2e-demo: SKIPPED: Xvfb is not installed (scripts/bootstrap.sh installs it)"
+  exit 0
+fi
+if ! command -v xdotool >/dev/null 2>&1; then
+  echo "e2e-demo: FAILED: xdotool is not installed (scripts/bootstrap.sh installs it)"
+  exit 1
+fi
+
+xvfb_pid=
+demo_pid=
+cleanup() {
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "  ok   $1"; }
+fail() { failed=$((failed + 1)); echo "  FAIL $1"; }
+
+# Polls until Condition (a command) succeeds; false after Timeout seconds.
+poll() {
+  local timeout=$1; shift
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.02
+  done
+}
+
+demo_alive() { [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; }
+demo_gone() { ! demo_alive; }
+
+# Log lines since the current step began.
+mark=0
+begin_step() { mark=$(wc -l <"$log"); }
+step_lines() { tail -n +$((mark + 1)) "$log"; }
+has_line() { step_lines | grep -qxF -- "$1"; }
+
+# Waits for an exact log line of this step; false (and a failure) without it.
+expect() {
+  local what=$1 line=$2
+  if poll 10 has_line "$line"; then pass "$what"; return 0; fi
+  fail "$what: no line '$line' (the step logged: $(step_lines | tr '\n' '|'))"
+  return 1
+}
+
+# --- Xvfb and the demo ----------------------------------------------------------------------
+# A display nobody uses: no lock file here and no socket in the network
+# namespace (an X server of another mount namespace is invisible in /tmp but
+# still owns its abstract socket, which clients try first).
+display_free() {
+  [ ! -e /tmp/.X$1-lock ] && ! grep -q "/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+display_known() { grep -qE '^[0-9]+$' "$out/display" 2>/dev/null; }
+xvfb_gone() { ! kill -0 "$xvfb_pid" 2>/dev/null; }
+xvfb_ready() { display_known || xvfb_gone; }
+start=$((100 + RANDOM % 400))
+for n in $(seq $start $((start + 50))); do
+  display_free $n || continue
+  : >"$out/display"
+  Xvfb :$n -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+  xvfb_pid=$!
+  poll 20 xvfb_ready
+  display_known && break
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+done
+if [ -z "$xvfb_pid" ] || ! display_known; then
+  echo "e2e-demo: FAILED: Xvfb did not start (see $out/xvfb.log)"
+  exit 1
+fi
+export DISPLAY=:$(cat "$out/display")
+echo "e2e-demo: Xvfb on $DISPLAY"
+
+# The server may announce its number a moment before it takes clients.
+display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+if ! poll 20 display_answers; then
+  echo "e2e-demo: FAILED: Xvfb on $DISPLAY does not answer (see $out/xvfb.log)"
+  exit 1
+fi
+
+ready() { grep -q '^READY ' "$log"; }
+ready_or_gone() { ready || demo_gone; }
+# One more start when the demo could not open the display at all: a fresh
+# server occasionally refuses its very first client.
+for attempt in 1 2; do
+  : >"$log"
+  "$demo" --log >"$log" 2>"$out/fdemo.err" &
+  demo_pid=$!
+  poll 30 ready_or_gone
+  ready && break
+  if demo_gone && [ $attempt -eq 1 ] && grep -qi 'display' "$out/fdemo.err"; then
+    wait "$demo_pid" 2>/dev/null
+    demo_pid=
+    continue
+  fi
+  break
+done
+if ! ready; then
+  echo "e2e-demo: FAILED: the demo did not get ready (see $out/fdemo.err)"
+  exit 1
+fi
+echo "e2e-demo: $(grep '^READY ' "$log")"
+
+# Each control's bounds in its parent and its top left on screen, from the
+# "control NAME L,T,W,H screen=X,Y" lines before READY.
+declare -A left top width height sx sy
+control_re='^control ([A-Za-z0-9_]+) (-?[0-9]+),(-?[0-9]+),(-?[0-9]+),(-?[0-9]+) screen=(-?[0-9]+),(-?[0-9]+)$'
+while IFS= read -r line; do
+  [[ $line =~ $control_re ]] || continue
+  name=${BASH_REMATCH[1]}
+  left[$name]=${BASH_REMATCH[2]} top[$name]=${BASH_REMATCH[3]}
+  width[$name]=${BASH_REMATCH[4]} height[$name]=${BASH_REMATCH[5]}
+  sx[$name]=${BASH_REMATCH[6]} sy[$name]=${BASH_REMATCH[7]}
+done <"$log"
+for name in chkDesignMode pnlButtons btnSave btnRevert btnClose; do
+  if [ -z "${left[$name]:-}" ]; then
+    echo "e2e-demo: FAILED: no control line for $name before READY"
+    exit 1
+  fi
+done
+
+# The screen point at (X, Y) of a control's own rectangle, for xdotool.
+at() { echo "$((sx[$1] + $2)) $((sy[$1] + $3))"; }
+center() { at "$1" $((width[$1] / 2)) $((height[$1] / 2)); }
+
+# The demo's grid step; a drag's displacement snaps to its nearest multiple
+# (a half to the even multiple).
+grid=8
+snap() {
+  local v=$1 q=$(($1 / grid)) r=$(($1 % grid))
+  local twice=$((2 * (r < 0 ? -r : r)))
+  if [ $twice -gt $grid ] || { [ $twice = $grid ] && [ $((q % 2)) != 0 ]; }; then
+    q=$((v < 0 ? q - 1 : q + 1))
+  fi
+  echo $((q * grid))
+}
+
+# Drags btnSave by (Dx, Dy) from its centre with the button held, in steps
+# (each waits until the pointer is there), and expects the drop to leave it at
+# (Left, Top) in its parent. A click on the bare panel first selects the panel,
+# so that the press on btnSave logs its selection: the moves wait for that line,
+# or the designer would see them before it decided that the press starts a drag.
+drag_save() {
+  local what=$1 dx=$2 dy=$3 nl=$4 nt=$5
+  local x y
+  begin_step
+  read -r x y < <(at pnlButtons 8 $((height[pnlButtons] / 2)))
+  xdotool mousemove --sync $x $y click 1
+  expect "$what: a click on the bare panel selects it" "select pnlButtons" || return
+  begin_step
+  read -r x y < <(center btnSave)
+  xdotool mousemove --sync $x $y mousedown 1
+  if ! expect "$what: the press selects btnSave" "select btnSave"; then
+    xdotool mouseup 1
+    return
+  fi
+  for i in 1 2 3 4; do
+    xdotool mousemove --sync $((x + dx * i / 5)) $((y + dy * i / 5))
+  done
+  xdotool mousemove --sync $((x + dx)) $((y + dy)) mouseup 1
+  if expect "$what: the drop is logged" "movesize btnSave $nl,$nt,${width[btnSave]},${height[btnSave]}"; then
+    left[btnSave]=$nl top[btnSave]=$nt
+    sx[btnSave]=$((sx[pnlButtons] + nl)) sy[btnSave]=$((sy[pnlButtons] + nt))
+  fi
+  local moves
+  moves=$(step_lines | grep -c '^movesize ')
+  if [ "$moves" = 1 ]; then pass "$what: one move for one drop"; else fail "$what: $moves move lines"; fi
+}
+
+read -r old_save_x old_save_y < <(center btnSave)
+
+# --- Design mode on by the check box ---------------------------------------------------------
+echo "design mode on"
+begin_step
+read -r x y < <(at chkDesignMode 8 $((height[chkDesignMode] / 2)))
+xdotool mousemove --sync $x $y click 1
+expect "the check box switched design mode on" "activate"
+
+# --- A drag with snapping on: the displacement lands on the grid ----------------------------
+echo "drag, snapped"
+dx=-93 dy=3
+drag_save "snapped drag" $dx $dy $((left[btnSave] + $(snap $dx))) $((top[btnSave] + $(snap $dy)))
+
+# --- Ctrl+G: snapping off, the drop lands where the drag says ---------------------------------
+echo "drag, not snapped"
+begin_step
+xdotool key ctrl+g
+expect "Ctrl+G switched snapping off" "option snap off"
+drag_save "free drag" -21 -5 $((left[btnSave] - 21)) $((top[btnSave] - 5))
+
+# --- Shift-click adds to the selection ----------------------------------------------------------
+echo "shift-click"
+begin_step
+read -r x y < <(center btnRevert)
+xdotool mousemove --sync $x $y keydown shift click 1 keyup shift
+expect "Shift-click added btnRevert" "add btnRevert"
+# A plain click would have taken btnSave out of the selection first.
+if step_lines | grep -qxF "delete btnSave"; then
+  fail "Shift-click kept btnSave selected: $(step_lines | tr '\n' '|')"
+else
+  pass "Shift-click kept btnSave selected"
+fi
+
+# --- Ctrl+arrows nudge the whole selection by one pixel ----------------------------------------
+echo "nudge"
+bs="${width[btnSave]},${height[btnSave]}" br="${width[btnRevert]},${height[btnRevert]}"
+begin_step
+xdotool key ctrl+Right
+expect "Ctrl+Right moved btnSave" "movesize btnSave $((left[btnSave] + 1)),${top[btnSave]},$bs"
+expect "Ctrl+Right moved btnRevert" "movesize btnRevert $((left[btnRevert] + 1)),${top[btnRevert]},$br"
+left[btnSave]=$((left[btnSave] + 1)) left[btnRevert]=$((left[btnRevert] + 1))
+begin_step
+xdotool key ctrl+Down
+expect "Ctrl+Down moved btnSave" "movesize btnSave ${left[btnSave]},$((top[btnSave] + 1)),$bs"
+expect "Ctrl+Down moved btnRevert" "movesize btnRevert ${left[btnRevert]},$((top[btnRevert] + 1)),$br"
+top[btnSave]=$((top[btnSave] + 1)) top[btnRevert]=$((top[btnRevert] + 1))
+sx[btnSave]=$((sx[pnlButtons] + left[btnSave])) sy[btnSave]=$((sy[pnlButtons] + top[btnSave]))
+
+# --- F12: design mode off ----------------------------------------------------------------------
+echo "design mode off"
+begin_step
+xdotool key F12
+expect "F12 switched design mode off" "deactivate"
+
+# --- The moved button works at its new place ----------------------------------------------------
+echo "use the form"
+begin_step
+# Where btnSave was, the panel is bare now: that click must do nothing.
+xdotool mousemove --sync $old_save_x $old_save_y click 1
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "btnSave clicks at its new place" "click btnSave"
+if [ "$(step_lines | grep -c '^click ')" = 1 ] && ! step_lines | grep -qE '^(movesize|select|add) '; then
+  pass "one click, and the layout stayed"
+else
+  fail "one click, and the layout stayed: $(step_lines | tr '\n' '|')"
+fi
+
+# --- The Close button ends the demo cleanly -------------------------------------------------------
+echo "close"
+begin_step
+read -r x y < <(center btnClose)
+xdotool mousemove --sync $x $y click 1
+expect "btnClose clicks" "click btnClose"
+if poll 20 demo_gone; then
+  wait "$demo_pid"
+  code=$?
+  demo_pid=
+  if [ $code = 0 ]; then pass "the demo quit cleanly"; else
+    fail "the demo quit with code $code: $(tail -n 20 "$out/fdemo.err")"
+  fi
+else
+  fail "the demo did not quit"
+fi
+
+echo "$passed passed, $failed failed"
+[ $failed = 0 ]
