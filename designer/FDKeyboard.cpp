@@ -79,6 +79,8 @@ void TCustomFormDesigner::DeliverWithoutDialogKeys(win::MSG& Msg) {
     const win::MSG Key = Msg;
     Msg.message = win::WM_NULL;
     win::SendMessage(Key.hwnd, Key.message, Key.wParam, Key.lParam);
+    // The character still follows (a memo's new line), as for any dispatched key.
+    win::TranslateMessage(Key);
 }
 
 void TCustomFormDesigner::GrowRect(win::RECT& R, int Dx, int Dy) {

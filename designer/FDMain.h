@@ -59,7 +59,8 @@ public:
     ~TCustomFormDesigner() override;
 
     // --- Virtual operations, in their order ---
-    // Called once per retrieved message while active (Part of the interaction).
+    // Called once per retrieved message while active: the gate, then the
+    // mouse, the keys and the repaints of the design surface.
     virtual void MessageProc(win::MSG& Msg);
     // Refreshes the grid, the grab handles and the multi-select marks.
     virtual void Update();
@@ -240,8 +241,8 @@ public:
 protected:
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
 
-    // The gate of MessageProc: the form is active, embedded in a foreign
-    // parent, or an ActiveX form.
+    // The gate of MessageProc: the form is active, or embedded in a parent
+    // whose window is not the application's (there are no ActiveX forms here).
     bool IsFormLive() const;
 
     // Hit testing: the designable control under a message's window and point.

@@ -146,7 +146,7 @@ void TCustomFormDesigner::HandleDoubleClick(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
     TControl* Target = BeyondGrabHandle(FGrabHandles, FindTargetControl(Msg.hwnd, Msg.lParam));
     // A protected control receives its double clicks wherever the second press lands.
-    if (Target == nullptr ? false : IsProtected(Target)) return;
+    if (IsProtected(Target)) return;
     if (static_cast<std::int32_t>(Msg.lParam) == FLastDownParam) {
         if (Target == nullptr) return;
         const bool Left = Msg.message == win::WM_LBUTTONDBLCLK || Msg.message == win::WM_NCLBUTTONDBLCLK;

@@ -5,6 +5,7 @@
 
 #include "InteractionFixture.h"
 #include "vcl/PopupMenu.h"
+#include "win/Paint.h"
 #include "win/Queue.h"
 
 namespace fdtest {
@@ -23,9 +24,11 @@ public:
     TCustomFormDesigner* Designer = nullptr;
     std::vector<win::POINT> Opened;
     bool LockedWhileOpen = false;
+    bool Raises = false;
     void Popup(int X, int Y) override {
         Opened.push_back({X, Y});
         LockedWhileOpen = Designer->Locked();
+        if (Raises) throw EFormDesigner("menu failed");
     }
 };
 
@@ -124,6 +127,17 @@ TEST_P(MessagesTest, ARightClickSelectsAndOpensThePopupUnderLock) {
     Input().Click(At(Corner, {1, 1}), win::mbRight);
     EXPECT_EQ(Designer->Control(), B);
     EXPECT_EQ(Menu->Opened.size(), 2u);
+
+    // A menu that raises leaves the designer unlocked.
+    Menu->Raises = true;
+    Application->SetOnException([](TObject*, const Exception&) {});
+    try {
+        Input().Click(At(B, {5, 5}), win::mbRight);
+    } catch (const EFormDesigner&) {
+        // The hook processor hands the error to the pump's caller.
+    }
+    EXPECT_EQ(Menu->Opened.size(), 3u);
+    EXPECT_FALSE(Designer->Locked());
 }
 
 TEST_P(MessagesTest, DeactivationCancelsADragAlsoWhenTheGateIsAlreadyClosed) {
@@ -142,6 +156,22 @@ TEST_P(MessagesTest, DeactivationCancelsADragAlsoWhenTheGateIsAlreadyClosed) {
     Release();
     EXPECT_EQ(Box->Left(), 40);
     EXPECT_TRUE(Designer->GrabHandles()->Visible());
+}
+
+TEST_P(MessagesTest, APaintOfTheFormBringsTheMultiSelectMarksBack) {
+    TBox* A = MakeBox("A", {10, 10, 50, 40});
+    TBox* B = MakeBox("B", {100, 10, 140, 40});
+    Activate();
+    Designer->AddControl(A);
+    Designer->AddControl(B);
+    Session.Pump();
+    ASSERT_EQ(Pixel(A, 1, 1), clGray);
+    win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
+                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
+    Session.Pump();
+    EXPECT_EQ(Pixel(A, 1, 1), clGray);
+    EXPECT_EQ(Pixel(B, 38, 28), clGray);
+    EXPECT_TRUE(Designer->SawMessage(DM_REDRAWMARKS, Form->Handle()));
 }
 
 TEST_P(MessagesTest, TheLookUpsFindOnlyTheFormsOwnControls) {

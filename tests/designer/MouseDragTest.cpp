@@ -6,6 +6,7 @@
 
 #include "InteractionFixture.h"
 #include "vcl/HintWindow.h"
+#include "vcl/Screen.h"
 
 namespace fdtest {
 namespace {
@@ -93,8 +94,12 @@ TEST_P(MouseDragTest, AHandleDragResizesFlipsAndNormalizesAtTheDrop) {
     Press(Left, {2, 2});
     EXPECT_EQ(Designer->MouseAction(), maDragging);
     EXPECT_EQ(Screen->Cursor(), GrabCursor(gpLeftMiddle));
+    EXPECT_EQ(Designer->HintWindow()->Caption(), "60 x 40");
     MoveTo(Left, {2 + 40, 2});
     MoveTo(Left, {2 + 90, 2});  // past the right edge: the frame flips
+    EXPECT_EQ(Designer->HintWindow()->Caption(), "30 x 40");  // the size, never negative
+    const win::POINT Cursor = At(Left, {2, 2});
+    EXPECT_EQ(Designer->HintWindow()->Top(), Cursor.y + 8);
     Release();
     EXPECT_EQ(Box->BoundsRect(), (win::RECT{100, 40, 130, 80}));
     EXPECT_FALSE(Captured());

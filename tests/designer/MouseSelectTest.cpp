@@ -42,12 +42,15 @@ TEST_P(MouseSelectTest, ARubberBandOnTheFormSelectsWhatItCoversOrTouches) {
     TBox* Far = MakeBox("Far", {200, 150, 240, 190});
     TBox* Inner = MakeBox("Inner", {2, 2, 10, 10}, B);
     Activate();
+    Far->SetControlStyle(Far->ControlStyle() - TControlStyle{csAcceptsControls});
     Designer->SetControl(Far);
-    Press(Form, {5, 60});  // empty form area
+    Input().HoldKeys({win::VK_CONTROL});
+    Press(Far, {5, 5});  // on a control that holds none: the band selects among the form's children
+    Input().ReleaseKeys();
     EXPECT_EQ(Designer->MouseAction(), maSelecting);
     EXPECT_EQ(Designer->ControlCount(), 0);
     EXPECT_TRUE(Captured());
-    MoveTo(Form, {20, 50});  // the anchor: the first move
+    MoveTo(Form, {20, 50});  // the anchor: the first move, not the press
     MoveTo(Form, {61, 30});  // covers B's left column
     EXPECT_EQ(Designer->MouseAction(), maSelecting);
     Release();
@@ -55,6 +58,7 @@ TEST_P(MouseSelectTest, ARubberBandOnTheFormSelectsWhatItCoversOrTouches) {
     EXPECT_EQ(Designer->Control(), B);  // the last qualifying child in child order
     EXPECT_NE(Designer->ControlIndex(A), -1);
     EXPECT_EQ(Designer->ControlIndex(Inner), -1);
+    EXPECT_EQ(Designer->ControlIndex(Far), -1);
     EXPECT_FALSE(Captured());
     EXPECT_FALSE(Clipped());
     EXPECT_FALSE(Designer->Locked());
@@ -168,6 +172,42 @@ TEST_P(MouseSelectTest, GraphicControlsOnTheFormGetInputOnlyWhenProtected) {
     Input().Click(At(Form, {110, 20}));
     Input().Click(At(Form, {200, 150}));
     EXPECT_EQ(Clicks, (std::vector<std::string>{"Guarded", "Form"}));
+}
+
+TEST_P(MouseSelectTest, AnExceptionAtTheBandsReleaseStillReleasesThePointerAndTheLock) {
+    MakeBox("A", {10, 10, 50, 40});
+    Designer->SetOnAddControl([](TObject*, TControl*) { throw EFormDesigner("refused"); });
+    Application->SetOnException([](TObject*, const Exception&) {});
+    Activate();
+    Press(Form, {5, 60});
+    MoveTo(Form, {5, 61});
+    MoveTo(Form, {30, 30});
+    try {
+        Release();
+    } catch (const EFormDesigner&) {
+        // The hook processor hands the error to the pump's caller.
+    }
+    EXPECT_FALSE(Captured());
+    EXPECT_FALSE(Clipped());
+    EXPECT_FALSE(Designer->Locked());
+    EXPECT_TRUE(Designer->GrabHandles()->Enabled());
+    EXPECT_EQ(Designer->MouseAction(), maNone);
+}
+
+TEST_P(MouseSelectTest, TheHoverCursorFollowsWhatIsUnderTheMouse) {
+    TBox* Box = MakeBox("Box", {40, 40, 100, 80});
+    TBox* Guarded = MakeBox("Guarded", {150, 40, 200, 80});
+    Guarded->SetCursor(crHandPoint);
+    Designer->ProtectedControls()->Add("Guarded");
+    Activate();
+    Designer->SetControl(Box);
+    Session.Pump();
+    MoveTo(Designer->GrabHandles()->Handles(gpMiddleBottom), {1, 1});
+    EXPECT_EQ(Screen->Cursor(), GrabCursor(gpMiddleBottom));
+    MoveTo(Guarded, {5, 5});
+    EXPECT_EQ(Screen->Cursor(), crHandPoint);
+    MoveTo(Box, {5, 5});
+    EXPECT_EQ(Screen->Cursor(), crArrow);
 }
 
 } // namespace

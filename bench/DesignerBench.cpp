@@ -1,0 +1,104 @@
+// The designer on big forms: one mouse-move copy during a drag (the XOR
+// frames erased and drawn, the hint updated) with 1, 100 and 1,000 selected
+// controls, and hit testing of one mouse message on a form of 10,000
+// components.
+
+#include <benchmark/benchmark.h>
+
+#include "VclBenchForm.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "designer/FDMain.h"
+#include "vcl/Panel.h"
+#include "vcl/Shape.h"
+#include "win/Input.h"
+
+namespace fdbench {
+namespace {
+
+using namespace vcl;
+
+// Opens the hit test to the benchmark.
+class TBenchDesigner : public fd::TFormDesigner {
+public:
+    using fd::TFormDesigner::FindTargetControl;
+    using fd::TFormDesigner::TFormDesigner;
+};
+
+// Moves the cursor by one pixel back and forth during a drag of N selected
+// controls: each move is one WM_MOUSEMOVE through the first pass and its copy
+// through the drag handling, pumped by the application.
+void MouseMoveDuringDrag(benchmark::State& State) {
+    const int Count = int(State.range(0));
+    TVclBenchSession Bench;
+    TForm* Form = MakeShownForm(1200, 1000);
+    std::vector<TPanel*> Panels;
+    for (int I = 0; I < Count; ++I)
+        Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
+    auto* Designer = new TBenchDesigner(Form);
+    Designer->SetShowMoveSizeHint(true);
+    Designer->SetActive(true);
+    Bench.Pump();
+    for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    win::headless::THeadlessBackend& Input = Bench.Session().Backend();
+    const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
+    Input.MouseMove(Start);
+    Input.MouseDown();
+    if (Designer->MouseAction() != fd::maDragging) State.SkipWithError("no drag started");
+    int Step = 0;
+    for (auto _ : State) {
+        ++Step;
+        Input.MouseMove(Start.x + 1 + (Step & 1), Start.y + 1);
+    }
+    Input.MouseUp();
+    State.counters["selected"] = double(Designer->ControlCount());
+}
+BENCHMARK(MouseMoveDuringDrag)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One toggle of the XOR frames of N selected controls (a mouse move draws two).
+void DrawDragRectsOnce(benchmark::State& State) {
+    const int Count = int(State.range(0));
+    TVclBenchSession Bench;
+    TForm* Form = MakeShownForm(1200, 1000);
+    auto* Designer = new TBenchDesigner(Form);
+    Designer->SetActive(true);
+    for (int I = 0; I < Count; ++I)
+        Designer->AddControl(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
+    Bench.Pump();
+    for (auto _ : State) Designer->DrawDragRects();
+}
+BENCHMARK(DrawDragRectsOnce)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Hit testing of a mouse message aimed at the window of the last of 10,000
+// components (the walk over the form's components is longest there), and at
+// a graphic control inside a panel (shapes: graphic controls that keep their size).
+void HitTestOnTenThousandComponents(benchmark::State& State) {
+    TVclBenchSession Bench;
+    TForm* Form = MakeShownForm(1200, 1000);
+    constexpr int PanelCount = 100;
+    constexpr int PerPanel = 99;  // 100 panels with 99 children each: 10,000 components
+    TPanel* Last = nullptr;
+    for (int P = 0; P < PanelCount; ++P) {
+        auto* Panel = PutControl<TPanel>(Form, Form, (P % 10) * 110, (P / 10) * 95, 105, 90);
+        for (int I = 0; I < PerPanel; ++I)
+            PutControl<TShape>(Form, Panel, (I % 11) * 9, (I / 11) * 9, 8, 8);
+        Last = Panel;
+    }
+    auto* Designer = new TBenchDesigner(Form);
+    Designer->SetActive(true);
+    Bench.Pump();
+    const win::HWND Wnd = Last->Handle();
+    const win::LPARAM Point = win::LPARAM((5 << 16) | 5);
+    TControl* Found = nullptr;
+    for (auto _ : State) {
+        Found = Designer->FindTargetControl(Wnd, Point);
+        benchmark::DoNotOptimize(Found);
+    }
+    if (Found == nullptr || Found->Parent() != Last) State.SkipWithError("the shape was not found");
+    State.counters["components"] = double(Form->ComponentCount());
+}
+BENCHMARK(HitTestOnTenThousandComponents)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace fdbench
+
+BENCHMARK_MAIN();
