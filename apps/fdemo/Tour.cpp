@@ -189,7 +189,16 @@ TStepOutcome TTour::SelectByRubberBand() {
     // From empty form area above and left of the field labels to below the last one.
     const win::POINT From = ScreenAt(FForm, {8, FForm->lblName->Top() - 10});
     const win::POINT To = ScreenAt(FForm, {FForm->edtName->Left() - 6, FForm->lblCity->Top() + 20});
-    FBackend.Drag(From, To, 6);
+    // The band is anchored where the first move after the press arrives, so the
+    // hand moves one pixel first, as a person's does, then sweeps to the corner.
+    FBackend.MouseMove(From);
+    FBackend.MouseDown();
+    const win::POINT Anchor{From.x + 1, From.y + 1};
+    FBackend.MouseMove(Anchor);
+    const int Steps = 6;
+    for (int I = 1; I <= Steps; ++I)
+        FBackend.MouseMove(Anchor.x + (To.x - Anchor.x) * I / Steps, Anchor.y + (To.y - Anchor.y) * I / Steps);
+    FBackend.MouseUp();
     const bool Labels = FDesigner->ControlIndex(FForm->lblName) >= 0 && FDesigner->ControlIndex(FForm->lblCity) >= 0;
     if (Labels) return {"a frame dragged around the field labels selects them: " + SelectionText()};
     return {"a frame dragged around the field labels: they were not selected (" + SelectionText() + ")", false,
