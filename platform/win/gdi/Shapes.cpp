@@ -141,13 +141,27 @@ bool Rectangle(HDC Dc, int Left, int Top, int Right, int Bottom) {
         Outer = RECT{R.left - Lo, R.top - Lo, R.right + Hi, R.bottom + Hi};
         Inner = RECT{R.left + Hi + 1, R.top + Hi + 1, R.right - 1 - Lo, R.bottom - 1 - Lo};
     }
-    FillRegion(T, Region(Inner), Brush, Rop);
-    Region Ring(Outer);
-    Ring.Subtract(Inner);
+    TFill Interior;
+    if (!IsRectEmpty(Inner) && FillOf(*T.Dc, Brush, Interior))
+        FillRectClipped(*T.S, *T.Clip, Inner, Interior, Rop);
+    // The outline is the outer rectangle less the inner one: four bands that do
+    // not overlap (each pixel once, which XOR frames rely on), or the whole outer
+    // rectangle when nothing is left inside. Drag feedback draws thousands of
+    // these per mouse move, so no region is built for them.
     TFill Fill;
     Fill.Pixel = PixelFromColor(Pen.Color);
-    for (const RECT& Part : Ring.Rects())
-        FillRectClipped(*T.S, *T.Clip, Part, Fill, Rop);
+    if (IsRectEmpty(Inner)) {
+        FillRectClipped(*T.S, *T.Clip, Outer, Fill, Rop);
+        return true;
+    }
+    const RECT Bands[] = {
+        {Outer.left, Outer.top, Outer.right, Inner.top},
+        {Outer.left, Inner.bottom, Outer.right, Outer.bottom},
+        {Outer.left, Inner.top, Inner.left, Inner.bottom},
+        {Inner.right, Inner.top, Outer.right, Inner.bottom},
+    };
+    for (const RECT& Band : Bands)
+        if (!IsRectEmpty(Band)) FillRectClipped(*T.S, *T.Clip, Band, Fill, Rop);
     return true;
 }
 
