@@ -93,7 +93,6 @@ void TButton::DeclarePublished(TClassBuilder<TButton>& c) {
     Publish::ShowHint(c);
     Publish::TabOrder(c);
     Publish::TabStop(c, true);
-    c.Prop("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
     Publish::Visible(c);
     Publish::OnClick(c);
     Publish::OnEnter(c);

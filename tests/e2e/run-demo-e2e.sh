@@ -39,20 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-pass() { passed=$((passed + 1)); echo "  ok   $1"; }
-fail() { failed=$((failed + 1)); echo "  FAIL $1"; }
-
-# Polls until Condition (a command) succeeds; false after Timeout seconds.
-poll() {
-  local timeout=$1; shift
-  local deadline=$((SECONDS + timeout))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.02
-  done
-}
+. "$(dirname "$0")/xvfb-lib.sh"
 
 demo_alive() { [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; }
 demo_gone() { ! demo_alive; }
@@ -72,39 +59,8 @@ expect() {
 }
 
 # --- Xvfb and the demo ----------------------------------------------------------------------
-# A display nobody uses: no lock file here and no socket in the network
-# namespace (an X server of another mount namespace is invisible in /tmp but
-# still owns its abstract socket, which clients try first).
-display_free() {
-  [ ! -e /tmp/.X$1-lock ] && ! grep -q "/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
-}
-display_known() { grep -qE '^[0-9]+$' "$out/display" 2>/dev/null; }
-xvfb_gone() { ! kill -0 "$xvfb_pid" 2>/dev/null; }
-xvfb_ready() { display_known || xvfb_gone; }
-start=$((100 + RANDOM % 400))
-for n in $(seq $start $((start + 50))); do
-  display_free $n || continue
-  : >"$out/display"
-  Xvfb :$n -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-  xvfb_pid=$!
-  poll 20 xvfb_ready
-  display_known && break
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-if [ -z "$xvfb_pid" ] || ! display_known; then
-  echo "e2e-demo: FAILED: Xvfb did not start (see $out/xvfb.log)"
-  exit 1
-fi
-export DISPLAY=:$(cat "$out/display")
-echo "e2e-demo: Xvfb on $DISPLAY"
+start_xvfb e2e-demo
 
-# The server may announce its number a moment before it takes clients.
-display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
-if ! poll 20 display_answers; then
-  echo "e2e-demo: FAILED: Xvfb on $DISPLAY does not answer (see $out/xvfb.log)"
-  exit 1
-fi
 
 ready() { grep -q '^READY ' "$log"; }
 ready_or_gone() { ready || demo_gone; }

@@ -1,0 +1,58 @@
+# Shared by the end-to-end scripts (sourced, not run): polling without fixed
+# sleeps, pass/fail counting, and starting Xvfb on a display nobody uses.
+# The sourcing script sets $out (its output folder) and uses $xvfb_pid in its
+# cleanup.
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "  ok   $1"; }
+fail() { failed=$((failed + 1)); echo "  FAIL $1"; }
+
+# Polls until Condition (a command) succeeds; false after Timeout seconds.
+poll() {
+  local timeout=$1; shift
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.02
+  done
+}
+
+# A display nobody uses: no lock file here and no socket in the network
+# namespace (an X server of another mount namespace is invisible in /tmp but
+# still owns its abstract socket, which clients try first).
+display_free() {
+  [ ! -e /tmp/.X$1-lock ] && ! grep -q "/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+display_known() { grep -qE '^[0-9]+$' "$out/display" 2>/dev/null; }
+xvfb_gone() { ! kill -0 "$xvfb_pid" 2>/dev/null; }
+xvfb_ready() { display_known || xvfb_gone; }
+# The server may announce its number a moment before it takes clients.
+display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# start_xvfb NAME: starts Xvfb on a free display, exports DISPLAY and waits
+# until the server answers; exits the script (naming NAME) when it cannot.
+start_xvfb() {
+  local name=$1 start n
+  start=$((100 + RANDOM % 400))
+  for n in $(seq $start $((start + 50))); do
+    display_free $n || continue
+    : >"$out/display"
+    Xvfb :$n -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    xvfb_pid=$!
+    poll 20 xvfb_ready
+    display_known && break
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  if [ -z "$xvfb_pid" ] || ! display_known; then
+    echo "$name: FAILED: Xvfb did not start (see $out/xvfb.log)"
+    exit 1
+  fi
+  export DISPLAY=:$(cat "$out/display")
+  echo "$name: Xvfb on $DISPLAY"
+  if ! poll 20 display_answers; then
+    echo "$name: FAILED: Xvfb on $DISPLAY does not answer (see $out/xvfb.log)"
+    exit 1
+  fi
+}
