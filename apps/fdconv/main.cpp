@@ -1,6 +1,8 @@
 // fdconv: converts form files between the binary form stream, the text form
 // and the resource-wrapped binary form file.
 
+#include "OutputFile.h"
+
 #include "classes/BinaryFormat.h"
 #include "classes/ObjectConversions.h"
 #include "classes/Parser.h"
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
@@ -99,40 +102,21 @@ void WriteAll(int Handle, const std::string& Data, const std::string& Name) {
     }
 }
 
-// Writes a temporary file next to Name and renames it, so that a file Name is
-// either untouched or complete.
-void WriteOutput(const std::string& Name, const std::string& Data) {
+// Standard output, and a device or a pipe named as the output (/dev/null,
+// /dev/stdout), are written in place, never replaced: they get the whole
+// output at once, after the conversion succeeded.
+bool IsWrittenInPlace(const std::string& Name) {
+    struct stat Info;
+    return Name == "-" || (::stat(Name.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode));
+}
+
+void WriteInPlace(const std::string& Name, const std::string& Data) {
     if (Name == "-") {
         WriteAll(STDOUT_FILENO, Data, "standard output");
         return;
     }
-    struct stat Info;
-    if (::stat(Name.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode)) {
-        // A device or a pipe (/dev/null, /dev/stdout) is written in place, never replaced.
-        TFileStream File(Name, fmOpenWrite);
-        WriteAll(File.Handle(), Data, Name);
-        return;
-    }
-    std::string Temporary = Name + ".fdconv-XXXXXX";
-    const int Handle = ::mkstemp(Temporary.data());
-    if (Handle < 0) throw EFCreateError("Cannot create file \"" + Name + "\". " + std::strerror(errno));
-    try {
-        WriteAll(Handle, Data, Name);
-        if (::close(Handle) != 0) throw EWriteError("Cannot write " + Name + ". " + std::strerror(errno));
-    } catch (...) {
-        ::close(Handle);
-        ::unlink(Temporary.c_str());
-        throw;
-    }
-    // mkstemp makes the file private; give it the mode a new file gets.
-    const mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    ::chmod(Temporary.c_str(), 0666 & ~Mask);
-    if (::rename(Temporary.c_str(), Name.c_str()) != 0) {
-        const int Error = errno;
-        ::unlink(Temporary.c_str());
-        throw EFCreateError("Cannot create file \"" + Name + "\". " + std::strerror(Error));
-    }
+    TFileStream File(Name, fmOpenWrite);
+    WriteAll(File.Handle(), Data, Name);
 }
 
 TStreamFormat ParseFormat(std::string_view Name) {
@@ -154,8 +138,14 @@ int Run(int Argc, char** Argv) {
 
     const TInput Input(InName);
     std::string Output;
+    std::unique_ptr<fdconv::TOutputFile> File;
+    if (!IsWrittenInPlace(OutName)) File = std::make_unique<fdconv::TOutputFile>(OutName);
     try {
-        if (ConvertObjects(Input.Bytes(), Output, Format) == 0) throw EReadError("no form object in the input");
+        const std::size_t Count =
+            File ? ConvertObjects(Input.Bytes(), *File, Format) : ConvertObjects(Input.Bytes(), Output, Format);
+        if (Count == 0) throw EReadError("no form object in the input");
+    } catch (const EWriteError&) {
+        throw; // the output's fault, not the input's: it names the output
     } catch (const ETextParseError& E) {
         throw Exception(Where + ": line " + std::to_string(E.LineNumber()) + ", column " +
                         std::to_string(E.LinePos()) + ": " + E.ErrorText());
@@ -164,7 +154,10 @@ int Run(int Argc, char** Argv) {
     } catch (const Exception& E) {
         throw Exception(Where + ": " + E.Message());
     }
-    WriteOutput(OutName, Output);
+    if (File)
+        File->Commit();
+    else
+        WriteInPlace(OutName, Output);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // binary encoding, and the resource header that wraps a binary form stream.
 
 #include "classes/BinaryFormat.h"
+#include "classes/ObjectConversions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,10 @@ class TParser;
 inline constexpr int MaxFormNesting = 1000;
 
 // Appends the text of the component at Reader's position (its prefix, class,
-// name, properties and children; no signature) to Text.
-void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text);
+// name, properties and children; no signature) to Text. Given Chunks, Text is
+// handed to it whenever it has grown to OutputChunkSize (and emptied), so
+// only the rest remains in Text at the end.
+void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text, TOutputChunks* Chunks = nullptr);
 
 // Converts the text object at Parser's current token (object, inherited or
 // inline) and appends its binary encoding, without signature, to Writer.

@@ -2,6 +2,8 @@
 // TTextOut: appends to a string through a raw pointer, for the text writer,
 // which appends millions of small pieces.
 
+#include "classes/ObjectConversions.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,10 +12,15 @@
 namespace vcl {
 
 // Appends to a string through a raw pointer: the string is grown in large
-// steps and cut to the written length by Finish (or the destructor).
+// steps and cut to the written length by Finish (or the destructor). Given
+// Chunks, it hands the string's bytes over whenever they reach
+// OutputChunkSize and goes on in the (emptied) string.
 class TTextOut {
 public:
-    explicit TTextOut(std::string& Text) : FText(Text), FStart(Text.size()) { Grow(0); }
+    explicit TTextOut(std::string& Text, TOutputChunks* Chunks = nullptr)
+        : FText(Text), FChunks(Chunks), FStart(Text.size()) {
+        Grow(0);
+    }
     ~TTextOut() { Finish(); }
     TTextOut(const TTextOut&) = delete;
     TTextOut& operator=(const TTextOut&) = delete;
@@ -47,9 +54,15 @@ private:
         FPos += Count;
     }
     void Grow(std::size_t Count) {
+        std::size_t Written = FPos ? Used() : FStart;
+        if (FChunks && Written >= OutputChunkSize) {
+            FText.resize(Written);
+            FChunks->Take(FText);
+            FText.clear();
+            Written = 0;
+        }
         // Steps of up to 1 MB: resizing zero-fills, so every byte beyond the
         // final length is wasted work (the caller reserves the capacity).
-        const std::size_t Written = FPos ? Used() : FStart;
         const std::size_t Step = Written < 4096 ? 4096 : Written > (1u << 20) ? (1u << 20) : Written;
         FText.resize(Written + Count + Step);
         FPos = FText.data() + Written;
@@ -57,6 +70,7 @@ private:
     }
 
     std::string& FText;
+    TOutputChunks* FChunks;
     std::size_t FStart;
     char* FPos = nullptr;
     char* FEnd = nullptr;

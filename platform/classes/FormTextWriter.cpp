@@ -52,7 +52,8 @@ bool IsSymbol(std::string_view Text, bool Dotted) {
 
 class TBinaryToText {
 public:
-    TBinaryToText(TBinaryReader& Reader, std::string& Text) : R(Reader), O(Text) {}
+    TBinaryToText(TBinaryReader& Reader, std::string& Text, TOutputChunks* Chunks)
+        : R(Reader), O(Text, Chunks) {}
     void Finish() { O.Finish(); }
 
     void ConvertObject(int Indent);
@@ -317,8 +318,8 @@ template <class TUnits> void TBinaryToText::WriteUnits(const TUnits& Units) {
 
 } // namespace
 
-void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text) {
-    TBinaryToText Converter(Reader, Text);
+void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text, TOutputChunks* Chunks) {
+    TBinaryToText Converter(Reader, Text, Chunks);
     Converter.ConvertObject(0);
     Converter.Finish();
 }

@@ -4,6 +4,7 @@
 #include "classes/FormTextInput.h"
 #include "classes/Parser.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vcl {
@@ -101,13 +102,16 @@ std::size_t OutputEstimate(std::size_t InputSize, TStreamFormat From, TStreamFor
     return (ToText ? 3 * InputSize : InputSize) + 256;
 }
 
-// Writes each object, given as a binary form stream, in the wanted format.
+// Writes each object, given as a binary form stream, in the wanted format;
+// with Chunks, hands the output over in pieces as it grows.
 class TSequenceOutput {
 public:
-    TSequenceOutput(std::string& Out, TStreamFormat Format) : FOut(Out), FFormat(Format) {}
+    TSequenceOutput(std::string& Out, TStreamFormat Format, TOutputChunks* Chunks = nullptr)
+        : FOut(Out), FFormat(Format), FChunks(Chunks) {}
 
     TStreamFormat Format() const { return FFormat; }
     std::string& Out() { return FOut; }
+    TOutputChunks* Chunks() const { return FChunks; }
 
     void AddBinary(std::string_view Binary) {
         ++FCount;
@@ -120,18 +124,31 @@ public:
         case sfText: {
             TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Binary.data()), Binary.size());
             Reader.ReadSignature();
-            ConvertBinaryObjectToText(Reader, FOut);
+            ConvertBinaryObjectToText(Reader, FOut, FChunks);
             break;
         }
         }
+        Flush(false);
     }
     // An object the caller wrote to Out() itself.
-    void AddWritten() { ++FCount; }
+    void AddWritten() {
+        ++FCount;
+        Flush(false);
+    }
     std::size_t Count() const { return FCount; }
+
+    // Hands the output over once it has reached a piece's size, or at the
+    // end whatever is left.
+    void Flush(bool Final) {
+        if (!FChunks || FOut.empty() || (!Final && FOut.size() < OutputChunkSize)) return;
+        FChunks->Take(FOut);
+        FOut.clear();
+    }
 
 private:
     std::string& FOut;
     TStreamFormat FFormat;
+    TOutputChunks* FChunks;
     std::size_t FCount = 0;
 };
 
@@ -160,7 +177,7 @@ void TextObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceOutpu
 void BinaryObject(TBinaryReader& Reader, const char* Data, TSequenceOutput& Sink, std::string& Scratch) {
     const std::size_t Start = Reader.Consumed();
     if (Sink.Format() == sfText) {
-        ConvertBinaryObjectToText(Reader, Sink.Out());
+        ConvertBinaryObjectToText(Reader, Sink.Out(), Sink.Chunks());
         Sink.AddWritten();
         return;
     }
@@ -194,6 +211,14 @@ void ResourceObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceO
     } while (!Reader.AtEnd());
 }
 
+void ConvertSequence(std::string_view Input, std::int64_t BaseOffset, TSequenceOutput& Sink) {
+    switch (DetectStreamFormat(Input.data(), Input.size())) {
+    case sfText: TextObjects(Input, BaseOffset, Sink); break;
+    case sfBinary: BinaryObjects(Input, BaseOffset, Sink); break;
+    case sfResource: ResourceObjects(Input, BaseOffset, Sink); break;
+    }
+}
+
 } // namespace
 
 std::size_t ConvertObjects(std::string_view Input, std::string& Output, TStreamFormat Format,
@@ -201,11 +226,20 @@ std::size_t ConvertObjects(std::string_view Input, std::string& Output, TStreamF
     const TStreamFormat From = DetectStreamFormat(Input.data(), Input.size());
     Output.reserve(Output.size() + OutputEstimate(Input.size(), From, Format));
     TSequenceOutput Sink(Output, Format);
-    switch (From) {
-    case sfText: TextObjects(Input, BaseOffset, Sink); break;
-    case sfBinary: BinaryObjects(Input, BaseOffset, Sink); break;
-    case sfResource: ResourceObjects(Input, BaseOffset, Sink); break;
-    }
+    ConvertSequence(Input, BaseOffset, Sink);
+    return Sink.Count();
+}
+
+std::size_t ConvertObjects(std::string_view Input, TOutputChunks& Chunks, TStreamFormat Format,
+                           std::int64_t BaseOffset) {
+    const TStreamFormat From = DetectStreamFormat(Input.data(), Input.size());
+    std::string Buffer;
+    // Text is handed over in pieces; a binary object is held whole.
+    const std::size_t Estimate = OutputEstimate(Input.size(), From, Format);
+    Buffer.reserve(Format == sfText ? std::min(Estimate, 2 * OutputChunkSize) : Estimate);
+    TSequenceOutput Sink(Buffer, Format, &Chunks);
+    ConvertSequence(Input, BaseOffset, Sink);
+    Sink.Flush(true);
     return Sink.Count();
 }
 

@@ -52,4 +52,24 @@ std::size_t ConvertObjects(TStream& Input, TStream& Output, TStreamFormat Format
 std::size_t ConvertObjects(std::string_view Input, std::string& Output, TStreamFormat Format,
                            std::int64_t BaseOffset = 0);
 
+// Receives a conversion's output in pieces, in order, while it is made, so
+// that a large output is written as it grows instead of being held whole.
+class TOutputChunks {
+public:
+    virtual ~TOutputChunks() = default;
+    // Chunk holds the next bytes of the output. The receiver takes them, for
+    // instance by swapping in an empty string of its own whose capacity the
+    // conversion then reuses; Chunk's contents afterwards are ignored.
+    virtual void Take(std::string& Chunk) = 0;
+};
+
+// About how many bytes each piece handed to TOutputChunks holds (a text
+// piece may be a little longer; a binary one is at least one whole object).
+inline constexpr std::size_t OutputChunkSize = std::size_t(1) << 20;
+
+// The same, handing the output to Chunks in pieces as it is made. When the
+// conversion raises, the pieces handed over so far are a part of the output.
+std::size_t ConvertObjects(std::string_view Input, TOutputChunks& Chunks, TStreamFormat Format,
+                           std::int64_t BaseOffset = 0);
+
 } // namespace vcl

@@ -58,6 +58,8 @@ TEST_F(Fdconv, ConvertsEachRepresentationToEachOther) {
         {"resource", VectorPath("nested", "nested.bin"), VectorPath("nested", "nested.res")},
         {"binary", VectorPath("clipboard2", "clipboard2.txt"), VectorPath("clipboard2", "clipboard2.bin")},
         {"text", VectorPath("clipboard2", "clipboard2.bin"), VectorPath("clipboard2", "clipboard2.txt")},
+        {"text", fdtest::DataPath("big/big10000.bin"), fdtest::DataPath("big/big10000.txt")},
+        {"binary", fdtest::DataPath("big/big10000.txt"), fdtest::DataPath("big/big10000.bin")},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Input + " to " + Case.Format);
@@ -101,6 +103,22 @@ TEST_F(Fdconv, ErrorsAreOneLineWithThePositionAndLeaveNoOutput) {
     Result = RunFdconv("--to text " + Out("missing") + " " + Out("never"));
     EXPECT_EQ(Result.Status, 1);
     EXPECT_NE(Result.Output.find("Cannot open file"), std::string::npos) << Result.Output;
+}
+
+TEST_F(Fdconv, AFailedWriteLeavesNoOutput) {
+    // A file size limit makes the writes fail part way (with the signal
+    // ignored, write reports EFBIG); the limit is in 512-byte blocks.
+    const std::string Command = "sh -c \"trap '' XFSZ; ulimit -f 1000; exec " + std::string(FD_FDCONV_PATH) +
+                                " --to text " + fdtest::DataPath("big/big10000.bin") + " " + Out("big.txt") + "\" 2>&1";
+    FILE* Pipe = ::popen(Command.c_str(), "r");
+    ASSERT_TRUE(Pipe);
+    char Line[512] = {};
+    const bool GotLine = std::fgets(Line, sizeof Line, Pipe) != nullptr;
+    const int Status = ::pclose(Pipe);
+    ASSERT_TRUE(GotLine);
+    EXPECT_EQ(std::string(Line), "fdconv: Cannot write " + Out("big.txt") + ". File too large\n");
+    EXPECT_EQ(WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, 1);
+    EXPECT_TRUE(fs::is_empty(Dir)); // neither the output nor a temporary
 }
 
 TEST_F(Fdconv, HelpAndUsageErrors) {

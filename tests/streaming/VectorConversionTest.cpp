@@ -4,8 +4,12 @@
 #include "StreamingTestUtil.h"
 
 #include "classes/ObjectConversions.h"
+#include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace vcl;
 using fdtest::Convert;
@@ -120,6 +124,47 @@ TEST(BigForms, ConvertBothWaysAndThroughResources) {
         EXPECT_EQ(Convert(ObjectTextToResource, Text), Resource);
         EXPECT_EQ(Convert(ObjectResourceToText, Resource), Text);
     }
+}
+
+// Collects the pieces a conversion hands over.
+class TPieces : public TOutputChunks {
+public:
+    void Take(std::string& Chunk) override { Pieces.push_back(Chunk); }
+    std::string Whole() const {
+        std::string All;
+        for (const auto& Piece : Pieces) All += Piece;
+        return All;
+    }
+    std::vector<std::string> Pieces;
+};
+
+TEST(BigForms, OutputInPiecesEqualsTheWholeOutput) {
+    const std::string Base = fdtest::DataPath("big/big10000");
+    const std::string Text = fdtest::ReadFile(Base + ".txt");
+    const std::string Binary = fdtest::ReadFile(Base + ".bin");
+    // Three forms one after another: several pieces of text.
+    const std::string Binaries = Binary + Binary + Binary, Texts = Text + Text + Text;
+    const struct {
+        const std::string& Input;
+        TStreamFormat Format;
+    } Cases[] = {{Binaries, sfText}, {Texts, sfBinary}, {Texts, sfText}, {Binaries, sfResource}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(static_cast<int>(Case.Format));
+        std::string Whole;
+        ConvertObjects(Case.Input, Whole, Case.Format);
+        TPieces Pieces;
+        EXPECT_EQ(ConvertObjects(Case.Input, Pieces, Case.Format), 3u);
+        EXPECT_EQ(Pieces.Whole(), Whole);
+        ASSERT_GE(Pieces.Pieces.size(), 2u);
+        for (std::size_t I = 0; I + 1 < Pieces.Pieces.size(); ++I) EXPECT_GE(Pieces.Pieces[I].size(), OutputChunkSize);
+    }
+
+    // A failure in the third form has handed over only a part of the text.
+    TPieces Cut;
+    EXPECT_THROW(ConvertObjects(Binaries.substr(0, Binaries.size() - 100), Cut, sfText), EReadError);
+    EXPECT_GE(Cut.Whole().size(), OutputChunkSize);
+    EXPECT_LT(Cut.Whole().size(), Texts.size());
+    EXPECT_EQ(Cut.Whole(), Texts.substr(0, Cut.Whole().size()));
 }
 
 TEST(Conversions, WorkFromAndToTheStreamsPositions) {
