@@ -96,12 +96,39 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
     if (AComponent->FOwner == this) Remove(AComponent);
 }
 
+namespace {
+
+// Owners with fewer components search their list.
+constexpr std::size_t NameIndexThreshold = 32;
+
+std::string LowerName(std::string_view Name) {
+    std::string Lower(Name);
+    for (char& C : Lower)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return Lower;
+}
+
+} // namespace
+
+void TComponent::IndexName(TComponent* AComponent) {
+    if (!FNameIndex || AComponent->FName.empty()) return;
+    if (!FNameIndex->emplace(LowerName(AComponent->FName), AComponent).second) FNameIndex.reset();
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+    if (!FNameIndex || AComponent->FName.empty()) return;
+    const auto Found = FNameIndex->find(LowerName(AComponent->FName));
+    if (Found != FNameIndex->end() && Found->second == AComponent) FNameIndex->erase(Found);
+}
+
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    IndexName(AComponent);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
+    UnindexName(AComponent);
     const auto Found = std::find(FComponents.begin(), FComponents.end(), AComponent);
     if (Found != FComponents.end()) {
         const auto Index = std::size_t(Found - FComponents.begin());
@@ -113,6 +140,21 @@ void TComponent::Remove(TComponent* AComponent) {
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
     if (AName.empty()) return nullptr;
+    if (!FNameIndex && FComponents.size() >= NameIndexThreshold) {
+        FNameIndex = std::make_unique<std::unordered_map<std::string, TComponent*>>();
+        FNameIndex->reserve(FComponents.size() * 2);
+        for (TComponent* Component : FComponents) {
+            if (Component->FName.empty()) continue;
+            if (!FNameIndex->emplace(LowerName(Component->FName), Component).second) {
+                FNameIndex.reset(); // a shared name: the list decides which is found
+                break;
+            }
+        }
+    }
+    if (FNameIndex) {
+        const auto Found = FNameIndex->find(LowerName(AName));
+        return Found == FNameIndex->end() ? nullptr : Found->second;
+    }
     for (TComponent* Component : FComponents)
         if (SameIdent(Component->FName, AName)) return Component;
     return nullptr;
@@ -127,7 +169,11 @@ void TComponent::SetName(const std::string& NewName) {
     ChangeName(NewName);
 }
 
-void TComponent::ChangeName(const std::string& NewName) { FName = NewName; }
+void TComponent::ChangeName(const std::string& NewName) {
+    if (FOwner != nullptr) FOwner->UnindexName(this);
+    FName = NewName;
+    if (FOwner != nullptr) FOwner->IndexName(this);
+}
 
 void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
                                 const std::string& NewName) {
@@ -144,6 +190,9 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 // components of this owner meanwhile: Remove and SetComponentIndex keep the
 // cursor pointing at the same component.
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
+    // Most components own nothing; a form passes every insertion and removal
+    // to each of them.
+    if (FComponents.empty()) return;
     std::size_t Cursor = FComponents.size();
     FNotifyCursors.push_back(&Cursor);
     struct TPop {
@@ -167,12 +216,22 @@ void TComponent::CursorsAfterInsert(std::size_t Index) {
         if (Index <= *Cursor) ++*Cursor;
 }
 
+// Links are kept in pairs (each lists the other), so the shorter list tells
+// whether the two are linked: a component watched by one that watches
+// thousands is linked in time of its own list.
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (AComponent == nullptr || AComponent == this) return;
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
-        FFreeNotifies.push_back(AComponent);
-    auto& Other = AComponent->FFreeNotifies;
-    if (std::find(Other.begin(), Other.end(), this) == Other.end()) Other.push_back(this);
+    const bool Mine = FFreeNotifies.size() <= AComponent->FFreeNotifies.size();
+    const auto& Shorter = Mine ? FFreeNotifies : AComponent->FFreeNotifies;
+    const TComponent* Partner = Mine ? AComponent : this;
+    if (std::find(Shorter.begin(), Shorter.end(), Partner) != Shorter.end()) return;
+    FFreeNotifies.push_back(AComponent);
+    AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotifications() {
+    for (TComponent* Partner : FFreeNotifies) Unlink(Partner, this);
+    FFreeNotifies.clear();
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {

@@ -19,8 +19,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vcl {
@@ -86,6 +88,9 @@ public:
     // AComponent when this one is freed. For references across owners.
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
+    // Drops every free-notification link of this component at once, telling
+    // no one (a helper that watched many components while it worked).
+    void RemoveFreeNotifications();
 
     // Filer hooks.
     virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
@@ -130,6 +135,8 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
     void CursorsAfterErase(std::size_t Index);
     void CursorsAfterInsert(std::size_t Index);
     static void Unlink(TComponent* From, TComponent* Partner);
@@ -141,6 +148,10 @@ private:
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
     std::vector<std::size_t*> FNotifyCursors;  // positions of notification loops running
+    // The owned components by name in lower case, for owners of many (a form
+    // being read checks every new name against all it owns). Absent while
+    // there are few, or while two of them share a name.
+    mutable std::unique_ptr<std::unordered_map<std::string, TComponent*>> FNameIndex;
     TComponentState FComponentState;
     TComponentStyle FComponentStyle{csInheritable};
     bool FNotified = false;

@@ -5,14 +5,14 @@
 namespace vcl {
 
 void TReadTracker::Watch(TComponent* Component) {
-    if (Component == nullptr || std::find(FWatched.begin(), FWatched.end(), Component) != FWatched.end()) return;
+    if (Component == nullptr || !FWatchedSet.insert(Component).second) return;
     FWatched.push_back(Component);
     FreeNotification(Component);
 }
 
 void TReadTracker::AddLoaded(TComponent* Component) {
     Watch(Component);
-    if (std::find(FLoaded.begin(), FLoaded.end(), Component) == FLoaded.end()) FLoaded.push_back(Component);
+    if (FLoadedSet.insert(Component).second) FLoaded.push_back(Component);
 }
 
 void TReadTracker::AddFixup(TFixup Fixup) {
@@ -22,32 +22,41 @@ void TReadTracker::AddFixup(TFixup Fixup) {
 }
 
 bool TReadTracker::TakeLoaded(TComponent*& Component) {
-    if (FLoaded.empty()) return false;
-    Component = FLoaded.front();
-    FLoaded.erase(FLoaded.begin());
-    return true;
+    while (FNextLoaded < FLoaded.size()) {
+        Component = FLoaded[FNextLoaded++];
+        if (Component != nullptr) return true;
+    }
+    return false;
 }
 
 bool TReadTracker::TakeFixup(TFixup& Fixup) {
-    if (FFixups.empty()) return false;
-    Fixup = std::move(FFixups.front());
-    FFixups.erase(FFixups.begin());
-    return true;
+    while (FNextFixup < FFixups.size()) {
+        TFixup& Next = FFixups[FNextFixup++];
+        if (Next.Component == nullptr) continue;
+        Fixup = std::move(Next);
+        return true;
+    }
+    return false;
 }
 
 void TReadTracker::Release() {
-    for (TComponent* Component : FWatched) RemoveFreeNotification(Component);
+    RemoveFreeNotifications();
     FWatched.clear();
+    FWatchedSet.clear();
     FLoaded.clear();
+    FLoadedSet.clear();
+    FNextLoaded = 0;
     FFixups.clear();
+    FNextFixup = 0;
 }
 
 void TReadTracker::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation != opRemove) return;
+    if (Operation != opRemove || FWatchedSet.erase(AComponent) == 0) return;
     std::erase(FWatched, AComponent);
-    std::erase(FLoaded, AComponent);
-    std::erase_if(FFixups, [&](const TFixup& F) { return F.Component == AComponent || F.LookupRoot == AComponent; });
+    if (FLoadedSet.erase(AComponent) != 0) std::replace(FLoaded.begin() + std::ptrdiff_t(FNextLoaded), FLoaded.end(), AComponent, static_cast<TComponent*>(nullptr));
+    for (std::size_t I = FNextFixup; I < FFixups.size(); ++I)
+        if (FFixups[I].Component == AComponent || FFixups[I].LookupRoot == AComponent) FFixups[I].Component = nullptr;
 }
 
 } // namespace vcl

@@ -7,6 +7,7 @@
 #include "classes/Component.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace vcl {
@@ -47,9 +48,16 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    // A form being read has thousands of components: the lists are taken from
+    // the front by position, and a freed component's entries are cleared in
+    // place (null) rather than erased.
     std::vector<TComponent*> FWatched;
+    std::unordered_set<TComponent*> FWatchedSet;
     std::vector<TComponent*> FLoaded;
+    std::unordered_set<TComponent*> FLoadedSet;
+    std::size_t FNextLoaded = 0;
     std::vector<TFixup> FFixups;
+    std::size_t FNextFixup = 0;
 };
 
 } // namespace vcl

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,38 @@ TEST(Component, NamesAreValidatedAndUniquePerOwner) {
     TButton Loose(nullptr);  // without an owner nothing can clash
     Loose.SetName("_x9");
     EXPECT_EQ(Loose.Name(), "_x9");
+}
+
+// An owner of many components finds them through an index that must follow
+// every rename, insertion, removal and destruction.
+TEST(Component, ManyComponentsAreFoundByNameThroughEveryChange) {
+    TMainForm Form(nullptr);
+    std::vector<TButton*> Buttons;
+    for (int I = 0; I < 100; ++I) Buttons.push_back(Make<TButton>(&Form, "Button" + std::to_string(I)));
+    EXPECT_EQ(Form.FindComponent("BUTTON42"), Buttons[42]);
+    EXPECT_EQ(Form.FindComponent("Button100"), nullptr);
+
+    Buttons[5]->SetName("Renamed");
+    EXPECT_EQ(Form.FindComponent("button5"), nullptr);
+    EXPECT_EQ(Form.FindComponent("renamed"), Buttons[5]);
+    EXPECT_THROW(Buttons[6]->SetName("RENAMED"), EComponentError);
+    Buttons[7]->SetName("");
+    EXPECT_EQ(Form.FindComponent("Button7"), nullptr);
+    Make<TButton>(&Form, "Button7"); // the name is free again
+
+    delete Buttons[8];
+    EXPECT_EQ(Form.FindComponent("Button8"), nullptr);
+    Form.RemoveComponent(Buttons[9]);
+    std::unique_ptr<TButton> Orphan(Buttons[9]);
+    EXPECT_EQ(Form.FindComponent("Button9"), nullptr);
+
+    TMainForm Other(nullptr);
+    auto* Moved = Make<TButton>(&Other, "Button1");
+    EXPECT_THROW(Form.InsertComponent(Moved), EComponentError);
+    Moved->SetName("Moved");
+    Form.InsertComponent(Moved);
+    EXPECT_EQ(Form.FindComponent("MOVED"), Moved);
+    EXPECT_EQ(Other.FindComponent("Moved"), nullptr);
 }
 
 TEST(Component, InsertAndRemoveMoveComponentsBetweenOwners) {
