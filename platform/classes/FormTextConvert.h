@@ -27,8 +27,10 @@ void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text, TOutput
 
 // Converts the text object at Parser's current token (object, inherited or
 // inline) and appends its binary encoding, without signature, to Writer.
-// Leaves Parser at the token after the object's final 'end'.
-void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer);
+// Leaves Parser at the token after the object's final 'end'. Given Chunks,
+// the writer's buffer is handed to it (and emptied) after any component once
+// it holds OutputChunkSize bytes.
+void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer, TOutputChunks* Chunks = nullptr);
 
 // The class name of the component that starts at Data (after the signature).
 std::string_view BinaryComponentClassName(const std::uint8_t* Data, std::size_t Size);

@@ -17,7 +17,8 @@ namespace {
 
 class TTextToBinary {
 public:
-    TTextToBinary(TParser& Parser, TBinaryWriter& Writer) : P(Parser), W(Writer) {}
+    TTextToBinary(TParser& Parser, TBinaryWriter& Writer, TOutputChunks* Chunks)
+        : P(Parser), W(Writer), FChunks(Chunks) {}
 
     void ConvertObject();
 
@@ -44,8 +45,17 @@ private:
     }
     void Leave() { --FDepth; }
 
+    // Between components the output holds no unfinished value: a full buffer
+    // can be handed over there.
+    void HandOverIfFull() {
+        if (FChunks == nullptr || W.Buffer().size() < OutputChunkSize) return;
+        FChunks->Take(W.Buffer());
+        W.Buffer().clear();
+    }
+
     TParser& P;
     TBinaryWriter& W;
+    TOutputChunks* FChunks;
     int FDepth = 0;
     std::string FNarrow;
     std::u16string FWide;
@@ -95,6 +105,7 @@ void TTextToBinary::ConvertObject() {
     while (!P.TokenSymbolIs("end")) {
         if (!AtObject()) P.CheckTokenSymbol("end");
         ConvertObject();
+        HandOverIfFull();
     }
     W.WriteListEnd();
     P.NextToken();
@@ -322,8 +333,8 @@ void TTextToBinary::ConvertBinary() {
 
 } // namespace
 
-void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer) {
-    TTextToBinary(Parser, Writer).ConvertObject();
+void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer, TOutputChunks* Chunks) {
+    TTextToBinary(Parser, Writer, Chunks).ConvertObject();
 }
 
 } // namespace vcl

@@ -160,7 +160,7 @@ void TextObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceOutpu
             // Straight into the output: no copy of the largest case.
             TBinaryWriter Writer(Sink.Out());
             if (Sink.Count() == 0) Writer.WriteSignature();
-            ConvertTextObjectToBinary(Parser, Writer);
+            ConvertTextObjectToBinary(Parser, Writer, Sink.Chunks());
             Sink.AddWritten();
             continue;
         }
@@ -234,9 +234,10 @@ std::size_t ConvertObjects(std::string_view Input, TOutputChunks& Chunks, TStrea
                            std::int64_t BaseOffset) {
     const TStreamFormat From = DetectStreamFormat(Input.data(), Input.size());
     std::string Buffer;
-    // Text is handed over in pieces; a binary object is held whole.
+    // Text and binary are handed over in pieces; a resource is held whole
+    // (its header gives the size of what follows).
     const std::size_t Estimate = OutputEstimate(Input.size(), From, Format);
-    Buffer.reserve(Format == sfText ? std::min(Estimate, 2 * OutputChunkSize) : Estimate);
+    Buffer.reserve(Format != sfResource ? std::min(Estimate, 2 * OutputChunkSize) : Estimate);
     TSequenceOutput Sink(Buffer, Format, &Chunks);
     ConvertSequence(Input, BaseOffset, Sink);
     Sink.Flush(true);

@@ -63,8 +63,9 @@ public:
     virtual void Take(std::string& Chunk) = 0;
 };
 
-// About how many bytes each piece handed to TOutputChunks holds (a text
-// piece may be a little longer; a binary one is at least one whole object).
+// About how many bytes each piece handed to TOutputChunks holds (a piece may
+// be longer: text up to twice, binary by up to one component with all inside
+// it, a resource is one whole object).
 inline constexpr std::size_t OutputChunkSize = std::size_t(1) << 20;
 
 // The same, handing the output to Chunks in pieces as it is made. When the
