@@ -33,7 +33,7 @@ void TCustomerForm::CreateDesigner() {
     FDesigner = new fd::TFormDesigner(this);
     FDesigner->SetName("FormDesigner");
     for (const char* Name : {"lblTitle", "shpLogo"}) FDesigner->LockedControls()->Add(Name);
-    for (const char* Name : {"chkDesignMode", "MenuBar", "pnlStatus"}) FDesigner->ProtectedControls()->Add(Name);
+    for (const char* Name : {"chkDesignMode", "pnlStatus"}) FDesigner->ProtectedControls()->Add(Name);
     FDesigner->TransparentControls()->Add("pnlToolbar");
     FDesigner->SetGridStep(8);
     FDesigner->SetSnapToGrid(true);

@@ -41,10 +41,10 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poScreenCenter);
     SetBorderStyle(bsSingle);
     SetBorderIcons({biSystemMenu, biMinimize});
+    // The menu first: its bar is part of the frame, so the client size is set under it.
+    CreateMenu();
     SetClientWidth(FormClientWidth);
     SetClientHeight(FormClientHeight);
-    // The menu bar first: it takes the top of the client area, the toolbar goes below it.
-    CreateMenu();
     CreateToolbar();
     CreateRecord();
     CreateButtons();
@@ -61,7 +61,7 @@ TCustomerForm::~TCustomerForm() {
 }
 
 void TCustomerForm::CreateToolbar() {
-    pnlToolbar = Put<TPanel>(this, this, "pnlToolbar", 0, 19, FormClientWidth, 30);
+    pnlToolbar = Put<TPanel>(this, this, "pnlToolbar", 0, 0, FormClientWidth, 30);
     pnlToolbar->SetAlign(alTop);
     pnlToolbar->SetCaption("");
     TSpeedButton** Buttons[] = {&sbtNew, &sbtOpen, &sbtSave, &sbtPrint, &sbtFind};
@@ -82,15 +82,15 @@ void TCustomerForm::CreateToolbar() {
 }
 
 void TCustomerForm::CreateRecord() {
-    shpLogo = Put<TShape>(this, this, "shpLogo", 16, 64, 40, 40);
+    shpLogo = Put<TShape>(this, this, "shpLogo", 16, 45, 40, 40);
     shpLogo->SetShape(stRoundRect);
     shpLogo->Brush()->SetColor(LogoBlue);
     shpLogo->Pen()->SetColor(clNavy);
-    lblTitle = PutLabel(this, this, "lblTitle", 72, 62, "Customer record");
+    lblTitle = PutLabel(this, this, "lblTitle", 72, 43, "Customer record");
     lblTitle->Font()->SetSize(14);
     lblTitle->Font()->SetStyle({fsBold});
     lblTitle->Font()->SetColor(clNavy);
-    lblSubtitle = PutLabel(this, this, "lblSubtitle", 72, 88, "Contact details and preferences");
+    lblSubtitle = PutLabel(this, this, "lblSubtitle", 72, 69, "Contact details and preferences");
     lblSubtitle->Font()->SetColor(clGray);
 
     TLabel** Labels[] = {&lblName, &lblCompany, &lblEmail, &lblPhone, &lblCity};
@@ -98,15 +98,15 @@ void TCustomerForm::CreateRecord() {
     const char* Roles[] = {"Name", "Company", "Email", "Phone", "City"};
     const char* Captions[] = {"&Name:", "C&ompany:", "&E-mail:", "&Phone:", "C&ity:"};
     for (int I = 0; I < 5; ++I) {
-        const int Y = 120 + 32 * I;
+        const int Y = 101 + 32 * I;
         *Labels[I] = PutLabel(this, this, std::string("lbl") + Roles[I], 16, Y + 4, Captions[I]);
         *Edits[I] = Put<TEdit>(this, this, std::string("edt") + Roles[I], 96, Y, 224, 21);
         (*Labels[I])->SetFocusControl(*Edits[I]);
     }
-    chkNewsletter = Put<TCheckBox>(this, this, "chkNewsletter", 96, 284, 224, 17);
+    chkNewsletter = Put<TCheckBox>(this, this, "chkNewsletter", 96, 265, 224, 17);
     chkNewsletter->SetCaption("Send the monthly &newsletter");
 
-    grbContact = Put<TGroupBox>(this, this, "grbContact", 344, 112, 280, 104);
+    grbContact = Put<TGroupBox>(this, this, "grbContact", 344, 93, 280, 104);
     grbContact->SetCaption("Preferred contact");
     rbtEmail = Put<TRadioButton>(this, grbContact, "rbtEmail", 16, 24, 120, 17);
     rbtEmail->SetCaption("By e-mail");
@@ -115,15 +115,15 @@ void TCustomerForm::CreateRecord() {
     rbtLetter = Put<TRadioButton>(this, grbContact, "rbtLetter", 16, 72, 120, 17);
     rbtLetter->SetCaption("By letter");
 
-    lblGroups = PutLabel(this, this, "lblGroups", 344, 228, "Customer &groups:");
+    lblGroups = PutLabel(this, this, "lblGroups", 344, 209, "Customer &groups:");
     lblGroups->SetWidth(120);
-    lsbGroups = Put<TListBox>(this, this, "lsbGroups", 344, 244, 280, 45);
+    lsbGroups = Put<TListBox>(this, this, "lsbGroups", 344, 225, 280, 45);
     for (const char* Group : {"Retail", "Wholesale", "Partner", "Press", "Staff"}) lsbGroups->Items()->Add(Group);
     lblGroups->SetFocusControl(lsbGroups);
 }
 
 void TCustomerForm::CreateButtons() {
-    pnlButtons = Put<TPanel>(this, this, "pnlButtons", 16, 328, 608, 41);
+    pnlButtons = Put<TPanel>(this, this, "pnlButtons", 16, 309, 608, 41);
     pnlButtons->SetCaption("");
     pnlButtons->SetBevelOuter(bvLowered);
     btnSave = Put<TButton>(this, pnlButtons, "btnSave", 344, 8, 80, 25);

@@ -7,10 +7,11 @@
 // status line shows the designer's events as they happen.
 //
 // The designer's lists show every kind of effect: the title and the logo are
-// locked (selectable, not movable), the "Design mode" check box, the menu bar
-// and the status line are protected (never selected, they keep working while
-// designing), and the toolbar panel is transparent (the designer looks through
-// it to the form, so its speed buttons can be rearranged but the bar stays put).
+// locked (selectable, not movable), the "Design mode" check box and the status
+// line are protected (never selected, they keep working while designing), and
+// the toolbar panel is transparent (the designer looks through it to the form,
+// so its speed buttons can be rearranged but the bar stays put). The menu bar
+// is part of the form's frame, so it keeps working without being protected.
 
 #include <string>
 
@@ -29,7 +30,8 @@ class TCustomerForm : public vcl::TForm {
     FD_CLASS(TCustomerForm, vcl::TForm)
 public:
     static constexpr int FormClientWidth = 640;
-    static constexpr int FormClientHeight = 408;
+    // The client area under the menu bar (the bar is part of the frame).
+    static constexpr int FormClientHeight = 389;
 
     explicit TCustomerForm(vcl::TComponent* AOwner);
     ~TCustomerForm() override;

@@ -88,10 +88,8 @@ void TCustomerForm::CreateMenu() {
     AddLater(this, Design, "mniSize", "Si&ze...");
     AddLater(this, Design, "mniControlLists", "Control &lists...");
 
-    mnuMain->AttachTo(this);
-    // The bar is a child of the form like the controls; by this name the
-    // designer's protected list keeps it working while the form is designed.
-    mnuMain->MenuBar()->SetName("MenuBar");
+    // The bar is part of the frame: the designer leaves it working by itself.
+    SetMenu(mnuMain);
 
     FMenuKeys = [this](win::MSG& Msg, bool& Handled) { ApplicationMessage(Msg, Handled); };
     Application->SetOnMessage(FMenuKeys);

@@ -265,9 +265,8 @@ TStepOutcome TTour::NudgeWithKeys() {
 }
 
 TStepOutcome TTour::ShowDesignMenu() {
-    TMenuBar* Bar = FForm->mnuMain->MenuBar();
-    const win::RECT Caption = Bar->ItemRect(2);
-    const win::POINT At = ScreenAt(Bar, {(Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2});
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(2);
+    const win::POINT At{(Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2};
     const std::string Path = PicturePath("design-menu");
     // The menu runs its own loop; while it waits the menu is photographed,
     // then Grid step > 16 pixels is chosen with the arrow keys and Enter. Two

@@ -291,19 +291,19 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation != opRemove) return;
     if (AComponent == FActiveControl) FActiveControl = nullptr;
     if (AComponent == FFocusedControl) FFocusedControl = nullptr;
-    if (AComponent == FMenu) FMenu = nullptr;
-}
-
-void TCustomForm::SetMenu(TMainMenu* Value) {
-    if (FMenu == Value) return;
-    FMenu = Value;
-    if (FMenu == nullptr) return;
-    FMenu->FreeNotification(this);
-    if (!ComponentState().Contains(csLoading)) FMenu->AttachTo(this);
+    if (AComponent == FMenu) {
+        FMenu = nullptr;
+        MenuChanged();
+    }
 }
 
 void TCustomForm::Loaded() {
     TCustomControl::Loaded();
+    // The size a form file gave the client area is the size under the menu bar.
+    if (FLoadedClientWidth >= 0) TControl::SetClientWidth(FLoadedClientWidth);
+    if (FLoadedClientHeight >= 0) TControl::SetClientHeight(FLoadedClientHeight);
+    FLoadedClientWidth = FLoadedClientHeight = -1;
+    MenuChanged();
     if (FVisible) UpdateShowing();
 }
 
@@ -350,7 +350,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case CM_ACTIVATE: CMActivate(Message); break;
     case CM_DEACTIVATE: CMDeactivate(Message); break;
     case CM_RELEASE: delete this; break;
-    default: TCustomControl::Dispatch(Message); break;
+    default:
+        if (!MenuMessage(Message)) TCustomControl::Dispatch(Message);
+        break;
     }
 }
 
@@ -407,8 +409,8 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
         .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
     c.Prop("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
     Publish::Caption(c);
-    c.Prop("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight).Stored(false);
-    c.Prop("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth).Stored(false);
+    c.Prop("ClientHeight", &TControl::ClientHeight, &TCustomForm::SetClientHeight).Stored(false);
+    c.Prop("ClientWidth", &TControl::ClientWidth, &TCustomForm::SetClientWidth).Stored(false);
     Publish::Color(c, clBtnFace);
     Publish::Enabled(c);
     Publish::ParentFont(c, false);

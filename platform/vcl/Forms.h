@@ -58,10 +58,25 @@ public:
     void SetWindowState(TWindowState Value) { FWindowState = Value; }
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool Value) { FKeyPreview = Value; }
-    // The form's main menu: setting it shows the menu's bar on the form (a
-    // menu read with the form shows its bar by itself once loaded).
+    // The form's main menu. Its bar is part of the frame (see MainMenu.h) of
+    // a top-level form with a border, while the menu has visible
+    // first-level items; nil (or freeing the menu) takes the bar away.
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
+    // The menu's first-level items changed: the bar is repainted, or the
+    // frame recalculated when the bar comes or goes.
+    void MenuChanged();
+    // The menu bar's rectangle in the form's window (origin at its top-left
+    // corner); empty when the frame shows no bar.
+    win::RECT MenuBarRect() const;
+    // Without a window yet, the client area under the bar that the form
+    // will show.
+    win::RECT ClientRect() const override;
+    win::POINT ClientOrigin() const override;
+    // A form file's ClientWidth and ClientHeight are applied again once the
+    // form is loaded, when its menu is known: they are the area under the bar.
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
     TFormState FormState() const { return FFormState; }
 
     // --- Showing and closing ---
@@ -128,6 +143,8 @@ protected:
 
     void Dispatch(TMessage& Message) override;
     void CMDialogKey(TMessage& Message) override;
+    // Alt+letter: the controls' accelerators first, then the menu bar's.
+    void CMDialogChar(TMessage& Message) override;
     virtual void WMActivate(TMessage& Message);
     virtual void WMClose(TMessage& Message);
     virtual void CMActivate(TMessage& Message);
@@ -160,6 +177,13 @@ protected:
     bool FScaled = true;
 
 private:
+    // The menu bar in the frame (FormMenu.cpp).
+    bool WantsMenuBar() const;
+    bool MenuMessage(TMessage& Message);
+    void WMNCCalcSize(TMessage& Message);
+    void WMNCHitTest(TMessage& Message);
+    void WMNCLButtonDown(TMessage& Message);
+
     void PlaceOnScreen();
     void ApplyFormStyle();
     void CloseModal();
@@ -167,6 +191,9 @@ private:
     TNotifyEvent FOnShow, FOnHide, FOnActivate, FOnDeactivate, FOnCreate, FOnDestroy;
     TCloseEvent FOnClose;
     TCloseQueryEvent FOnCloseQuery;
+    bool FMenuBarShown = false;  // as the last WM_NCCALCSIZE decided
+    int FLoadedClientWidth = -1;
+    int FLoadedClientHeight = -1;
 };
 
 // TForm publishes the properties the class library's form files show.

@@ -1,43 +1,20 @@
 #pragma once
-// TMainMenu: a form's menu bar. The bar is a strip at the top of the form's
-// client area (a TMenuBar aligned alTop), not a part of the window frame: it
-// needs nothing of the window system's frame code, and the form's own
-// alignment keeps the other controls below it. The bar is made by
-// AttachTo(Form) (or when the menu is loaded into a form) and has no owner, so
-// form streams do not carry it. Clicking a caption drops its items down with
-// the popup menu's loop; Left and Right inside a drop-down move to the
-// neighbouring menu.
+// TMainMenu: a form's menu bar. The bar is part of the form's window frame
+// (its non-client area), between the caption and the client area, as in
+// Win32: ClientHeight leaves it out, Height includes it, and a control at
+// Top = 0 sits just below it. A form shows the bar of the menu it is given
+// (TCustomForm::SetMenu, or Menu = ... in a form stream) while the menu has
+// visible first-level items; the bar itself (TMenuBar) lays out, paints and
+// hit-tests the captions and drops their menus down. A change of a
+// first-level item (caption, visibility, Enabled, added or taken out)
+// repaints the bar or, when the bar comes or goes, recalculates the frame.
 
-#include "vcl/CustomControl.h"
+#include "vcl/MenuBar.h"
 #include "vcl/MenuItem.h"
 
 namespace vcl {
 
 class TCustomForm;
-class TMainMenu;
-
-class TMenuBar : public TCustomControl {
-    FD_CLASS(TMenuBar, TCustomControl)
-public:
-    TMenuBar(TMainMenu* Menu);
-
-    // The index of the top-level item under a client point; -1 for none.
-    int ItemAtPos(win::POINT Pos) const;
-    win::RECT ItemRect(int Index) const;
-    // Drops the menu of a top-level item down and runs it until it closes.
-    void DropDown(int Index, bool FromKeyboard);
-    int Highlighted() const { return FHighlighted; }
-
-protected:
-    void Paint() override;
-    void Dispatch(TMessage& Message) override;
-
-private:
-    std::vector<TMenuItem*> VisibleItems() const;
-
-    TMainMenu* FMenu;
-    int FHighlighted = -1;
-};
 
 class TMainMenu : public TMenu {
     FD_CLASS(TMainMenu, TMenu)
@@ -45,17 +22,26 @@ public:
     explicit TMainMenu(TComponent* AOwner);
     ~TMainMenu() override;
 
-    // Shows the menu bar on Form (once); the bar goes with the menu or the form.
+    // Makes this the menu of Form (Form->SetMenu(this)), whose frame then shows the bar.
     void AttachTo(TCustomForm* Form);
-    TMenuBar* MenuBar() const { return FBar; }
+    // The form whose menu this is; null when none.
+    TCustomForm* Form() const { return FForm; }
+    // The bar on that form; null when the menu is no form's menu.
+    TMenuBar* MenuBar() { return FForm != nullptr ? &FBar : nullptr; }
+
+    void MenuChanged() override;
 
 protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-    friend class TMenuBar;
-    TMenuBar* FBar = nullptr;
+    friend class TCustomForm;
+    // Called by the form's SetMenu.
+    void SetForm(TCustomForm* Value);
+
+    TCustomForm* FForm = nullptr;
+    TMenuBar FBar{this};
 };
 
 } // namespace vcl

@@ -68,6 +68,28 @@ TMenuItem::~TMenuItem() {
     if (FParent != nullptr) FParent->Remove(this);
 }
 
+void TMenuItem::SetCaption(const std::string& Value) {
+    if (FCaption == Value) return;
+    FCaption = Value;
+    EntryChanged();
+}
+
+void TMenuItem::SetEnabled(bool Value) {
+    if (FEnabled == Value) return;
+    FEnabled = Value;
+    EntryChanged();
+}
+
+void TMenuItem::SetVisible(bool Value) {
+    if (FVisible == Value) return;
+    FVisible = Value;
+    EntryChanged();
+}
+
+void TMenuItem::EntryChanged() const {
+    if (FParent != nullptr && FParent->FMenu != nullptr) FParent->FMenu->MenuChanged();
+}
+
 void TMenuItem::SetChecked(bool Value) {
     if (FChecked == Value) return;
     FChecked = Value;
@@ -93,12 +115,14 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
     if (Index < 0 || Index > Count()) throw EMenuError("Menu index out of range");
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
+    Item->EntryChanged();
 }
 
 void TMenuItem::Delete(int Index) {
     TMenuItem* Item = Items(Index);
     FItems.erase(FItems.begin() + Index);
     Item->FParent = nullptr;
+    if (FMenu != nullptr) FMenu->MenuChanged();
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {

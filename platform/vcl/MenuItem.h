@@ -42,13 +42,13 @@ public:
     ~TMenuItem() override;
 
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
+    void SetCaption(const std::string& Value);
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; }
+    void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; }
+    void SetVisible(bool Value);
     bool Default() const { return FDefault; }
     void SetDefault(bool Value) { FDefault = Value; }
     // Checking a radio item unchecks the other radio items of its GroupIndex.
@@ -103,6 +103,9 @@ protected:
 private:
     friend class TMenu;
     void TurnSiblingsOff();
+    // Tells the menu when this item is one of its first-level entries (a main
+    // menu's bar shows those).
+    void EntryChanged() const;
 
     std::string FCaption;
     std::string FHint;
@@ -136,6 +139,10 @@ public:
     bool IsShortCut(TShortCut Value) const;
 
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
+    // A first-level entry changed: its caption, visibility or Enabled, or an
+    // entry was added or taken out. A main menu redraws its bar.
+    virtual void MenuChanged() {}
 
 protected:
     void SetChildOrder(TComponent* Child, int Order) override;

@@ -1,9 +1,16 @@
 // Forms and the application: creation, the main form, stay-on-top, showing
-// without a handle first, the hint window, the clipboard.
+// without a handle first, the hint window, the clipboard, the main menu's bar
+// in the frame.
+
+#include <functional>
 
 #include "ControlsFixture.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/HintWindow.h"
+#include "vcl/Menus.h"
+#include "win/Messages.h"
+#include "win/Metrics.h"
+#include "win/Queue.h"
 #include "win/Rects.h"
 #include "win/Focus.h"
 #include "win/WindowPos.h"
@@ -215,6 +222,134 @@ TEST_F(ControlsTest, PositionPlacesTheFormWhenItShows) {
         EXPECT_EQ((win::POINT{R.left, R.top}), C.Expected);
         delete Dialog;
     }
+}
+
+} // namespace
+} // namespace fdtest
+
+namespace fdtest {
+namespace {
+
+using namespace vcl;
+
+// The main menu's bar is part of the frame, between the caption and the
+// client area: the window keeps its size, the client area loses the bar's
+// rows, and a control at Top 0 sits just below the bar.
+class MenuFrameTest : public ControlsTest {
+protected:
+    struct TMenuForm {
+        TForm* Form;
+        TMainMenu* Menu;
+        TMenuItem* File;
+        TColorBox* Box;  // at (0, 0) of the client area
+    };
+
+    TMenuForm MakeMenuForm() {
+        TForm* Form = MakeForm();
+        auto* Box = new TColorBox(Form);
+        Box->SetBounds(0, 0, 50, 20);
+        Box->SetParent(Form);
+        auto* Menu = new TMainMenu(Form);
+        auto* File = new TMenuItem(Form);
+        File->SetCaption("&File");
+        Menu->Items()->Add(File);
+        Session.Pump();
+        return {Form, Menu, File, Box};
+    }
+
+    static int BarHeight() { return win::GetSystemMetrics(win::SM_CYMENU); }
+    static int ClientTop(TControl* Control) { return Control->ClientToScreen({0, 0}).y; }
+    static int WindowClientHeight(TForm* Form) {
+        win::RECT R;
+        win::GetClientRect(Form->Handle(), R);
+        return R.bottom;
+    }
+};
+
+TEST_F(MenuFrameTest, TheBarTakesItsRowsFromTheClientAreaAndGivesThemBack) {
+    const std::vector<std::pair<const char*, std::function<void(TMenuForm&)>>> Removals{
+        {"hiding the only item", [](TMenuForm& F) { F.File->SetVisible(false); }},
+        {"Menu = nil", [](TMenuForm& F) { F.Form->SetMenu(nullptr); }},
+        {"freeing the menu", [](TMenuForm& F) { delete F.Menu; }},
+        {"taking the item out", [](TMenuForm& F) { F.Menu->Items()->Remove(F.File); }},
+    };
+    for (const auto& [What, Remove] : Removals) {
+        TMenuForm F = MakeMenuForm();
+        const int Height = F.Form->Height();
+        const int BoxTop = ClientTop(F.Box);
+        F.Form->SetMenu(F.Menu);
+        EXPECT_EQ(F.Form->Height(), Height) << What;
+        EXPECT_EQ(F.Form->ClientHeight(), 200 - BarHeight()) << What;
+        EXPECT_EQ(WindowClientHeight(F.Form), 200 - BarHeight()) << What;
+        EXPECT_EQ(ClientTop(F.Box), BoxTop + BarHeight()) << What;
+        EXPECT_EQ(ClientTop(F.Form), BoxTop + BarHeight()) << What;
+
+        Remove(F);
+        Session.Pump();
+        EXPECT_EQ(F.Form->Height(), Height) << What;
+        EXPECT_EQ(F.Form->ClientHeight(), 200) << What;
+        EXPECT_EQ(WindowClientHeight(F.Form), 200) << What;
+        EXPECT_EQ(ClientTop(F.Box), BoxTop) << What;
+        delete F.Form;
+    }
+}
+
+TEST_F(MenuFrameTest, AnItemMadeVisibleBringsTheBarBack) {
+    TMenuForm F = MakeMenuForm();
+    F.File->SetVisible(false);
+    F.Form->SetMenu(F.Menu);
+    EXPECT_EQ(F.Form->ClientHeight(), 200);
+    F.File->SetVisible(true);
+    EXPECT_EQ(F.Form->ClientHeight(), 200 - BarHeight());
+}
+
+// Before the window exists the form answers what the window will have, so a
+// client size set then is the area under the bar.
+TEST_F(MenuFrameTest, ClientSizeWithoutAWindowLeavesTheBarOut) {
+    auto* Form = new TForm(Application);
+    auto* Menu = new TMainMenu(Form);
+    auto* File = new TMenuItem(Form);
+    File->SetCaption("&File");
+    Menu->Items()->Add(File);
+    Form->SetBounds(100, 100, 320, 240);
+    Form->SetMenu(Menu);
+    Form->SetClientHeight(200);
+    ASSERT_FALSE(Form->HandleAllocated());
+    const int Height = Form->Height();
+    const win::POINT Origin = Form->ClientOrigin();
+    Form->Show();
+    EXPECT_EQ(Form->Height(), Height);
+    EXPECT_EQ(WindowClientHeight(Form), 200);
+    EXPECT_EQ(Form->ClientOrigin().y, Origin.y);
+}
+
+// Only a top-level form with a border shows the bar.
+TEST_F(MenuFrameTest, AFormWithoutBorderOrInsideAnotherShowsNoBar) {
+    TMenuForm F = MakeMenuForm();
+    F.Form->SetBorderStyle(bsNone);
+    F.Form->SetMenu(F.Menu);
+    Session.Pump();
+    const win::RECT Empty{};
+    EXPECT_EQ(F.Form->MenuBarRect(), Empty);
+    EXPECT_EQ(F.Form->ClientHeight(), F.Form->Height());
+    F.Form->SetBorderStyle(bsSingle);
+    EXPECT_NE(F.Form->MenuBarRect(), Empty);
+    EXPECT_EQ(win::SendMessage(F.Form->Handle(), win::WM_NCHITTEST, 0,
+                               win::MAKELPARAM(F.Menu->MenuBar()->ItemScreenRect(0).left + 2,
+                                               F.Menu->MenuBar()->ItemScreenRect(0).top + 2)),
+              win::HTMENU);
+
+    auto* Host = MakeForm();
+    auto* Inner = new TForm(Host);
+    Inner->SetBounds(10, 10, 200, 100);
+    Inner->SetParent(Host);
+    auto* InnerMenu = new TMainMenu(Inner);
+    auto* Item = new TMenuItem(Inner);
+    Item->SetCaption("Item");
+    InnerMenu->Items()->Add(Item);
+    Inner->SetMenu(InnerMenu);
+    Inner->Show();
+    EXPECT_EQ(Inner->MenuBarRect(), Empty);
 }
 
 } // namespace

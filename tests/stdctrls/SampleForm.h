@@ -81,14 +81,12 @@ inline TMenuItem* AddItem(TForm* Form, TMenuItem* Parent, const std::string& Nam
     return Item;
 }
 
-// Fills Form (a 460 x 356 client area, the menu bar and the tool bar at its
-// top) with the sample dialog's controls.
+// Fills Form (a 460 x 337 client area under the menu bar, the tool bar at
+// its top) with the sample dialog's controls.
 inline void Populate(TSampleForm* Form) {
     Form->SetName("SampleForm");
     Form->SetCaption("Sample Dialog");
     Form->SetBounds(40, 40, 468, 410);
-    Form->SetClientWidth(460);
-    Form->SetClientHeight(356);
 
     auto* Menu = new TMainMenu(Form);
     Menu->SetName("MainMenu1");
@@ -100,6 +98,10 @@ inline void Populate(TSampleForm* Form) {
     TMenuItem* Edit = AddItem(Form, Menu->Items(), "Edit1", "&Edit");
     AddItem(Form, Edit, "Copy1", "&Copy");
     AddItem(Form, Menu->Items(), "Help1", "&Help");
+    // The bar is part of the frame: the client size is set under it.
+    Form->SetMenu(Menu);
+    Form->SetClientWidth(460);
+    Form->SetClientHeight(337);
 
     auto* ToolBar = Make<TPanel>(Form, Form, "ToolBar", 0, 0, 460, 30);
     ToolBar->SetAlign(alTop);
@@ -118,24 +120,24 @@ inline void Populate(TSampleForm* Form) {
     Bold->SetDown(true);
     Bold->Font()->SetStyle({fsBold});
 
-    auto* NameLabel = Make<TLabel>(Form, Form, "NameLabel", 12, 70, 40, 13);
+    auto* NameLabel = Make<TLabel>(Form, Form, "NameLabel", 12, 51, 40, 13);
     NameLabel->SetCaption("&Name:");
-    auto* NameEdit = Make<TEdit>(Form, Form, "NameEdit", 80, 66, 150, 21);
+    auto* NameEdit = Make<TEdit>(Form, Form, "NameEdit", 80, 47, 150, 21);
     NameEdit->SetText("John Smith");
     NameLabel->SetFocusControl(NameEdit);
-    auto* PasswordLabel = Make<TLabel>(Form, Form, "PasswordLabel", 12, 98, 60, 13);
+    auto* PasswordLabel = Make<TLabel>(Form, Form, "PasswordLabel", 12, 79, 60, 13);
     PasswordLabel->SetCaption("&Password:");
-    auto* PasswordEdit = Make<TEdit>(Form, Form, "PasswordEdit", 80, 94, 150, 21);
+    auto* PasswordEdit = Make<TEdit>(Form, Form, "PasswordEdit", 80, 75, 150, 21);
     PasswordEdit->SetPasswordChar('*');
     PasswordEdit->SetText("secret");
 
-    auto* Notes = Make<TMemo>(Form, Form, "NotesMemo", 12, 124, 218, 66);
+    auto* Notes = Make<TMemo>(Form, Form, "NotesMemo", 12, 105, 218, 66);
     Notes->Lines()->Clear();
     Notes->Lines()->Add("First line of the notes");
     Notes->Lines()->Add("Second line");
     Notes->SetScrollBars(ssVertical);
 
-    auto* Options = Make<TGroupBox>(Form, Form, "OptionsGroup", 242, 62, 206, 90);
+    auto* Options = Make<TGroupBox>(Form, Form, "OptionsGroup", 242, 43, 206, 90);
     Options->SetCaption("Options");
     auto* Check1 = Make<TCheckBox>(Form, Options, "BoldCheck", 10, 18, 90, 17);
     Check1->SetCaption("&Bold");
@@ -152,31 +154,31 @@ inline void Populate(TSampleForm* Form) {
     auto* Radio2 = Make<TRadioButton>(Form, Options, "LargeRadio", 110, 40, 86, 17);
     Radio2->SetCaption("&Large");
 
-    auto* Align = Make<TRadioGroup>(Form, Form, "AlignGroup", 242, 156, 100, 90);
+    auto* Align = Make<TRadioGroup>(Form, Form, "AlignGroup", 242, 137, 100, 90);
     Align->SetCaption("Alignment");
     Align->Items()->Add("Left");
     Align->Items()->Add("Center");
     Align->Items()->Add("Right");
     Align->SetItemIndex(1);
 
-    auto* List = Make<TListBox>(Form, Form, "ColorList", 350, 162, 98, 84);
+    auto* List = Make<TListBox>(Form, Form, "ColorList", 350, 143, 98, 84);
     for (const char* Item : {"Red", "Green", "Blue", "Yellow", "Black", "White", "Purple"})
         List->Items()->Add(Item);
     List->SetItemIndex(2);
 
-    auto* Shape = Make<TShape>(Form, Form, "Lamp", 12, 202, 40, 40);
+    auto* Shape = Make<TShape>(Form, Form, "Lamp", 12, 183, 40, 40);
     Shape->SetShape(stCircle);
     Shape->Brush()->SetColor(clLime);
-    auto* Box = Make<TShape>(Form, Form, "Box", 60, 202, 60, 40);
+    auto* Box = Make<TShape>(Form, Form, "Box", 60, 183, 60, 40);
     Box->SetShape(stRoundRect);
     Box->Brush()->SetColor(clAqua);
-    auto* Frame = Make<TBevel>(Form, Form, "Frame", 130, 202, 100, 40);
+    auto* Frame = Make<TBevel>(Form, Form, "Frame", 130, 183, 100, 40);
     Frame->SetShape(bsFrame);
 
-    auto* Line = Make<TBevel>(Form, Form, "Separator", 12, 254, 436, 2);
+    auto* Line = Make<TBevel>(Form, Form, "Separator", 12, 235, 436, 2);
     Line->SetShape(bsTopLine);
 
-    auto* Buttons = Make<TPanel>(Form, Form, "ButtonPanel", 0, 315, 460, 41);
+    auto* Buttons = Make<TPanel>(Form, Form, "ButtonPanel", 0, 296, 460, 41);
     Buttons->SetAlign(alBottom);
     Buttons->SetCaption("");
     auto* Ok = Make<TButton>(Form, Buttons, "OkButton", 212, 8, 75, 25);
@@ -191,10 +193,9 @@ inline void Populate(TSampleForm* Form) {
     auto* Help = Make<TButton>(Form, Buttons, "HelpButton", 374, 8, 75, 25);
     Help->SetCaption("&Help");
 
-    auto* Status = Make<TLabel>(Form, Form, "StatusLabel", 12, 266, 436, 13);
+    auto* Status = Make<TLabel>(Form, Form, "StatusLabel", 12, 247, 436, 13);
     Status->SetCaption("Press OK to keep the changes, Cancel to drop them.");
 
-    Form->SetMenu(Menu);
     Form->SetActiveControl(NameEdit);
 }
 
