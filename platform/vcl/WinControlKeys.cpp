@@ -99,9 +99,12 @@ void TWinControl::CNKeyDown(TMessage& Message) {
 
 void TWinControl::CNKeyUp(TMessage& Message) { Message.Result = 0; }
 
+// A control that takes characters keeps them, except Alt+letter, which is
+// never typed: that is a mnemonic (a button's or the menu bar's) wherever the
+// focus is.
 void TWinControl::CNChar(TMessage& Message) {
     Message.Result = 1;
-    if ((Perform(win::WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) == 0)
+    if (Message.Msg == CN_SYSCHAR || (Perform(win::WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) == 0)
         if (TCustomForm* Form = vcl::GetParentForm(this))
             if (Form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) != 0) return;
     Message.Result = 0;

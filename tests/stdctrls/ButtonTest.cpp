@@ -56,6 +56,16 @@ TEST_F(StdCtrlsTest, SpaceClicksTheFocusedButtonAndTheAcceleratorClicksItToo) {
     Session.KeyPress('G');
     Backend().ReleaseKeys();
     EXPECT_EQ(Clicks, 2);
+    // From an edit too: it types G, and Alt+G is the button's.
+    auto* Edit = Put<TEdit>(Form, 10, 40, 75, 21);
+    Edit->SetFocus();
+    Session.Pump();
+    Session.KeyPress('G');
+    Backend().HoldKeys({win::VK_MENU});
+    Session.KeyPress('G');
+    Backend().ReleaseKeys();
+    EXPECT_EQ(Clicks, 3);
+    EXPECT_EQ(Edit->Text(), "g");
 }
 
 TEST_F(StdCtrlsTest, ClickingAButtonWithAModalResultSetsTheFormsModalResult) {

@@ -131,30 +131,36 @@ TEST_F(MainMenuTest, ACaptionWithoutItemsClicksAtOnceAndAnotherCaptionTakesOver)
 }
 
 TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBar) {
-    // The accelerators reach the form through a focused control that does
-    // not take characters itself (a button here).
+    // The accelerators reach the form from whatever control has the focus,
+    // also from one that takes characters (an edit): Alt+letter is never typed.
     auto* Button = Put<TButton>(Form, 10, 10, 75, 25);
+    auto* Edit = Put<TEdit>(Form, 10, 40, 75, 21);
     int ButtonClicks = 0;
     Button->SetOnClick([&](TObject*) { ++ButtonClicks; });
-    Button->SetFocus();
-    Session.Pump();
-    int Highlighted = -2;
-    // Alt+F opens File with its first item selected; Right moves to Edit,
-    // Enter chooses Copy.
-    std::vector<std::function<void()>> Keys{
-        [&] {
-            Highlighted = Bar()->Highlighted();
-            Backend().KeyPress(win::VK_RIGHT);
-        },
-        [&] { Backend().KeyPress(win::VK_RETURN); },
-    };
-    for (auto& Key : Keys) Backend().WhenIdle(Key);
-    Backend().HoldKeys({win::VK_MENU});
-    Backend().KeyPress('F');
-    Backend().ReleaseKeys();
-    EXPECT_EQ(Highlighted, 0);
-    EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Copy}));
+    for (TWinControl* Focused : {static_cast<TWinControl*>(Button), static_cast<TWinControl*>(Edit)}) {
+        SCOPED_TRACE(Focused->ClassName());
+        Clicked.clear();
+        Focused->SetFocus();
+        Session.Pump();
+        int Highlighted = -2;
+        // Alt+F opens File with its first item selected; Right moves to Edit,
+        // Enter chooses Copy.
+        std::vector<std::function<void()>> Keys{
+            [&] {
+                Highlighted = Bar()->Highlighted();
+                Backend().KeyPress(win::VK_RIGHT);
+            },
+            [&] { Backend().KeyPress(win::VK_RETURN); },
+        };
+        for (auto& Key : Keys) Backend().WhenIdle(Key);
+        Backend().HoldKeys({win::VK_MENU});
+        Backend().KeyPress('F');
+        Backend().ReleaseKeys();
+        EXPECT_EQ(Highlighted, 0);
+        EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Copy}));
+    }
     EXPECT_EQ(ButtonClicks, 0);
+    EXPECT_EQ(Edit->Text(), "");
 }
 
 TEST_F(MainMenuTest, TheBarShowsTheCaptionsAndFollowsTheirChanges) {
