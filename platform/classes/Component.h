@@ -128,9 +128,15 @@ protected:
     friend class TWriter;
     friend class TFiler;
 
-private:
-    void BeforeDestruction();
+    // Runs first when a component is freed, while it is whole and still owns
+    // everything: an override does its part (a form raises OnDestroy) and
+    // calls inherited, which tells the free-notification partners, frees what
+    // the component owns and takes it out of its owner. Runs once.
+    virtual void BeforeDestruction();
+    // Marks this component and everything it owns as being destroyed.
     void Destroying();
+
+private:
     void ChangeName(const std::string& NewName);
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);

@@ -32,20 +32,33 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
     if (Screen != nullptr) Screen->AddForm(this);
 }
 
+// Freed with delete, the form raises OnDestroy in BeforeDestruction; one
+// destroyed in place (a member, on the stack) does here, where its controls
+// are still there too.
 TCustomForm::~TCustomForm() {
-    // The form's owned components are gone already (they go before any
-    // destructor runs); OnDestroy comes now.
-    if (FOnDestroy) {
-        try {
-            FOnDestroy(this);
-        } catch (...) {
-            if (Application != nullptr) Application->HandleException(this);
-        }
-    }
+    Destroying();
+    DoDestroy();
     SetWindowProc(nullptr);
     DestroyHandle();
     if (Screen != nullptr) Screen->RemoveForm(this);
     if (Application != nullptr && Application->FMainForm == this) Application->FMainForm = nullptr;
+}
+
+void TCustomForm::BeforeDestruction() {
+    Destroying();
+    DoDestroy();
+    inherited::BeforeDestruction();
+}
+
+void TCustomForm::DoDestroy() {
+    if (FDestroyRaised) return;
+    FDestroyRaised = true;
+    if (!FOnDestroy) return;
+    try {
+        FOnDestroy(this);
+    } catch (...) {
+        if (Application != nullptr) Application->HandleException(this);
+    }
 }
 
 void TCustomForm::DoCreate() { FOnCreate(this); }

@@ -140,6 +140,8 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
     void DefineProperties(TFiler* Filer) override;
+    // OnDestroy, while the controls are all still there.
+    void BeforeDestruction() override;
 
     void Dispatch(TMessage& Message) override;
     void CMDialogKey(TMessage& Message) override;
@@ -187,11 +189,13 @@ private:
     void PlaceOnScreen();
     void ApplyFormStyle();
     void CloseModal();
+    void DoDestroy();
 
     TNotifyEvent FOnShow, FOnHide, FOnActivate, FOnDeactivate, FOnCreate, FOnDestroy;
     TCloseEvent FOnClose;
     TCloseQueryEvent FOnCloseQuery;
     bool FMenuBarShown = false;  // as the last WM_NCCALCSIZE decided
+    bool FDestroyRaised = false;
     int FLoadedClientWidth = -1;
     int FLoadedClientHeight = -1;
 };

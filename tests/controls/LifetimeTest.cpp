@@ -35,6 +35,37 @@ TEST_F(ControlsTest, FreeingAFormFreesItsControlsAndWindows) {
     EXPECT_EQ(Screen->FormCount(), 0);
 }
 
+// OnDestroy is the form's last word about its controls: they are all still
+// there (and being destroyed), however the form goes.
+TEST_F(ControlsTest, OnDestroyRunsWhileTheFormsControlsStillExist) {
+    for (const bool OnTheStack : {false, true}) {
+        SCOPED_TRACE(OnTheStack ? "form destroyed in place" : "form freed with delete");
+        int Calls = 0;
+        auto Prepare = [&](TForm* Form) {
+            auto* Box = new TColorBox(Form);
+            Box->SetName("Box");
+            Box->SetParent(Form);
+            Form->SetOnDestroy([&Calls, Box](TObject* Sender) {
+                auto* Form = static_cast<TCustomForm*>(Sender); // a TCustomForm by then, in place
+                ++Calls;
+                EXPECT_EQ(Form->FindComponent("Box"), Box);
+                EXPECT_EQ(Box->Parent(), Form);
+                EXPECT_TRUE(Form->ComponentState().Contains(csDestroying));
+                EXPECT_TRUE(Box->ComponentState().Contains(csDestroying));
+            });
+        };
+        if (OnTheStack) {
+            TForm Form(Application);
+            Prepare(&Form);
+        } else {
+            TForm* Form = MakeForm();
+            Prepare(Form);
+            delete Form;
+        }
+        EXPECT_EQ(Calls, 1);
+    }
+}
+
 TEST_F(ControlsTest, AHandlerMayFreeTheControlThatCalledIt) {
     TForm* Form = MakeForm();
     auto* Box = new TColorBox(Form);
