@@ -1,9 +1,11 @@
 // The designer on big forms: one mouse-move copy during a drag (the XOR
 // frames erased and drawn, the hint updated) with 1, 100 and 1,000 selected
-// controls, and hit testing of one mouse message on a form of 10,000
-// components.
+// controls, the drop of 1,000 selected controls, and hit testing of one mouse
+// message on a form of 10,000 components.
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "VclBenchForm.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -54,17 +56,65 @@ void MouseMoveDuringDrag(benchmark::State& State) {
 }
 BENCHMARK(MouseMoveDuringDrag)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// One toggle of the XOR frames of N selected controls (a mouse move draws two).
+// The drop of a drag of N selected panels: the MouseUp that moves them all
+// (each one's bounds set, its multi-select marks drawn) and the pumping until
+// the form has painted. Each iteration drags the selection two pixels, the
+// next one back, so the form keeps its layout; picking up the selection and
+// the move are not timed.
+void DropOfSelection(benchmark::State& State) {
+    const int Count = int(State.range(0));
+    TVclBenchSession Bench;
+    TForm* Form = MakeShownForm(1200, 1000);
+    std::vector<TPanel*> Panels;
+    for (int I = 0; I < Count; ++I)
+        Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
+    auto* Designer = new TBenchDesigner(Form);
+    Designer->SetShowMoveSizeHint(true);
+    Designer->SetActive(true);
+    Bench.Pump();
+    for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    win::headless::THeadlessBackend& Input = Bench.Session().Backend();
+    int Step = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
+        const int Dx = (Step++ & 1) ? -2 : 2;
+        Input.MouseMove(Start);
+        Input.MouseDown();
+        Input.MouseMove(Start.x + Dx, Start.y);
+        if (Designer->MouseAction() != fd::maDragging) {
+            State.SkipWithError("no drag started");
+            break;
+        }
+        State.ResumeTiming();
+        Input.MouseUp();
+        Bench.Pump();
+    }
+    if (Designer->ControlCount() != Count) State.SkipWithError("the selection changed");
+    State.counters["selected"] = double(Designer->ControlCount());
+}
+BENCHMARK(DropOfSelection)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One toggle of the XOR frames of N selected controls (a mouse move draws
+// two), during a drag, so that the frames lie where the controls are.
 void DrawDragRectsOnce(benchmark::State& State) {
     const int Count = int(State.range(0));
     TVclBenchSession Bench;
     TForm* Form = MakeShownForm(1200, 1000);
+    std::vector<TPanel*> Panels;
+    for (int I = 0; I < Count; ++I)
+        Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
     auto* Designer = new TBenchDesigner(Form);
     Designer->SetActive(true);
-    for (int I = 0; I < Count; ++I)
-        Designer->AddControl(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
     Bench.Pump();
+    for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    win::headless::THeadlessBackend& Input = Bench.Session().Backend();
+    Input.MouseMove(TVclTestSession::ScreenPoint(Panels[0], {5, 5}));
+    Input.MouseDown();
+    if (Designer->MouseAction() != fd::maDragging) State.SkipWithError("no drag started");
     for (auto _ : State) Designer->DrawDragRects();
+    if (State.iterations() % 2 != 0) Designer->DrawDragRects();  // the drop erases the frames
+    Input.MouseUp();
 }
 BENCHMARK(DrawDragRectsOnce)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

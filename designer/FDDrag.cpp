@@ -5,6 +5,7 @@
 // OnMoveLimit says otherwise) while the form's window holds the capture.
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "designer/FDGeometry.h"
 #include "designer/FDMain.h"
@@ -55,12 +56,19 @@ win::POINT TCustomFormDesigner::GetControlsOrigin() const {
     return Origin;
 }
 
-void TCustomFormDesigner::DrawDragRects() {
-    TControl* Primary = GetControl();
-    if (Primary == nullptr || GetParentForm() == nullptr || Primary->Parent() == nullptr) return;
+namespace {
+// Toggles the XOR frames of the selection on the primary control's parent, for
+// each drag rectangle of the primary in DragRects: the other controls' frames
+// are shifted as the primary's is. The frames go control by control, so the
+// move of a frame (its old place, then its new one) touches its pixels while
+// they are still in the cache; XOR does not depend on the order.
+void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
+                      std::initializer_list<win::RECT> DragRects) {
+    TControl* Primary = Designer.GetControl();
+    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr) return;
     const win::HWND Wnd = Primary->Parent()->Handle();
     const win::HDC Dc = win::GetDCEx(Wnd, win::HRGN(), win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);
-    FDrawCanvas->SetHandle(Dc);
+    Canvas.SetHandle(Dc);
     struct TGiveBack {
         TCanvas& Canvas;
         win::HWND Wnd;
@@ -69,25 +77,30 @@ void TCustomFormDesigner::DrawDragRects() {
             Canvas.SetHandle(win::HDC());
             win::ReleaseDC(Wnd, Dc);
         }
-    } GiveBack{*FDrawCanvas, Wnd, Dc};
-    const int Dx = FDragRect.left - Primary->Left();
-    const int Dy = FDragRect.top - Primary->Top();
-    TPen* Pen = FDrawCanvas->Pen();
+    } GiveBack{Canvas, Wnd, Dc};
+    TPen* Pen = Canvas.Pen();
     Pen->SetStyle(psSolid);
     Pen->SetMode(pmXor);
     Pen->SetWidth(2);
     Pen->SetColor(clGray);
-    FDrawCanvas->Brush()->SetStyle(bsClear);
-    const int Count = ControlCount();
+    Canvas.Brush()->SetStyle(bsClear);
+    const win::RECT PrimaryBounds = Primary->BoundsRect();
+    const int Count = Designer.ControlCount();
     for (int I = 0; I < Count; ++I) {
-        win::RECT R = FDragRect;
-        if (I > 0) {
-            R = Controls(I)->BoundsRect();
-            win::OffsetRect(R, Dx, Dy);
+        const win::RECT Bounds = I > 0 ? Designer.Controls(I)->BoundsRect() : PrimaryBounds;
+        for (const win::RECT& DragRect : DragRects) {
+            win::RECT R = DragRect;
+            if (I > 0) {
+                R = Bounds;
+                win::OffsetRect(R, DragRect.left - PrimaryBounds.left, DragRect.top - PrimaryBounds.top);
+            }
+            Canvas.Rectangle(R.left + 1, R.top + 1, R.right, R.bottom);
         }
-        FDrawCanvas->Rectangle(R.left + 1, R.top + 1, R.right, R.bottom);
     }
 }
+} // namespace
+
+void TCustomFormDesigner::DrawDragRects() { ToggleDragFrames(*this, *FDrawCanvas, {FDragRect}); }
 
 void TCustomFormDesigner::StartDrag() {
     if (vcl::Screen != nullptr) vcl::Screen->SetCursor(GrabCursor(FGrabPosition));
@@ -138,9 +151,9 @@ void TCustomFormDesigner::DragMove() {
     }
     if (R == FDragRect) return;
     HideHint();
-    DrawDragRects();
+    // The frames at FDragRect erased and drawn at R, in one pass.
+    ToggleDragFrames(*this, *FDrawCanvas, {FDragRect, R});
     FDragRect = R;
-    DrawDragRects();
     if (FGrabPosition != gpNone) {
         ShowHint(std::to_string(std::abs(win::RectWidth(R))) + " x " + std::to_string(std::abs(win::RectHeight(R))),
                  hmSize);

@@ -21,7 +21,8 @@ HDC MakeWindowDc(HWND Wnd, DWORD Flags, const Region* Extra) {
     if (!Top) {
         Dc = CreateSurfaceDC(&S.DeadSurface, POINT{}, Region());
     } else {
-        Region Clip = VisibleRegion(*W, Flags);
+        const RECT ExtraBounds = Extra ? Extra->Bounds() : RECT{};
+        Region Clip = VisibleRegion(*W, Flags, Extra ? &ExtraBounds : nullptr);
         if (Extra) Clip.Intersect(*Extra);
         POINT Screen = (Flags & DCX_WINDOW) ? WindowOrigin(*W) : ClientOrigin(*W);
         Dc = CreateSurfaceDC(Top->Pixels.get(), ScreenToSurface(*W, Screen), Clip);

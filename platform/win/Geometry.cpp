@@ -123,6 +123,7 @@ HWND DeepestWindowAt(POINT ScreenPt, HWND Skip) {
 namespace win::detail {
 
 void UnlinkChild(TWnd& Parent, HWND Wnd) {
+    ChildrenChanged(Parent);
     auto& C = Parent.Children;
     for (auto It = C.begin(); It != C.end(); ++It)
         if (*It == Wnd) {
@@ -135,6 +136,7 @@ void UnlinkChild(TWnd& Parent, HWND Wnd) {
 }
 
 void LinkChild(TWnd& Parent, HWND Wnd, HWND After) {
+    ChildrenChanged(Parent);
     auto& C = Parent.Children;
     TWnd* W = Find(Wnd);
     bool Banded = Parent.Handle == Sys().Desktop && W;

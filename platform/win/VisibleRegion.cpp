@@ -1,5 +1,10 @@
 // Visible regions: where a window may draw on its top-level window's surface.
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "win/Paint.h"
 #include "win/Rects.h"
 #include "win/detail/Internals.h"
@@ -8,22 +13,92 @@ namespace win::detail {
 
 namespace {
 
+// Below this many children a plain walk over their records is as quick as
+// keeping their rectangles aside.
+constexpr std::size_t ManyChildren = 32;
+
+// The children's rectangles of P for a scan, made when P's children are
+// scanned a second time since they last changed (a parent whose children move
+// one by one, each move followed by one scan, never pays for the sort); null
+// when the scan should walk the records.
+const TChildBoxes* BoxesForScan(const TWnd& P) {
+    if (P.Children.size() < ManyChildren) return nullptr;
+    if (!P.ChildBoxes) P.ChildBoxes = std::make_unique<TChildBoxes>();
+    TChildBoxes& Cache = *P.ChildBoxes;
+    if (Cache.Fresh) return &Cache;
+    if (++Cache.ScansSinceChange < 2) return nullptr;
+    Cache.ByTop.clear();
+    Cache.MaxHeight = 0;
+    for (std::size_t I = 0; I < P.Children.size(); ++I) {
+        const TWnd* C = Find(P.Children[I]);
+        if (!C || IsRectEmpty(C->Window)) continue;
+        Cache.ByTop.push_back({C->Window, static_cast<std::uint32_t>(I)});
+        Cache.MaxHeight = std::max(Cache.MaxHeight, RectHeight(C->Window));
+    }
+    std::sort(Cache.ByTop.begin(), Cache.ByTop.end(),
+              [](const TChildBoxes::TEntry& A, const TChildBoxes::TEntry& B) { return A.Box.top < B.Box.top; });
+    Cache.Fresh = true;
+    return &Cache;
+}
+
+// Subtracts from R the visible children of P (window rectangles in P's client
+// coordinates, whose origin on the screen is Origin) above Stop, or all of
+// them without one. Among thousands of children few touch R: the others are
+// passed over by a rectangle test (or, from the sorted rectangles, not looked
+// at), and those that do are subtracted as one region, so clipping by N
+// windows costs one sweep over them rather than N region operations.
+void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
+    if (R.IsEmpty()) return;
+    RECT Bounds = R.Bounds();  // in P's client coordinates from here on
+    OffsetRect(Bounds, -Origin.x, -Origin.y);
+    thread_local std::vector<RECT> Boxes;
+    Boxes.clear();
+    auto Take = [&](const RECT& Box) {
+        RECT Overlap;
+        if (!IntersectRect(Overlap, Box, Bounds)) return;
+        OffsetRect(Overlap, Origin.x, Origin.y);
+        Boxes.push_back(Overlap);
+    };
+    const std::vector<HWND>& Children = P.Children;
+    if (const TChildBoxes* Cache = BoxesForScan(P)) {
+        // A child starting at or above this row ends above the area.
+        const std::int64_t Above = std::int64_t{Bounds.top} - Cache->MaxHeight;
+        auto It = std::upper_bound(Cache->ByTop.begin(), Cache->ByTop.end(), Above,
+                                   [](std::int64_t Row, const TChildBoxes::TEntry& E) { return Row < E.Box.top; });
+        thread_local std::vector<const TChildBoxes::TEntry*> Touching;
+        Touching.clear();
+        // Stop is the window being clipped, which holds the area: it is
+        // mostly among the children found, else it is looked up.
+        std::uint32_t StopAt = Stop ? UINT32_MAX : static_cast<std::uint32_t>(Children.size());
+        for (; It != Cache->ByTop.end() && It->Box.top < Bounds.bottom; ++It) {
+            RECT Overlap;
+            if (!IntersectRect(Overlap, It->Box, Bounds)) continue;
+            if (Children[It->Z] == Stop) StopAt = It->Z;
+            else Touching.push_back(&*It);
+        }
+        if (StopAt == UINT32_MAX)
+            StopAt = static_cast<std::uint32_t>(std::find(Children.begin(), Children.end(), Stop) - Children.begin());
+        for (const TChildBoxes::TEntry* E : Touching) {
+            if (E->Z >= StopAt) continue;
+            const TWnd* C = Find(Children[E->Z]);
+            if (C && C->Visible()) Take(E->Box);
+        }
+    } else {
+        for (HWND S : Children) {
+            if (S == Stop) break;
+            const TWnd* C = Find(S);
+            if (C && C->Visible()) Take(C->Window);
+        }
+    }
+    if (Boxes.size() == 1) R.Subtract(Boxes.front());
+    else if (!Boxes.empty()) R.Subtract(Region::FromRects(Boxes));
+}
+
 // Subtracts the visible siblings above W (their window rectangles, screen).
 void ClipSiblingsAbove(const TWnd& W, Region& R) {
     const TWnd* P = Find(W.Parent);
     if (!P) return;
-    // Among thousands of siblings few touch R: the others are passed over by
-    // their rectangles, without region arithmetic, and the parent's origin is
-    // found once.
-    const POINT Origin = ClientOrigin(*P);
-    for (HWND S : P->Children) {
-        if (S == W.Handle || R.IsEmpty()) return;
-        const TWnd* Sib = Find(S);
-        if (!Sib || !Sib->Visible()) continue;
-        RECT Box = Sib->Window;
-        OffsetRect(Box, Origin.x, Origin.y);
-        if (R.Intersects(Box)) R.Subtract(Box);
-    }
+    SubtractChildren(*P, W.Handle, ClientOrigin(*P), R);
 }
 
 // Cuts R (screen) by every ancestor's client area, and by the siblings above
@@ -43,31 +118,28 @@ void ClipByAncestors(const TWnd& W, Region& R) {
 
 } // namespace
 
-Region VisibleRegion(const TWnd& W, DWORD Flags) {
+Region VisibleRegion(const TWnd& W, DWORD Flags, const RECT* Within) {
     TWnd* Top = TopLevelOf(const_cast<TWnd&>(W));
     if (!Top || !IsShown(W)) return Region();
-    Region R;
     if ((Flags & DCX_PARENTCLIP) && !IsTopLevel(W)) {
         const TWnd* P = Find(W.Parent);
         if (!P) return Region();
-        R = VisibleRegion(*P, P->Style & WS_CLIPSIBLINGS ? DCX_CLIPSIBLINGS : 0);
-        return R; // already on the surface
+        // already on the surface
+        return VisibleRegion(*P, P->Style & WS_CLIPSIBLINGS ? DCX_CLIPSIBLINGS : 0, Within);
     }
-    R = Region((Flags & DCX_WINDOW) ? WindowRectOnScreen(W) : ClientRectOnScreen(W));
-    if (Flags & DCX_CLIPCHILDREN) {
-        const POINT Origin = ClientOrigin(W);
-        for (HWND C : W.Children) {
-            const TWnd* Child = Find(C);
-            if (!Child || !Child->Visible()) continue;
-            RECT Box = Child->Window;
-            OffsetRect(Box, Origin.x, Origin.y);
-            if (R.Intersects(Box)) R.Subtract(Box);
-        }
+    const POINT O = WindowOrigin(*Top);
+    RECT Start = (Flags & DCX_WINDOW) ? WindowRectOnScreen(W) : ClientRectOnScreen(W);
+    if (Within) {
+        // Only this part is wanted: windows outside it need not be clipped away.
+        RECT Wanted = *Within;
+        OffsetRect(Wanted, O.x, O.y);
+        IntersectRect(Start, Start, Wanted);
     }
+    Region R(Start);
+    if (Flags & DCX_CLIPCHILDREN) SubtractChildren(W, HWND(), ClientOrigin(W), R);
     if ((Flags & DCX_CLIPSIBLINGS) && !IsTopLevel(W)) ClipSiblingsAbove(W, R);
     ClipByAncestors(W, R);
     R.Intersect(WindowRectOnScreen(*Top));
-    POINT O = WindowOrigin(*Top);
     R.Offset(-O.x, -O.y);
     return R;
 }

@@ -70,6 +70,7 @@ void ApplyGeometry(HWND Wnd, const WINDOWPOS& Pos) {
     }
     int Dx = New.left - W->Window.left, Dy = New.top - W->Window.top;
     W->Window = New;
+    if (TWnd* P = Find(W->Parent)) ChildrenChanged(*P);
     if ((Pos.flags & SWP_NOSIZE) && !(Pos.flags & SWP_FRAMECHANGED)) {
         OffsetRect(W->Client, Dx, Dy);
     } else {

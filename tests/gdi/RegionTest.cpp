@@ -137,6 +137,51 @@ TEST(RegionTest, RandomSequencesMatchAPixelModel) {
     }
 }
 
+// Unions of many overlapping rectangles at once (how windows clip by their
+// siblings), and the algebra of two such regions, against a pixel set.
+TEST(RegionTest, ManyRectanglesAndComplexOperandsMatchAPixelModel) {
+    constexpr int N = 32;
+    std::uint32_t Seed = 777;
+    auto Next = [&](int Mod) {
+        Seed = Seed * 1664525u + 1013904223u;
+        return static_cast<int>((Seed >> 8) % static_cast<std::uint32_t>(Mod));
+    };
+    auto RandomRects = [&](int Count) {
+        std::vector<RECT> Rects;
+        for (int I = 0; I < Count; ++I) {
+            const int L = Next(N) - 2, T = Next(N) - 2;
+            Rects.push_back(RECT{L, T, L + Next(12), T + Next(12)});  // some empty
+        }
+        return Rects;
+    };
+    for (int Round = 0; Round < 40; ++Round) {
+        const std::vector<RECT> RA = RandomRects(1 + Next(30));
+        const std::vector<RECT> RB = RandomRects(1 + Next(30));
+        const Region A = Region::FromRects(RA);
+        const Region B = Region::FromRects(RB);
+        for (const TOp Op : {TOp::opUnion, TOp::opIntersect, TOp::opSubtract, TOp::opXor}) {
+            Region R = A;
+            switch (Op) {
+            case TOp::opUnion: R.Union(B); break;
+            case TOp::opIntersect: R.Intersect(B); break;
+            case TOp::opSubtract: R.Subtract(B); break;
+            case TOp::opXor: R.Xor(B); break;
+            }
+            ExpectBanded(R);
+            std::vector<RECT> Runs;
+            for (int Y = -4; Y < N + 12; ++Y)
+                for (int X = -4; X < N + 12; ++X) {
+                    ASSERT_EQ(A.Contains(X, Y), InRects(RA, X, Y)) << "round " << Round;
+                    const bool Want = Expected(InRects(RA, X, Y), InRects(RB, X, Y), Op);
+                    ASSERT_EQ(R.Contains(X, Y), Want)
+                        << "round " << Round << " op " << int(Op) << " at " << X << ", " << Y;
+                    if (Want) Runs.push_back(RECT{X, Y, X + 1, Y + 1});
+                }
+            ASSERT_EQ(Region::FromRects(Runs), R) << "canonical form, round " << Round;
+        }
+    }
+}
+
 TEST(RegionTest, EqualPixelSetsHaveEqualRectangles) {
     // The same L shape built two ways.
     Region A = Region::FromRects(std::vector<RECT>{{0, 0, 10, 5}, {0, 5, 5, 10}});

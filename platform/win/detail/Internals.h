@@ -70,8 +70,10 @@ HDC MakeWindowDc(HWND Wnd, DWORD Flags, const Region* Extra);
 DWORD StyleClipFlags(const TWnd& W);
 // Sends the pending WM_NCPAINT and WM_ERASEBKGND of one window.
 void SendPendingErase(HWND Wnd);
-// Visible region of W in its top-level's surface coordinates, per DCX_ flags.
-Region VisibleRegion(const TWnd& W, DWORD Flags);
+// Visible region of W in its top-level's surface coordinates, per DCX_ flags;
+// only its part inside Within (surface coordinates) when given, which spares
+// clipping by windows outside it.
+Region VisibleRegion(const TWnd& W, DWORD Flags, const RECT* Within = nullptr);
 // Hands the dirty rectangles of a top-level surface to the backend.
 void PresentDirty(TWnd& TopLevel);
 // Points DCs of a window being destroyed at an empty surface.

@@ -1,6 +1,7 @@
 #pragma once
 // The records behind window classes and window handles.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,22 @@ struct TWndClass {
     std::uint32_t Background = 0; // HBRUSH value or COLOR_xxx + 1
     int WndExtra = 0;
     int WindowCount = 0;
+};
+
+// The window rectangles of a window's children sorted by their tops, so that
+// clipping by thousands of siblings looks only at those whose rows can meet
+// the area clipped. Made by the clipping code (VisibleRegion.cpp) for a parent
+// whose children it scans more than once between two changes; any change to
+// the children's order or rectangles makes it stale (ChildrenChanged).
+struct TChildBoxes {
+    struct TEntry {
+        RECT Box;          // the child's window rectangle
+        std::uint32_t Z;   // its index in Children (0: top of the z-order)
+    };
+    std::vector<TEntry> ByTop;
+    int MaxHeight = 0;
+    bool Fresh = false;
+    std::uint32_t ScansSinceChange = 0;
 };
 
 struct TWnd {
@@ -57,11 +74,23 @@ struct TWnd {
 
     std::unique_ptr<Surface> Pixels; // top-level windows only
     bool Destroying = false;
+    // A cache of the children's rectangles, not part of the window's state:
+    // made on demand while clipping, which sees windows as const.
+    mutable std::unique_ptr<TChildBoxes> ChildBoxes;
 
     bool IsChild() const { return (Style & 0x40000000u) != 0; } // WS_CHILD
     bool HasStyle(DWORD S) const { return (Style & S) == S; }
     bool Visible() const { return (Style & 0x10000000u) != 0; } // WS_VISIBLE
     bool Enabled() const { return (Style & 0x08000000u) == 0; } // not WS_DISABLED
 };
+
+// The order or a rectangle of Parent's children changed: its cached child
+// rectangles are stale.
+inline void ChildrenChanged(const TWnd& Parent) {
+    if (Parent.ChildBoxes) {
+        Parent.ChildBoxes->Fresh = false;
+        Parent.ChildBoxes->ScansSinceChange = 0;
+    }
+}
 
 } // namespace win::detail

@@ -25,6 +25,34 @@ template <int R> void SolidSpan(std::uint32_t* P, int N, std::uint32_t Pen) {
     }
 }
 
+// A solid box of Width x Height pixels from First, rows Stride pixels apart.
+// The pen and the geometry are locals, so the stores into the rows need not
+// reload them; the sides of frames, a few pixels wide, get a plain loop.
+template <int R>
+void SolidBox(std::uint32_t* First, int Stride, int Width, int Height, std::uint32_t Pen) {
+    if (Width <= 4) {
+        for (int Y = 0; Y < Height; ++Y, First += Stride)
+            for (int I = 0; I < Width; ++I)
+                First[I] = Rop2<R>(Pen, First[I]);
+        return;
+    }
+    for (int Y = 0; Y < Height; ++Y, First += Stride)
+        SolidSpan<R>(First, Width, Pen);
+}
+
+// The same rows of two solid boxes side by side ([L0, L1) and [R0, R1) of
+// each row), in one pass: the left and right sides of a frame.
+template <int R>
+void SolidSides(std::uint32_t* Row, int Stride, int L0, int L1, int R0, int R1, int Height,
+                std::uint32_t Pen) {
+    for (int Y = 0; Y < Height; ++Y, Row += Stride) {
+        for (int X = L0; X < L1; ++X)
+            Row[X] = Rop2<R>(Pen, Row[X]);
+        for (int X = R0; X < R1; ++X)
+            Row[X] = Rop2<R>(Pen, Row[X]);
+    }
+}
+
 template <int R>
 void TileSpan(std::uint32_t* P, int N, const std::uint32_t* TileRow, int TileW, int Start) {
     int T = Start;
@@ -84,21 +112,85 @@ void FillSpan(Surface& S, int Y, int X0, int X1, const TFill& Fill, int Rop2Code
     });
 }
 
-void FillRectClipped(Surface& S, const Region& Clip, const RECT& R, const TFill& Fill,
-                     int Rop2Code) {
+void FillRectUnmarked(Surface& S, const Region& Clip, const RECT& R, const TFill& Fill,
+                      int Rop2Code) {
     RECT Box;
     if (!IntersectRect(Box, R, Clip.Bounds()))
         return;
-    for (const RECT& C : Clip.Rects()) {
-        if (C.top >= Box.bottom)
-            break;
-        RECT Part;
-        if (!IntersectRect(Part, C, Box))
-            continue;
-        for (int Y = Part.top; Y < Part.bottom; ++Y)
-            FillSpan(S, Y, Part.left, Part.right, Fill, Rop2Code);
+    // Drag feedback fills thousands of narrow boxes (the sides of frames, two
+    // pixels wide) per mouse move: the raster operation is chosen once per
+    // fill, not once per row.
+    DispatchRop2(Rop2Code, [&](auto Rop) {
+        constexpr int R2 = decltype(Rop)::value;
+        for (const RECT& C : Clip.Rects()) {
+            if (C.top >= Box.bottom)
+                break;
+            RECT Part;
+            if (!IntersectRect(Part, C, Box))
+                continue;
+            const int N = Part.right - Part.left;
+            if (!Fill.Tile) {
+                SolidBox<R2>(S.Row(Part.top) + Part.left, S.Stride(), N, Part.bottom - Part.top,
+                             Fill.Pixel);
+                continue;
+            }
+            const Surface& Tile = *Fill.Tile;
+            for (int Y = Part.top; Y < Part.bottom; ++Y)
+                TileSpan<R2>(S.Row(Y) + Part.left, N, Tile.Row(PositiveMod(Y - Fill.OrgY, Tile.Height())),
+                             Tile.Width(), PositiveMod(Part.left - Fill.OrgX, Tile.Width()));
+        }
+    });
+}
+
+void FillFrameUnmarked(Surface& S, const Region& Clip, const RECT& Outer, const RECT& Inner,
+                       const TFill& Fill, int Rop2Code) {
+    if (Fill.Tile) {
+        FillRectUnmarked(S, Clip, RECT{Outer.left, Outer.top, Outer.right, Inner.top}, Fill, Rop2Code);
+        FillRectUnmarked(S, Clip, RECT{Outer.left, Inner.bottom, Outer.right, Outer.bottom}, Fill,
+                         Rop2Code);
+        FillRectUnmarked(S, Clip, RECT{Outer.left, Inner.top, Inner.left, Inner.bottom}, Fill, Rop2Code);
+        FillRectUnmarked(S, Clip, RECT{Inner.right, Inner.top, Outer.right, Inner.bottom}, Fill,
+                         Rop2Code);
+        return;
     }
-    S.AddDirty(Box);
+    RECT Box;
+    if (!IntersectRect(Box, Outer, Clip.Bounds()))
+        return;
+    // Per clip rectangle: the rows above and below Inner whole, the rows
+    // beside it as their two sides in one pass; one raster operation chosen
+    // for the whole frame.
+    DispatchRop2(Rop2Code, [&](auto Rop) {
+        constexpr int R2 = decltype(Rop)::value;
+        for (const RECT& C : Clip.Rects()) {
+            if (C.top >= Box.bottom)
+                break;
+            RECT O;
+            if (!IntersectRect(O, Box, C))
+                continue;
+            const int Width = O.right - O.left;
+            const int AboveEnd = std::min(O.bottom, Inner.top);
+            if (O.top < AboveEnd)
+                SolidBox<R2>(S.Row(O.top) + O.left, S.Stride(), Width, AboveEnd - O.top, Fill.Pixel);
+            const int BesideTop = std::max(O.top, Inner.top);
+            const int BesideEnd = std::min(O.bottom, Inner.bottom);
+            if (BesideTop < BesideEnd)
+                SolidSides<R2>(S.Row(BesideTop), S.Stride(), O.left, std::min(O.right, Inner.left),
+                               std::max(O.left, Inner.right), O.right, BesideEnd - BesideTop,
+                               Fill.Pixel);
+            const int BelowTop = std::max(O.top, Inner.bottom);
+            if (BelowTop < O.bottom)
+                SolidBox<R2>(S.Row(BelowTop) + O.left, S.Stride(), Width, O.bottom - BelowTop,
+                             Fill.Pixel);
+        }
+    });
+}
+
+void FillRectClipped(Surface& S, const Region& Clip, const RECT& R, const TFill& Fill,
+                     int Rop2Code) {
+    FillRectUnmarked(S, Clip, R, Fill, Rop2Code);
+    RECT Box;
+    if (IntersectRect(Box, R, Clip.Bounds()))
+        S.AddDirty(Box);
 }
 
 void FillSpanClipped(Surface& S, const Region& Clip, int Y, int X0, int X1, const TFill& Fill,

@@ -62,6 +62,14 @@ void FillSpan(Surface& S, int Y, int X0, int X1, const TFill& Fill, int Rop2Code
 // Paints R ∩ Clip and marks it dirty.
 void FillRectClipped(Surface& S, const Region& Clip, const RECT& R, const TFill& Fill,
                      int Rop2Code);
+// Paints R ∩ Clip without marking it dirty (for callers that mark one box
+// around several fills).
+void FillRectUnmarked(Surface& S, const Region& Clip, const RECT& R, const TFill& Fill,
+                      int Rop2Code);
+// Paints Outer less Inner (a frame; Inner lies inside Outer), clipped, without
+// marking it dirty: every pixel once, as XOR frames need.
+void FillFrameUnmarked(Surface& S, const Region& Clip, const RECT& Outer, const RECT& Inner,
+                       const TFill& Fill, int Rop2Code);
 // Paints [X0, X1) of row Y, clipped; does not mark dirty (callers mark their bounds).
 void FillSpanClipped(Surface& S, const Region& Clip, int Y, int X0, int X1, const TFill& Fill,
                      int Rop2Code);

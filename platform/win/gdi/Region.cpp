@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "win/Rects.h"
 #include "win/gdi/GdiTypes.h"
@@ -29,6 +30,19 @@ std::pair<std::size_t, std::size_t> BandAt(const std::vector<RECT>& R, std::size
     return {Index, Last};
 }
 
+// The tops and bottoms of the bands of a banded rectangle list, ascending and
+// each once (bands do not overlap, so they come out in order).
+void AppendBandEdges(const std::vector<RECT>& R, std::vector<int>& Ys) {
+    for (std::size_t I = 0; I < R.size();) {
+        const int Top = R[I].top;
+        if (Ys.empty() || Ys.back() != Top)
+            Ys.push_back(Top);
+        Ys.push_back(R[I].bottom);
+        while (I < R.size() && R[I].top == Top)
+            ++I;
+    }
+}
+
 bool Keep(bool InA, bool InB, int Op) {
     switch (Op) {
     case 0: return InA || InB;
@@ -38,23 +52,31 @@ bool Keep(bool InA, bool InB, int Op) {
     }
 }
 
+// The x edges of the rectangles [First, Last) of one band, ascending.
+int EdgeOf(const std::vector<RECT>& R, std::size_t First, std::size_t K) {
+    const RECT& Box = R[First + K / 2];
+    return K % 2 == 0 ? Box.left : Box.right;
+}
+
 // Combines the x intervals of one band of A ([A0, A1)) and of B ([B0, B1)).
-// Edges is scratch space the caller keeps across bands.
+// Both bands are sorted by x, so their edges are merged, not sorted. Edges is
+// scratch space the caller keeps across bands.
 void CombineBand(const std::vector<RECT>& A, std::size_t A0, std::size_t A1,
                  const std::vector<RECT>& B, std::size_t B0, std::size_t B1, int Op,
                  std::vector<TInterval>& Out, std::vector<int>& Edges) {
     Out.clear();
     Edges.clear();
-    for (std::size_t I = A0; I < A1; ++I) {
-        Edges.push_back(A[I].left);
-        Edges.push_back(A[I].right);
+    const std::size_t NA = 2 * (A1 - A0);
+    const std::size_t NB = 2 * (B1 - B0);
+    for (std::size_t KA = 0, KB = 0; KA < NA || KB < NB;) {
+        int E;
+        if (KB == NB || (KA < NA && EdgeOf(A, A0, KA) <= EdgeOf(B, B0, KB)))
+            E = EdgeOf(A, A0, KA++);
+        else
+            E = EdgeOf(B, B0, KB++);
+        if (Edges.empty() || Edges.back() != E)
+            Edges.push_back(E);
     }
-    for (std::size_t I = B0; I < B1; ++I) {
-        Edges.push_back(B[I].left);
-        Edges.push_back(B[I].right);
-    }
-    std::sort(Edges.begin(), Edges.end());
-    Edges.erase(std::unique(Edges.begin(), Edges.end()), Edges.end());
     std::size_t IA = A0;
     std::size_t IB = B0;
     for (std::size_t E = 0; E + 1 < Edges.size(); ++E) {
@@ -75,14 +97,111 @@ void CombineBand(const std::vector<RECT>& A, std::size_t A0, std::size_t A1,
     }
 }
 
+// Appends bands top-down to a rectangle list in banded form. A band with the
+// same intervals as the one just above it, touching it, grows that band
+// instead, so equal pixel sets always give equal lists.
+class TBandWriter {
+public:
+    explicit TBandWriter(std::vector<RECT>& Out) : FOut(Out) {}
+
+    void Add(int Y0, int Y1, const std::vector<TInterval>& Band) {
+        if (Band.empty())
+            return;
+        if (FHasPrevious && FPreviousBottom == Y0 && SameAsPrevious(Band)) {
+            for (std::size_t I = FPreviousStart; I < FOut.size(); ++I)
+                FOut[I].bottom = Y1;
+        } else {
+            FPreviousStart = FOut.size();
+            for (const TInterval& I : Band)
+                FOut.push_back(RECT{I.Left, Y0, I.Right, Y1});
+        }
+        FHasPrevious = true;
+        FPreviousBottom = Y1;
+    }
+
+private:
+    bool SameAsPrevious(const std::vector<TInterval>& Band) const {
+        if (FOut.size() - FPreviousStart != Band.size())
+            return false;
+        for (std::size_t I = 0; I < Band.size(); ++I) {
+            const RECT& R = FOut[FPreviousStart + I];
+            if (R.left != Band[I].Left || R.right != Band[I].Right)
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<RECT>& FOut;
+    std::size_t FPreviousStart = 0;
+    int FPreviousBottom = 0;
+    bool FHasPrevious = false;
+};
+
+// Scratch buffers of the set operations, kept per thread so that clipping,
+// which combines regions on every device context made, does not allocate them
+// each time.
+struct TScratch {
+    std::vector<int> YsA, YsB, Ys, Edges;
+    std::vector<TInterval> Band;
+    std::vector<RECT> Items, Active;
+};
+
+TScratch& Scratch() {
+    thread_local TScratch S;
+    return S;
+}
+
 } // namespace
 
 Region::Region(const RECT& R) { Assign(R); }
 
+// A sweep from the top: the rectangles that cover each band between two
+// consecutive edges are kept sorted by left, and their overlapping intervals
+// merged. Subtracting many windows at once (clipping by a thousand children)
+// costs one sweep instead of a combine per window.
 Region Region::FromRects(std::span<const RECT> Rects) {
-    Region Result;
+    TScratch& S = Scratch();
+    std::vector<RECT>& Items = S.Items;
+    Items.clear();
     for (const RECT& R : Rects)
-        Result.Union(R);
+        if (!IsRectEmpty(R))
+            Items.push_back(R);
+    if (Items.size() <= 1)
+        return Items.empty() ? Region() : Region(Items.front());
+    std::sort(Items.begin(), Items.end(), [](const RECT& A, const RECT& B) { return A.top < B.top; });
+    std::vector<int>& Ys = S.Ys;
+    Ys.clear();
+    for (const RECT& R : Items) {
+        Ys.push_back(R.top);
+        Ys.push_back(R.bottom);
+    }
+    std::sort(Ys.begin(), Ys.end());
+    Ys.erase(std::unique(Ys.begin(), Ys.end()), Ys.end());
+
+    Region Result;
+    TBandWriter Writer(Result.FRects);
+    std::vector<RECT>& Active = S.Active;
+    std::vector<TInterval>& Band = S.Band;
+    Active.clear();
+    const auto ByLeft = [](const RECT& A, const RECT& B) { return A.left < B.left; };
+    std::size_t Next = 0;
+    for (std::size_t K = 0; K + 1 < Ys.size(); ++K) {
+        const int Y0 = Ys[K];
+        const int Y1 = Ys[K + 1];
+        std::erase_if(Active, [Y0](const RECT& R) { return R.bottom <= Y0; });
+        for (; Next < Items.size() && Items[Next].top <= Y0; ++Next)
+            Active.insert(std::upper_bound(Active.begin(), Active.end(), Items[Next], ByLeft),
+                          Items[Next]);
+        Band.clear();
+        for (const RECT& R : Active) {
+            if (!Band.empty() && R.left <= Band.back().Right)
+                Band.back().Right = std::max(Band.back().Right, R.right);
+            else
+                Band.push_back({R.left, R.right});
+        }
+        Writer.Add(Y0, Y1, Band);
+    }
+    Result.UpdateBounds();
     return Result;
 }
 
@@ -216,27 +335,20 @@ void Region::SubtractFromRect(const RECT& Cut) {
 
 void Region::Xor(const Region& Other) { *this = Combine(*this, Other, TSetOp::soXor); }
 
+// Both operands are banded, so their band edges and, band by band, their x
+// edges are merged in order: the cost is linear in the rectangles of both.
 Region Region::Combine(const Region& A, const Region& B, TSetOp Op) {
-    std::vector<int> Ys;
-    Ys.reserve((A.FRects.size() + B.FRects.size()) * 2);
-    for (const RECT& R : A.FRects) {
-        Ys.push_back(R.top);
-        Ys.push_back(R.bottom);
-    }
-    for (const RECT& R : B.FRects) {
-        Ys.push_back(R.top);
-        Ys.push_back(R.bottom);
-    }
-    std::sort(Ys.begin(), Ys.end());
-    Ys.erase(std::unique(Ys.begin(), Ys.end()), Ys.end());
+    TScratch& S = Scratch();
+    S.YsA.clear();
+    S.YsB.clear();
+    AppendBandEdges(A.FRects, S.YsA);
+    AppendBandEdges(B.FRects, S.YsB);
+    std::vector<int>& Ys = S.Ys;
+    Ys.clear();
+    std::set_union(S.YsA.begin(), S.YsA.end(), S.YsB.begin(), S.YsB.end(), std::back_inserter(Ys));
 
     Region Result;
-    std::vector<TInterval> Band;
-    std::vector<TInterval> PrevBand;
-    std::vector<int> Edges;
-    Edges.reserve((A.FRects.size() + B.FRects.size()) * 2);
-    std::size_t PrevStart = 0;  // first rectangle of the previous band in Result
-    int PrevBottom = 0;
+    TBandWriter Writer(Result.FRects);
     std::size_t IA = 0;
     std::size_t IB = 0;
     for (std::size_t K = 0; K + 1 < Ys.size(); ++K) {
@@ -244,20 +356,10 @@ Region Region::Combine(const Region& A, const Region& B, TSetOp Op) {
         const int Y1 = Ys[K + 1];
         auto [A0, A1] = BandAt(A.FRects, IA, Y0);
         auto [B0, B1] = BandAt(B.FRects, IB, Y0);
-        CombineBand(A.FRects, A0, A1, B.FRects, B0, B1, static_cast<int>(Op), Band, Edges);
-        if (Band.empty())
+        if (A0 == A1 && B0 == B1)
             continue;
-        if (!PrevBand.empty() && PrevBottom == Y0 && Band == PrevBand) {
-            // Same intervals as the band just above: grow it instead of adding one.
-            for (std::size_t I = PrevStart; I < Result.FRects.size(); ++I)
-                Result.FRects[I].bottom = Y1;
-        } else {
-            PrevStart = Result.FRects.size();
-            for (const TInterval& I : Band)
-                Result.FRects.push_back(RECT{I.Left, Y0, I.Right, Y1});
-            PrevBand.swap(Band);
-        }
-        PrevBottom = Y1;
+        CombineBand(A.FRects, A0, A1, B.FRects, B0, B1, static_cast<int>(Op), S.Band, S.Edges);
+        Writer.Add(Y0, Y1, S.Band);
     }
     Result.UpdateBounds();
     return Result;

@@ -124,9 +124,10 @@ bool Rectangle(HDC Dc, int Left, int Top, int Right, int Bottom) {
         FillRegion(T, Region(RECT{R.left, R.top, R.right - 1, R.bottom - 1}), Brush, Rop);
         return true;
     }
-    TPenPainter P(T, Pen);
-    if (!P.IsWide() && Pen.Style != PS_SOLID && Pen.Style != PS_INSIDEFRAME) {
+    const bool Wide = Pen.Width > 1 && DashPattern(Pen.Style).empty();
+    if (!Wide && Pen.Style != PS_SOLID && Pen.Style != PS_INSIDEFRAME) {
         FillRegion(T, Region(RECT{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}), Brush, Rop);
+        TPenPainter P(T, Pen);
         StyledOutline(P, R, T.Clip->Bounds());
         return true;
     }
@@ -144,24 +145,21 @@ bool Rectangle(HDC Dc, int Left, int Top, int Right, int Bottom) {
     TFill Interior;
     if (!IsRectEmpty(Inner) && FillOf(*T.Dc, Brush, Interior))
         FillRectClipped(*T.S, *T.Clip, Inner, Interior, Rop);
-    // The outline is the outer rectangle less the inner one: four bands that do
-    // not overlap (each pixel once, which XOR frames rely on), or the whole outer
-    // rectangle when nothing is left inside. Drag feedback draws thousands of
-    // these per mouse move, so no region is built for them.
+    // The outline is the outer rectangle less the inner one (each pixel once,
+    // which XOR frames rely on), or the whole outer rectangle when nothing is
+    // left inside. Drag feedback draws thousands of these per mouse move, so
+    // no region is built for them and the sides go row by row together.
     TFill Fill;
     Fill.Pixel = PixelFromColor(Pen.Color);
     if (IsRectEmpty(Inner)) {
         FillRectClipped(*T.S, *T.Clip, Outer, Fill, Rop);
         return true;
     }
-    const RECT Bands[] = {
-        {Outer.left, Outer.top, Outer.right, Inner.top},
-        {Outer.left, Inner.bottom, Outer.right, Outer.bottom},
-        {Outer.left, Inner.top, Inner.left, Inner.bottom},
-        {Inner.right, Inner.top, Outer.right, Inner.bottom},
-    };
-    for (const RECT& Band : Bands)
-        if (!IsRectEmpty(Band)) FillRectClipped(*T.S, *T.Clip, Band, Fill, Rop);
+    FillFrameUnmarked(*T.S, *T.Clip, Outer, Inner, Fill, Rop);
+    // One dirty box for the frame: its bounding box is the outer rectangle.
+    RECT Dirty;
+    if (IntersectRect(Dirty, Outer, T.Clip->Bounds()))
+        T.S->AddDirty(Dirty);
     return true;
 }
 

@@ -1,0 +1,143 @@
+// Clipping among many overlapping siblings (enough for the window system to
+// keep their rectangles aside) while they move, restack, hide, appear and go:
+// every DC's clip must equal a plain model that subtracts each visible window
+// above, one by one.
+
+#include "WinTestBase.h"
+
+#include "win/gdi/Dc.h"
+
+namespace wintest {
+namespace {
+
+class ManySiblingsClipTest : public TWinTest {
+protected:
+    void SetUp() override {
+        Form = MakeTop(RECT{50, 40, 450, 340});
+        for (int I = 0; I < 60; ++I)
+            Kids.push_back(MakeChild(Form, RandomRect(), WS_CLIPSIBLINGS));
+        Pump();
+    }
+
+    int Next(int Mod) {
+        Seed = Seed * 1664525u + 1013904223u;
+        return static_cast<int>((Seed >> 8) % static_cast<std::uint32_t>(Mod));
+    }
+    // Partly outside the client area now and then, overlapping often.
+    RECT RandomRect() {
+        const int L = Next(400) - 20, T = Next(300) - 20;
+        return RECT{L, T, L + 5 + Next(80), T + 5 + Next(60)};
+    }
+
+    // Surface coordinates of a screen rectangle.
+    RECT OnSurface(RECT R) {
+        RECT Top;
+        GetWindowRect(Form, Top);
+        OffsetRect(R, -Top.left, -Top.top);
+        return R;
+    }
+    RECT ClientOnScreen(HWND Wnd) {
+        RECT R;
+        GetClientRect(Wnd, R);
+        POINT O{0, 0};
+        ClientToScreen(Wnd, O);
+        OffsetRect(R, O.x, O.y);
+        return R;
+    }
+
+    // What a DC of Wnd may touch: its client area within the form's, less
+    // the visible siblings above it (with Siblings) or the form less its
+    // visible children.
+    Region Model(HWND Wnd, bool Siblings) {
+        Region R(OnSurface(ClientOnScreen(Wnd)));
+        if (Wnd == Form) {
+            for (HWND C = GetWindow(Form, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT)) {
+                RECT Box;
+                GetWindowRect(C, Box);
+                if (IsWindowVisible(C)) R.Subtract(OnSurface(Box));
+            }
+            return R;
+        }
+        R.Intersect(OnSurface(ClientOnScreen(Form)));
+        if (Siblings)
+            for (HWND S = GetWindow(Wnd, GW_HWNDPREV); S; S = GetWindow(S, GW_HWNDPREV)) {
+                RECT Box;
+                GetWindowRect(S, Box);
+                if (IsWindowVisible(S)) R.Subtract(OnSurface(Box));
+            }
+        return R;
+    }
+
+    void ExpectClip(HWND Wnd, DWORD Flags, const char* What) {
+        const HDC Dc = GetDCEx(Wnd, HRGN(), DCX_CACHE | Flags);
+        EXPECT_EQ(GetDCClipRegion(Dc), Model(Wnd, (Flags & DCX_CLIPSIBLINGS) != 0)) << What;
+        ReleaseDC(Wnd, Dc);
+    }
+    // The same through a screen region the DC is limited to (as BeginPaint
+    // limits its DC to the update region): only windows inside it count.
+    void ExpectClipWithin(HWND Wnd, DWORD Flags, RECT Screen, const char* What) {
+        const HRGN Limit = CreateRectRgn(Screen.left, Screen.top, Screen.right, Screen.bottom);
+        const HDC Dc = GetDCEx(Wnd, Limit, DCX_CACHE | DCX_INTERSECTRGN | Flags);
+        Region Want = Model(Wnd, (Flags & DCX_CLIPSIBLINGS) != 0);
+        Want.Intersect(OnSurface(Screen));
+        EXPECT_EQ(GetDCClipRegion(Dc), Want) << What;
+        ReleaseDC(Wnd, Dc);
+        DeleteObject(Limit);
+    }
+
+    HWND Form;
+    std::vector<HWND> Kids;
+    std::uint32_t Seed = 2024;
+};
+
+TEST_F(ManySiblingsClipTest, ClipsFollowEveryChangeOfTheSiblings) {
+    for (int Round = 0; Round < 60; ++Round) {
+        HWND& Victim = Kids[static_cast<std::size_t>(Next(static_cast<int>(Kids.size())))];
+        const char* What = "";
+        switch (Next(5)) {
+        case 0: {
+            What = "moved and sized";
+            const RECT R = RandomRect();
+            SetWindowPos(Victim, HWND(), R.left, R.top, R.right - R.left, R.bottom - R.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        case 1:
+            What = "brought to the top";
+            SetWindowPos(Victim, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
+        case 2:
+            What = "sent to the bottom";
+            SetWindowPos(Victim, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
+        case 3:
+            What = "shown or hidden";
+            ShowWindow(Victim, IsWindowVisible(Victim) ? SW_HIDE : SW_SHOWNA);
+            break;
+        default:
+            What = "destroyed and made again";
+            DestroyWindow(Victim);
+            Victim = MakeChild(Form, RandomRect(), WS_CLIPSIBLINGS);
+            break;
+        }
+        SCOPED_TRACE(::testing::Message() << "round " << Round << ": " << What);
+        // Several DCs between two changes, as painting and feedback make them.
+        for (int Check = 0; Check < 4; ++Check) {
+            const HWND Wnd = Kids[static_cast<std::size_t>(Next(static_cast<int>(Kids.size())))];
+            if (!IsWindowVisible(Wnd)) continue;
+            ExpectClip(Wnd, DCX_CLIPSIBLINGS, "siblings above cut away");
+            ExpectClip(Wnd, 0, "siblings ignored");
+        }
+        ExpectClip(Form, DCX_CLIPCHILDREN, "the form less its children");
+        ExpectClip(Form, DCX_CLIPCHILDREN, "the form less its children, asked again");
+        RECT Part = RandomRect();
+        OffsetRect(Part, 50, 40);  // the form's top left on the screen
+        ExpectClipWithin(Form, DCX_CLIPCHILDREN, Part, "part of the form less its children");
+        if (IsWindowVisible(Victim))
+            ExpectClipWithin(Victim, DCX_CLIPSIBLINGS, Part, "part of a child less the siblings above");
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+} // namespace
+} // namespace wintest
