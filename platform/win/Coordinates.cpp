@@ -1,5 +1,6 @@
 // Window and client rectangles, coordinate mapping and point-to-window searches.
 
+#include "win/Metrics.h"
 #include "win/Rects.h"
 #include "win/Window.h"
 #include "win/WindowPos.h"
@@ -23,12 +24,13 @@ bool GetClientRect(HWND Wnd, RECT& R) {
     return true;
 }
 
-bool AdjustWindowRectEx(RECT& R, DWORD Style, bool, DWORD ExStyle) {
-    // The frame is the same on every side but the top, which adds the caption.
+bool AdjustWindowRectEx(RECT& R, DWORD Style, bool Menu, DWORD ExStyle) {
+    // The frame is the same on every side but the top, which adds the caption
+    // and, for a window with a menu, one row of menu bar.
     RECT Probe{0, 0, 1000, 1000};
     RECT C = DefaultClientRect(Style, ExStyle, Probe);
     R.left -= C.left;
-    R.top -= C.top;
+    R.top -= C.top + (Menu ? GetSystemMetrics(SM_CYMENU) : 0);
     R.right += Probe.right - C.right;
     R.bottom += Probe.bottom - C.bottom;
     return true;

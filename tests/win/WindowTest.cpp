@@ -224,6 +224,9 @@ TEST_F(WindowTest, CoordinatesMapThroughFramesAndParents) {
     RECT Adjusted{0, 0, 100, 100};
     AdjustWindowRectEx(Adjusted, WS_OVERLAPPEDWINDOW, false, 0);
     EXPECT_EQ(Adjusted, (RECT{-4, -23, 104, 104}));
+    Adjusted = RECT{0, 0, 100, 100};
+    AdjustWindowRectEx(Adjusted, WS_OVERLAPPEDWINDOW, true, 0); // a menu bar row more at the top
+    EXPECT_EQ(Adjusted, (RECT{-4, -23 - GetSystemMetrics(SM_CYMENU), 104, 104}));
     EXPECT_EQ(WindowFromPoint(POINT{150, 120}), C);
     EXPECT_EQ(WindowFromPoint(POINT{300, 300}), Top);
     EXPECT_EQ(WindowFromPoint(POINT{5, 5}), GetDesktopWindow());
