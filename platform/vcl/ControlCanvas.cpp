@@ -1,6 +1,7 @@
 #include "vcl/ControlCanvas.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/WinControl.h"
@@ -15,10 +16,11 @@ std::vector<TControlCanvas*>& CanvasList() {
     static std::vector<TControlCanvas*> List;
     return List;
 }
-// The canvases bound to a control.
-std::vector<TControlCanvas*>& BoundList() {
-    static std::vector<TControlCanvas*> List;
-    return List;
+// The canvases bound to each control (every control that has painted has its
+// own), found by control: a form frees thousands of controls at a time.
+std::unordered_multimap<TControl*, TControlCanvas*>& BoundCanvases() {
+    static std::unordered_multimap<TControl*, TControlCanvas*> Map;
+    return Map;
 }
 } // namespace
 
@@ -27,15 +29,23 @@ TControlCanvas::~TControlCanvas() { SetControl(nullptr); }
 void TControlCanvas::SetControl(TControl* Value) {
     if (FControl == Value) return;
     FreeHandle();
-    if (FControl != nullptr) std::erase(BoundList(), this);
+    if (FControl != nullptr) {
+        auto [First, Last] = BoundCanvases().equal_range(FControl);
+        for (auto It = First; It != Last; ++It)
+            if (It->second == this) {
+                BoundCanvases().erase(It);
+                break;
+            }
+    }
     FControl = Value;
-    if (Value != nullptr) BoundList().push_back(this);
+    if (Value != nullptr) BoundCanvases().emplace(Value, this);
 }
 
 void TControlCanvas::ControlDestroyed(TControl* Control) {
-    const std::vector<TControlCanvas*> List = BoundList();
-    for (TControlCanvas* Canvas : List)
-        if (Canvas->FControl == Control) Canvas->SetControl(nullptr);
+    std::vector<TControlCanvas*> Bound;
+    auto [First, Last] = BoundCanvases().equal_range(Control);
+    for (auto It = First; It != Last; ++It) Bound.push_back(It->second);
+    for (TControlCanvas* Canvas : Bound) Canvas->SetControl(nullptr);
 }
 
 void TControlCanvas::CreateHandle() {
