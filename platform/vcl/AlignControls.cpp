@@ -5,6 +5,7 @@
 // ones from the bottom edge up, ...), the control that asked first; each takes
 // its strip of the space that is left.
 
+#include <algorithm>
 #include <vector>
 
 #include "vcl/WinControl.h"
@@ -78,6 +79,12 @@ void TWinControl::AlignControl(TControl* AControl) {
 
 void TWinControl::AlignControls(TControl* AControl, win::RECT& Rect) {
     AnchorChildren(FAnchorWidth, FAnchorHeight);
+    // Most parents align nothing: one look at the children instead of a pass
+    // for each alignment (this runs whenever a child moves).
+    const auto Aligned = [this](const TControl* Control) {
+        return Control != nullptr && Control->FAlign != alNone && Control->FVisible && Control->FParent == this;
+    };
+    if (!Aligned(AControl) && std::none_of(FControls.begin(), FControls.end(), Aligned)) return;
     std::vector<TControl*> List;
     for (TAlign Align : {alTop, alBottom, alLeft, alRight, alClient}) {
         List.clear();
