@@ -39,7 +39,13 @@ std::string WriteAll(int Handle, const std::string& Data) {
 TOutputFile::TOutputFile(std::string Name) : FName(std::move(Name)), FTemporary(FName + ".fdconv-XXXXXX") {
     FHandle = ::mkstemp(FTemporary.data());
     if (FHandle < 0) throw EFCreateError("Cannot create file \"" + FName + "\". " + ErrorText());
-    FWriter = std::thread([this] { WriteLoop(); });
+    try {
+        FWriter = std::thread([this] { WriteLoop(); });
+    } catch (...) {
+        ::close(FHandle); // the destructor does not run for a constructor that raised
+        ::unlink(FTemporary.c_str());
+        throw;
+    }
 }
 
 TOutputFile::~TOutputFile() {
