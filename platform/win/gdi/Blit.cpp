@@ -196,12 +196,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
 
     std::vector<std::uint32_t> SrcBuf;
     std::vector<std::uint32_t> PatBuf;
-    for (const RECT& C : Clip.Rects()) {
-        if (C.top >= Box.bottom)
-            break;
-        RECT Part;
-        if (!IntersectRect(Part, C, Box))
-            continue;
+    ForEachClipPart(Clip, Box, [&](const RECT& Part) {
         const int N = Part.right - Part.left;
         SrcBuf.resize(N);
         PatBuf.resize(N);
@@ -227,7 +222,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
                 CombineSpan(R, DstPtr, SrcPtr, PatPtr, N);
             }
         }
-    }
+    });
     Target->AddDirty(Box);
     return true;
 }

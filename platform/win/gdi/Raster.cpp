@@ -122,23 +122,18 @@ void FillRectUnmarked(Surface& S, const Region& Clip, const RECT& R, const TFill
     // fill, not once per row.
     DispatchRop2(Rop2Code, [&](auto Rop) {
         constexpr int R2 = decltype(Rop)::value;
-        for (const RECT& C : Clip.Rects()) {
-            if (C.top >= Box.bottom)
-                break;
-            RECT Part;
-            if (!IntersectRect(Part, C, Box))
-                continue;
+        ForEachClipPart(Clip, Box, [&](const RECT& Part) {
             const int N = Part.right - Part.left;
             if (!Fill.Tile) {
                 SolidBox<R2>(S.Row(Part.top) + Part.left, S.Stride(), N, Part.bottom - Part.top,
                              Fill.Pixel);
-                continue;
+                return;
             }
             const Surface& Tile = *Fill.Tile;
             for (int Y = Part.top; Y < Part.bottom; ++Y)
                 TileSpan<R2>(S.Row(Y) + Part.left, N, Tile.Row(PositiveMod(Y - Fill.OrgY, Tile.Height())),
                              Tile.Width(), PositiveMod(Part.left - Fill.OrgX, Tile.Width()));
-        }
+        });
     });
 }
 
@@ -161,12 +156,7 @@ void FillFrameUnmarked(Surface& S, const Region& Clip, const RECT& Outer, const 
     // for the whole frame.
     DispatchRop2(Rop2Code, [&](auto Rop) {
         constexpr int R2 = decltype(Rop)::value;
-        for (const RECT& C : Clip.Rects()) {
-            if (C.top >= Box.bottom)
-                break;
-            RECT O;
-            if (!IntersectRect(O, Box, C))
-                continue;
+        ForEachClipPart(Clip, Box, [&](const RECT& O) {
             const int Width = O.right - O.left;
             const int AboveEnd = std::min(O.bottom, Inner.top);
             if (O.top < AboveEnd)
@@ -181,7 +171,7 @@ void FillFrameUnmarked(Surface& S, const Region& Clip, const RECT& Outer, const 
             if (BelowTop < O.bottom)
                 SolidBox<R2>(S.Row(BelowTop) + O.left, S.Stride(), Width, O.bottom - BelowTop,
                              Fill.Pixel);
-        }
+        });
     });
 }
 

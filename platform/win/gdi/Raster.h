@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "win/Rects.h"
 #include "win/gdi/GdiInternal.h"
 
 namespace win::gdi {
@@ -41,6 +42,18 @@ template <class F> void DispatchRop2(int Rop2Code, F&& Fn) {
         FD_ROP2_CASE(16)
 #undef FD_ROP2_CASE
     default: break;
+    }
+}
+
+// Calls Fn(Part) for each part of Box inside Clip, top to bottom: the clip's
+// rectangles are sorted by their tops, so the walk ends below Box.
+template <class F> void ForEachClipPart(const Region& Clip, const RECT& Box, F&& Fn) {
+    for (const RECT& C : Clip.Rects()) {
+        if (C.top >= Box.bottom)
+            break;
+        RECT Part;
+        if (IntersectRect(Part, C, Box))
+            Fn(Part);
     }
 }
 

@@ -30,12 +30,7 @@ void DrawGlyph(Surface& S, const Region& Clip, int PenX, int Baseline, const TGl
     RECT Tmp;
     if (!IntersectRect(Tmp, Box, Clip.Bounds()))
         return;
-    for (const RECT& C : Clip.Rects()) {
-        if (C.top >= Box.bottom)
-            break;
-        RECT Part;
-        if (!IntersectRect(Part, C, Box))
-            continue;
+    ForEachClipPart(Clip, Box, [&](const RECT& Part) {
         for (int Y = Part.top; Y < Part.bottom; ++Y) {
             const std::uint8_t* Cov =
                 G.Coverage.data() + static_cast<std::size_t>(Y - Box.top) * G.Width - Box.left;
@@ -44,7 +39,7 @@ void DrawGlyph(Surface& S, const Region& Clip, int PenX, int Baseline, const TGl
                 if (const unsigned A = Cov[X])
                     Row[X] = Blend(Row[X], Pixel, A);
         }
-    }
+    });
 }
 
 } // namespace
