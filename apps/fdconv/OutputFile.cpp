@@ -20,8 +20,9 @@ constexpr std::size_t MaxPending = 2;
 
 std::string ErrorText() { return std::strerror(errno); }
 
-// Writes all of Data at the file's current end; returns the error text or "".
-std::string WriteAll(int Handle, const std::string& Data) {
+} // namespace
+
+std::string WriteFully(int Handle, const std::string& Data) {
     std::size_t Done = 0;
     while (Done < Data.size()) {
         const ssize_t Put = ::write(Handle, Data.data() + Done, Data.size() - Done);
@@ -34,7 +35,9 @@ std::string WriteAll(int Handle, const std::string& Data) {
     return {};
 }
 
-} // namespace
+EWriteError WriteError(const std::string& Name, const std::string& Error) {
+    return EWriteError("Cannot write " + Name + ". " + Error);
+}
 
 TOutputFile::TOutputFile(std::string Name) : FName(std::move(Name)), FTemporary(FName + ".fdconv-XXXXXX") {
     FHandle = ::mkstemp(FTemporary.data());
@@ -59,7 +62,7 @@ TOutputFile::~TOutputFile() {
 void TOutputFile::Take(std::string& Chunk) {
     std::unique_lock Lock(FLock);
     FChanged.wait(Lock, [this] { return FPending.size() < MaxPending || !FError.empty(); });
-    if (!FError.empty()) throw EWriteError("Cannot write " + FName + ". " + FError);
+    if (!FError.empty()) throw WriteError(FName, FError);
     FPending.push_back(std::move(Chunk));
     Chunk.clear();
     if (!FSpare.empty()) {
@@ -81,7 +84,7 @@ void TOutputFile::WriteLoop() {
             FPending.pop_front();
             Failed = !FError.empty();
         }
-        std::string Error = Failed ? std::string() : WriteAll(FHandle, Piece);
+        std::string Error = Failed ? std::string() : WriteFully(FHandle, Piece);
         if (!Failed && Error.empty()) {
             // Start the disk write now, in the background: renaming over an
             // existing file makes the file system flush the new one first
@@ -110,13 +113,13 @@ void TOutputFile::StopWriter(bool Discard) {
 
 void TOutputFile::Commit() {
     StopWriter(false);
-    if (!FError.empty()) throw EWriteError("Cannot write " + FName + ". " + FError);
+    if (!FError.empty()) throw WriteError(FName, FError);
     const int Handle = FHandle;
     FHandle = -1;
     if (::close(Handle) != 0) {
         const std::string Error = ErrorText();
         ::unlink(FTemporary.c_str());
-        throw EWriteError("Cannot write " + FName + ". " + Error);
+        throw WriteError(FName, Error);
     }
     // mkstemp makes the file private; give it the mode a new file gets.
     const mode_t Mask = ::umask(0);

@@ -2,6 +2,7 @@
 // TOutputFile: fdconv's output file, written while the conversion runs.
 
 #include "classes/ObjectConversions.h"
+#include "rtl/Exceptions.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace fdconv {
+
+// Writes all of Data to Handle; returns the error's text, or "" when it all
+// went out.
+std::string WriteFully(int Handle, const std::string& Data);
+// "Cannot write NAME. ERROR".
+vcl::EWriteError WriteError(const std::string& Name, const std::string& Error);
 
 // Takes the conversion's output in pieces and writes them on a thread of its
 // own into a temporary file next to the output, so writing overlaps

@@ -91,15 +91,8 @@ private:
 };
 
 void WriteAll(int Handle, const std::string& Data, const std::string& Name) {
-    std::size_t Done = 0;
-    while (Done < Data.size()) {
-        const ssize_t Put = ::write(Handle, Data.data() + Done, Data.size() - Done);
-        if (Put < 0) {
-            if (errno == EINTR) continue;
-            throw EWriteError("Cannot write " + Name + ". " + std::strerror(errno));
-        }
-        Done += static_cast<std::size_t>(Put);
-    }
+    const std::string Error = fdconv::WriteFully(Handle, Data);
+    if (!Error.empty()) throw fdconv::WriteError(Name, Error);
 }
 
 // Standard output, and a device or a pipe named as the output (/dev/null,

@@ -1,6 +1,7 @@
 #include "classes/Component.h"
 
 #include "classes/Identifiers.h"
+#include "rtl/SysUtils.h"
 
 #include <algorithm>
 
@@ -101,23 +102,16 @@ namespace {
 // Owners with fewer components search their list.
 constexpr std::size_t NameIndexThreshold = 32;
 
-std::string LowerName(std::string_view Name) {
-    std::string Lower(Name);
-    for (char& C : Lower)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return Lower;
-}
-
 } // namespace
 
-void TComponent::IndexName(TComponent* AComponent) {
+void TComponent::IndexName(TComponent* AComponent) const {
     if (!FNameIndex || AComponent->FName.empty()) return;
-    if (!FNameIndex->emplace(LowerName(AComponent->FName), AComponent).second) FNameIndex.reset();
+    if (!FNameIndex->emplace(LowerCase(AComponent->FName), AComponent).second) FNameIndex.reset();
 }
 
 void TComponent::UnindexName(TComponent* AComponent) {
     if (!FNameIndex || AComponent->FName.empty()) return;
-    const auto Found = FNameIndex->find(LowerName(AComponent->FName));
+    const auto Found = FNameIndex->find(LowerCase(AComponent->FName));
     if (Found != FNameIndex->end() && Found->second == AComponent) FNameIndex->erase(Found);
 }
 
@@ -143,16 +137,11 @@ TComponent* TComponent::FindComponent(std::string_view AName) const {
     if (!FNameIndex && FComponents.size() >= NameIndexThreshold) {
         FNameIndex = std::make_unique<std::unordered_map<std::string, TComponent*>>();
         FNameIndex->reserve(FComponents.size() * 2);
-        for (TComponent* Component : FComponents) {
-            if (Component->FName.empty()) continue;
-            if (!FNameIndex->emplace(LowerName(Component->FName), Component).second) {
-                FNameIndex.reset(); // a shared name: the list decides which is found
-                break;
-            }
-        }
+        // A shared name drops the index: then the list decides which is found.
+        for (std::size_t I = 0; I < FComponents.size() && FNameIndex; ++I) IndexName(FComponents[I]);
     }
     if (FNameIndex) {
-        const auto Found = FNameIndex->find(LowerName(AName));
+        const auto Found = FNameIndex->find(LowerCase(AName));
         return Found == FNameIndex->end() ? nullptr : Found->second;
     }
     for (TComponent* Component : FComponents)

@@ -141,7 +141,7 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
-    void IndexName(TComponent* AComponent);
+    void IndexName(TComponent* AComponent) const; // drops the index on a shared name
     void UnindexName(TComponent* AComponent);
     void CursorsAfterErase(std::size_t Index);
     void CursorsAfterInsert(std::size_t Index);

@@ -19,6 +19,13 @@ class TParser;
 // so hostile input cannot exhaust the stack.
 inline constexpr int MaxFormNesting = 1000;
 
+// Hands Buffer to Chunks and empties it, once it holds a piece's worth.
+inline void HandOverIfFull(TOutputChunks* Chunks, std::string& Buffer) {
+    if (Chunks == nullptr || Buffer.size() < OutputChunkSize) return;
+    Chunks->Take(Buffer);
+    Buffer.clear();
+}
+
 // Appends the text of the component at Reader's position (its prefix, class,
 // name, properties and children; no signature) to Text. Given Chunks, Text is
 // handed to it whenever it has grown to OutputChunkSize (and emptied), so

@@ -2,7 +2,7 @@
 // TTextOut: appends to a string through a raw pointer, for the text writer,
 // which appends millions of small pieces.
 
-#include "classes/ObjectConversions.h"
+#include "classes/FormTextConvert.h"
 
 #include <cstdint>
 #include <cstring>
@@ -54,13 +54,10 @@ private:
         FPos += Count;
     }
     void Grow(std::size_t Count) {
-        std::size_t Written = FPos ? Used() : FStart;
-        if (FChunks && Written >= OutputChunkSize) {
-            FText.resize(Written);
-            FChunks->Take(FText);
-            FText.clear();
-            Written = 0;
-        }
+        // Cut to what is written, hand a full piece over, then grow.
+        FText.resize(FPos ? Used() : FStart);
+        HandOverIfFull(FChunks, FText);
+        const std::size_t Written = FText.size();
         // Steps of up to 1 MB: resizing zero-fills, so every byte beyond the
         // final length is wasted work (the caller reserves the capacity).
         const std::size_t Step = Written < 4096 ? 4096 : Written > (1u << 20) ? (1u << 20) : Written;

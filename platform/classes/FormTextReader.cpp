@@ -45,14 +45,6 @@ private:
     }
     void Leave() { --FDepth; }
 
-    // Between components the output holds no unfinished value: a full buffer
-    // can be handed over there.
-    void HandOverIfFull() {
-        if (FChunks == nullptr || W.Buffer().size() < OutputChunkSize) return;
-        FChunks->Take(W.Buffer());
-        W.Buffer().clear();
-    }
-
     TParser& P;
     TBinaryWriter& W;
     TOutputChunks* FChunks;
@@ -105,7 +97,8 @@ void TTextToBinary::ConvertObject() {
     while (!P.TokenSymbolIs("end")) {
         if (!AtObject()) P.CheckTokenSymbol("end");
         ConvertObject();
-        HandOverIfFull();
+        // Between components the output holds no unfinished value.
+        HandOverIfFull(FChunks, W.Buffer());
     }
     W.WriteListEnd();
     P.NextToken();

@@ -26,6 +26,17 @@ void AppendResource(std::string& Out, std::string_view Binary) {
     Out += Binary;
 }
 
+// The text object at Parser's token as a binary form stream (signature
+// included); TextSize is the text's size, which the binary never exceeds.
+std::string TextObjectToBinary(TParser& Parser, std::size_t TextSize) {
+    std::string Binary;
+    Binary.reserve(TextSize + 256); // address space only: never regrows
+    TBinaryWriter Writer(Binary);
+    Writer.WriteSignature();
+    ConvertTextObjectToBinary(Parser, Writer);
+    return Binary;
+}
+
 // Converts the resource at Reader's position to text, leaving Reader after
 // the resource's data.
 void ResourceToText(TBinaryReader& Reader, std::string& Text) {
@@ -52,12 +63,7 @@ void ObjectBinaryToText(TStream& Input, TStream& Output) {
 void ObjectTextToBinary(TStream& Input, TStream& Output) {
     TStreamBytes In(Input);
     TParser Parser(std::string_view(In.Data(), In.Size()), In.StartPosition());
-    std::string Binary;
-    Binary.reserve(In.Size() + 256); // address space only: never regrows
-    TBinaryWriter Writer(Binary);
-    Writer.WriteSignature();
-    ConvertTextObjectToBinary(Parser, Writer);
-    WriteAll(Output, Binary);
+    WriteAll(Output, TextObjectToBinary(Parser, In.Size()));
     In.Consume(Parser.TokenOffset());
 }
 
@@ -74,11 +80,7 @@ void ObjectResourceToText(TStream& Input, TStream& Output) {
 void ObjectTextToResource(TStream& Input, TStream& Output) {
     TStreamBytes In(Input);
     TParser Parser(std::string_view(In.Data(), In.Size()), In.StartPosition());
-    std::string Binary;
-    Binary.reserve(In.Size() + 256); // address space only: never regrows
-    TBinaryWriter Writer(Binary);
-    Writer.WriteSignature();
-    ConvertTextObjectToBinary(Parser, Writer);
+    const std::string Binary = TextObjectToBinary(Parser, In.Size());
     std::string Resource;
     Resource.reserve(Binary.size() + 64);
     AppendResource(Resource, Binary);
@@ -128,19 +130,18 @@ public:
             break;
         }
         }
-        Flush(false);
+        HandOverIfFull(FChunks, FOut);
     }
     // An object the caller wrote to Out() itself.
     void AddWritten() {
         ++FCount;
-        Flush(false);
+        HandOverIfFull(FChunks, FOut);
     }
     std::size_t Count() const { return FCount; }
 
-    // Hands the output over once it has reached a piece's size, or at the
-    // end whatever is left.
-    void Flush(bool Final) {
-        if (!FChunks || FOut.empty() || (!Final && FOut.size() < OutputChunkSize)) return;
+    // Hands over what is left at the end.
+    void Finish() {
+        if (FChunks == nullptr || FOut.empty()) return;
         FChunks->Take(FOut);
         FOut.clear();
     }
@@ -240,7 +241,7 @@ std::size_t ConvertObjects(std::string_view Input, TOutputChunks& Chunks, TStrea
     Buffer.reserve(Format != sfResource ? std::min(Estimate, 2 * OutputChunkSize) : Estimate);
     TSequenceOutput Sink(Buffer, Format, &Chunks);
     ConvertSequence(Input, BaseOffset, Sink);
-    Sink.Flush(true);
+    Sink.Finish();
     return Sink.Count();
 }
 

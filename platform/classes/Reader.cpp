@@ -1,6 +1,7 @@
 // TReader: components, properties and what is settled after the root is read.
 
 #include "classes/Reader.h"
+#include "classes/Restore.h"
 
 #include "classes/ClassRegistry.h"
 #include "classes/Collection.h"
@@ -14,18 +15,6 @@
 namespace vcl {
 
 namespace {
-
-template <class T> class TRestore {
-public:
-    explicit TRestore(T& Field) : FField(Field), FSaved(Field) {}
-    ~TRestore() { FField = FSaved; }
-    TRestore(const TRestore&) = delete;
-    TRestore& operator=(const TRestore&) = delete;
-
-private:
-    T& FField;
-    T FSaved;
-};
 
 bool IsSmallInteger(TValueType Tag) { return Tag == vaInt8 || Tag == vaInt16 || Tag == vaInt32; }
 
@@ -209,24 +198,26 @@ TComponent* TReader::ReadComponentBody(TComponent* Component) {
     return Result;
 }
 
+// Asks Error whether a failure is handled. When it is not, or Error itself
+// raises, the failure propagates: no Error is asked again on its way out.
+bool TReader::ErrorHandled(const std::string& Message) {
+    try {
+        if (Error(Message)) return true;
+    } catch (...) {
+        FPropagating = true;
+        throw;
+    }
+    FPropagating = true;
+    return false;
+}
+
 TComponent* TReader::CreateComponent(const std::string& ClassName) {
     try {
         return FindComponentClass(ClassName)->Create(FOwner);
     } catch (const EBinaryReadError&) {
         throw;
     } catch (const Exception& E) {
-        if (FPropagating) throw;
-        bool Handled = false;
-        try {
-            Handled = Error(E.Message());
-        } catch (...) {
-            FPropagating = true;
-            throw;
-        }
-        if (!Handled) {
-            FPropagating = true;
-            throw;
-        }
+        if (FPropagating || !ErrorHandled(E.Message())) throw;
         return nullptr;
     }
 }
@@ -238,18 +229,7 @@ TComponent* TReader::FindExistingComponent(const std::string& Name) {
     if (Found == nullptr && FRoot != nullptr) Found = FRoot->FindComponent(Name);
     if (Found != nullptr) return Found;
     const std::string Message = "Ancestor for '" + Name + "' not found";
-    if (FPropagating) throw EReadError(Message);
-    bool Handled;
-    try {
-        Handled = Error(Message);
-    } catch (...) {
-        FPropagating = true;
-        throw;
-    }
-    if (!Handled) {
-        FPropagating = true;
-        throw EReadError(Message);
-    }
+    if (FPropagating || !ErrorHandled(Message)) throw EReadError(Message);
     return nullptr;
 }
 
@@ -388,15 +368,7 @@ void TReader::ReadProperty(TPersistent* Instance) {
     } catch (Exception& E) {
         if (FPropagating) throw;
         const std::string Message = ErrorContext(Path) + E.Message();
-        bool Handled;
-        try {
-            Handled = Error(Message);
-        } catch (...) {
-            FPropagating = true;
-            throw;
-        }
-        if (!Handled) {
-            FPropagating = true;
+        if (!ErrorHandled(Message)) {
             E.SetMessage(Message);
             throw;
         }

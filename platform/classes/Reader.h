@@ -157,6 +157,7 @@ private:
 
     // Components.
     TComponent* ReadComponentBody(TComponent* Component);
+    bool ErrorHandled(const std::string& Message);
     TComponent* CreateComponent(const std::string& ClassName);
     TComponent* FindExistingComponent(const std::string& Name);
     void ReadState(TComponent* Component);

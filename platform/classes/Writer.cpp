@@ -1,4 +1,5 @@
 #include "classes/Writer.h"
+#include "classes/Restore.h"
 
 #include "classes/BinaryFormat.h"
 #include "classes/Collection.h"
@@ -19,19 +20,6 @@ bool IsAscii(std::string_view Text) {
         if (static_cast<unsigned char>(C) >= 0x80) return false;
     return true;
 }
-
-// Keeps a member's value for the duration of a scope.
-template <class T> class TRestore {
-public:
-    explicit TRestore(T& Field) : FField(Field), FSaved(Field) {}
-    ~TRestore() { FField = FSaved; }
-    TRestore(const TRestore&) = delete;
-    TRestore& operator=(const TRestore&) = delete;
-
-private:
-    T& FField;
-    T FSaved;
-};
 
 } // namespace
 
