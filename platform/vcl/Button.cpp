@@ -97,12 +97,8 @@ void TButton::DeclarePublished(TClassBuilder<TButton>& c) {
     Publish::OnClick(c);
     Publish::OnEnter(c);
     Publish::OnExit(c);
-    Publish::OnKeyDown(c);
-    Publish::OnKeyPress(c);
-    Publish::OnKeyUp(c);
-    Publish::OnMouseDown(c);
-    Publish::OnMouseMove(c);
-    Publish::OnMouseUp(c);
+    Publish::KeyEvents(c);
+    Publish::MouseButtonEvents(c);
 }
 
 } // namespace vcl

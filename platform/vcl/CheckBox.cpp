@@ -76,12 +76,8 @@ void TCheckBox::DeclarePublished(TClassBuilder<TCheckBox>& c) {
     Publish::OnClick(c);
     Publish::OnEnter(c);
     Publish::OnExit(c);
-    Publish::OnKeyDown(c);
-    Publish::OnKeyPress(c);
-    Publish::OnKeyUp(c);
-    Publish::OnMouseDown(c);
-    Publish::OnMouseMove(c);
-    Publish::OnMouseUp(c);
+    Publish::KeyEvents(c);
+    Publish::MouseButtonEvents(c);
 }
 
 } // namespace vcl

@@ -109,14 +109,22 @@ template <class C> void OnKeyUp(TClassBuilder<C>& c) {
     c.Prop("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::SetOnKeyUp);
 }
 
-// The mouse events in the class library's order (OnClick, OnDblClick,
-// OnMouseDown, OnMouseMove, OnMouseUp).
-template <class C> void MouseEvents(TClassBuilder<C>& c) {
-    OnClick(c);
-    OnDblClick(c);
+// Runs of events that the classes publish together, in the class library's
+// order.
+template <class C> void MouseButtonEvents(TClassBuilder<C>& c) {  // OnMouseDown, OnMouseMove, OnMouseUp
     OnMouseDown(c);
     OnMouseMove(c);
     OnMouseUp(c);
+}
+template <class C> void KeyEvents(TClassBuilder<C>& c) {  // OnKeyDown, OnKeyPress, OnKeyUp
+    OnKeyDown(c);
+    OnKeyPress(c);
+    OnKeyUp(c);
+}
+template <class C> void MouseEvents(TClassBuilder<C>& c) {  // OnClick, OnDblClick and the button events
+    OnClick(c);
+    OnDblClick(c);
+    MouseButtonEvents(c);
 }
 
 } // namespace vcl::Publish

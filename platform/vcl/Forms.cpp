@@ -448,12 +448,8 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
     c.Prop("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::SetOnDestroy);
     c.Prop("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::SetOnDeactivate);
     c.Prop("OnHide", &TCustomForm::OnHide, &TCustomForm::SetOnHide);
-    Publish::OnKeyDown(c);
-    Publish::OnKeyPress(c);
-    Publish::OnKeyUp(c);
-    Publish::OnMouseDown(c);
-    Publish::OnMouseMove(c);
-    Publish::OnMouseUp(c);
+    Publish::KeyEvents(c);
+    Publish::MouseButtonEvents(c);
     c.Prop("OnShow", &TCustomForm::OnShow, &TCustomForm::SetOnShow);
 }
 

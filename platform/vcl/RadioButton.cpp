@@ -87,12 +87,8 @@ void TRadioButton::DeclarePublished(TClassBuilder<TRadioButton>& c) {
     Publish::OnDblClick(c);
     Publish::OnEnter(c);
     Publish::OnExit(c);
-    Publish::OnKeyDown(c);
-    Publish::OnKeyPress(c);
-    Publish::OnKeyUp(c);
-    Publish::OnMouseDown(c);
-    Publish::OnMouseMove(c);
-    Publish::OnMouseUp(c);
+    Publish::KeyEvents(c);
+    Publish::MouseButtonEvents(c);
 }
 
 } // namespace vcl

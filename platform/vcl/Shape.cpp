@@ -67,9 +67,7 @@ void TShape::DeclarePublished(TClassBuilder<TShape>& c) {
     c.Prop("Shape", &TShape::Shape, &TShape::SetShape).Default(stRectangle);
     Publish::ShowHint(c);
     Publish::Visible(c);
-    Publish::OnMouseDown(c);
-    Publish::OnMouseMove(c);
-    Publish::OnMouseUp(c);
+    Publish::MouseButtonEvents(c);
 }
 
 } // namespace vcl

@@ -314,9 +314,7 @@ void TSpeedButton::DeclarePublished(TClassBuilder<TSpeedButton>& c) {
     Publish::Visible(c);
     Publish::OnClick(c);
     Publish::OnDblClick(c);
-    Publish::OnMouseDown(c);
-    Publish::OnMouseMove(c);
-    Publish::OnMouseUp(c);
+    Publish::MouseButtonEvents(c);
 }
 
 } // namespace vcl

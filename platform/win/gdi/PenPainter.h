@@ -28,6 +28,9 @@ inline std::span<const int> DashPattern(int Style) {
     }
 }
 
+// A wide pen is solid (a styled pen draws one pixel wide whatever its width).
+inline bool IsWidePen(const TPen& Pen) { return Pen.Width > 1 && DashPattern(Pen.Style).empty(); }
+
 // Lines longer than this are clipped before they are walked pixel by pixel.
 inline constexpr int LongLine = 4096;
 
@@ -46,7 +49,7 @@ public:
     ~TPenPainter() { Flush(); }
 
     bool IsNull() const { return FPen.Style == PS_NULL; }
-    bool IsWide() const { return FPen.Width > 1 && FPattern.empty(); }
+    bool IsWide() const { return IsWidePen(FPen); }
 
     // A line in surface coordinates, end point excluded.
     void Line(int X0, int Y0, int X1, int Y1) {

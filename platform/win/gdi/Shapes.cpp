@@ -124,7 +124,7 @@ bool Rectangle(HDC Dc, int Left, int Top, int Right, int Bottom) {
         FillRegion(T, Region(RECT{R.left, R.top, R.right - 1, R.bottom - 1}), Brush, Rop);
         return true;
     }
-    const bool Wide = Pen.Width > 1 && DashPattern(Pen.Style).empty();
+    const bool Wide = IsWidePen(Pen);
     if (!Wide && Pen.Style != PS_SOLID && Pen.Style != PS_INSIDEFRAME) {
         FillRegion(T, Region(RECT{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1}), Brush, Rop);
         TPenPainter P(T, Pen);
