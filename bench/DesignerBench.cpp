@@ -26,21 +26,33 @@ public:
     using fd::TFormDesigner::TFormDesigner;
 };
 
+// A shown form with Count panels (24 x 30, 40 to a row) and an active
+// designer that has them all selected, Panels[0] the current control.
+struct TSelectionBench {
+    TSelectionBench(int Count, bool ShowHint) {
+        TForm* Form = MakeShownForm(1200, 1000);
+        for (int I = 0; I < Count; ++I)
+            Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
+        Designer = new TBenchDesigner(Form);
+        Designer->SetShowMoveSizeHint(ShowHint);
+        Designer->SetActive(true);
+        Bench.Pump();
+        for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    }
+    TVclBenchSession Bench;
+    std::vector<TPanel*> Panels;
+    TBenchDesigner* Designer = nullptr;
+};
+
 // Moves the cursor by one pixel back and forth during a drag of N selected
 // controls: each move is one WM_MOUSEMOVE through the first pass and its copy
 // through the drag handling, pumped by the application.
 void MouseMoveDuringDrag(benchmark::State& State) {
     const int Count = int(State.range(0));
-    TVclBenchSession Bench;
-    TForm* Form = MakeShownForm(1200, 1000);
-    std::vector<TPanel*> Panels;
-    for (int I = 0; I < Count; ++I)
-        Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
-    auto* Designer = new TBenchDesigner(Form);
-    Designer->SetShowMoveSizeHint(true);
-    Designer->SetActive(true);
-    Bench.Pump();
-    for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    TSelectionBench Selection(Count, true);
+    TVclBenchSession& Bench = Selection.Bench;
+    const std::vector<TPanel*>& Panels = Selection.Panels;
+    TBenchDesigner* Designer = Selection.Designer;
     win::headless::THeadlessBackend& Input = Bench.Session().Backend();
     const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
     Input.MouseMove(Start);
@@ -63,16 +75,10 @@ BENCHMARK(MouseMoveDuringDrag)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMi
 // the move are not timed.
 void DropOfSelection(benchmark::State& State) {
     const int Count = int(State.range(0));
-    TVclBenchSession Bench;
-    TForm* Form = MakeShownForm(1200, 1000);
-    std::vector<TPanel*> Panels;
-    for (int I = 0; I < Count; ++I)
-        Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
-    auto* Designer = new TBenchDesigner(Form);
-    Designer->SetShowMoveSizeHint(true);
-    Designer->SetActive(true);
-    Bench.Pump();
-    for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    TSelectionBench Selection(Count, true);
+    TVclBenchSession& Bench = Selection.Bench;
+    const std::vector<TPanel*>& Panels = Selection.Panels;
+    TBenchDesigner* Designer = Selection.Designer;
     win::headless::THeadlessBackend& Input = Bench.Session().Backend();
     int Step = 0;
     for (auto _ : State) {
@@ -99,15 +105,10 @@ BENCHMARK(DropOfSelection)->Arg(1000)->Unit(benchmark::kMillisecond);
 // two), during a drag, so that the frames lie where the controls are.
 void DrawDragRectsOnce(benchmark::State& State) {
     const int Count = int(State.range(0));
-    TVclBenchSession Bench;
-    TForm* Form = MakeShownForm(1200, 1000);
-    std::vector<TPanel*> Panels;
-    for (int I = 0; I < Count; ++I)
-        Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
-    auto* Designer = new TBenchDesigner(Form);
-    Designer->SetActive(true);
-    Bench.Pump();
-    for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+    TSelectionBench Selection(Count, false);
+    TVclBenchSession& Bench = Selection.Bench;
+    const std::vector<TPanel*>& Panels = Selection.Panels;
+    TBenchDesigner* Designer = Selection.Designer;
     win::headless::THeadlessBackend& Input = Bench.Session().Backend();
     Input.MouseMove(TVclTestSession::ScreenPoint(Panels[0], {5, 5}));
     Input.MouseDown();

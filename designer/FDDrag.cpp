@@ -9,6 +9,7 @@
 
 #include "designer/FDGeometry.h"
 #include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Forms.h"
@@ -20,13 +21,11 @@
 namespace fd {
 
 using namespace vcl;
+using detail::PumpMessages;
 using detail::ApplySizeLimits;
 using detail::LargestSize;
 
 namespace {
-void PumpMessages() {
-    if (Application != nullptr) Application->ProcessMessages();
-}
 
 // Value / Step rounded to the nearest integer, halves to the even neighbour, times Step.
 int SnapDisplacement(int Value, int Step) {
@@ -66,18 +65,8 @@ void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
                       std::initializer_list<win::RECT> DragRects) {
     TControl* Primary = Designer.GetControl();
     if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr) return;
-    const win::HWND Wnd = Primary->Parent()->Handle();
-    const win::HDC Dc = win::GetDCEx(Wnd, win::HRGN(), win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);
-    Canvas.SetHandle(Dc);
-    struct TGiveBack {
-        TCanvas& Canvas;
-        win::HWND Wnd;
-        win::HDC Dc;
-        ~TGiveBack() {
-            Canvas.SetHandle(win::HDC());
-            win::ReleaseDC(Wnd, Dc);
-        }
-    } GiveBack{Canvas, Wnd, Dc};
+    const detail::TLentDc Dc(Canvas, Primary->Parent()->Handle(),
+                             win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);
     TPen* Pen = Canvas.Pen();
     Pen->SetStyle(psSolid);
     Pen->SetMode(pmXor);

@@ -3,6 +3,7 @@
 // cancelling of a mouse action (its frames erased, nothing applied).
 
 #include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
 #include "vcl/HintWindow.h"
@@ -12,12 +13,7 @@
 namespace fd {
 
 using namespace vcl;
-
-namespace {
-void PumpMessages() {
-    if (Application != nullptr) Application->ProcessMessages();
-}
-} // namespace
+using detail::PumpMessages;
 
 void TCustomFormDesigner::DrawMultiSelect(TControl* TheControl) {
     if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr) return;

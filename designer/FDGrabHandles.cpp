@@ -3,20 +3,19 @@
 #include <algorithm>
 
 #include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
 
 namespace fd {
 
 using namespace vcl;
+using detail::PumpMessages;
 
 namespace {
 constexpr TGrabPosition Positions[] = {gpLeftTop,      gpLeftMiddle, gpLeftBottom,  gpMiddleTop,
                                        gpMiddleBottom, gpRightTop,   gpRightMiddle, gpRightBottom};
 
-void PumpMessages() {
-    if (Application != nullptr) Application->ProcessMessages();
-}
 } // namespace
 
 TGrabHandles::TGrabHandles(TComponent* AOwner) : TComponent(AOwner) {

@@ -5,6 +5,7 @@
 // covers. The drag itself is in FDDrag.cpp, the band in FDRubberBand.cpp.
 
 #include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
 #include "vcl/Screen.h"
@@ -13,11 +14,9 @@
 namespace fd {
 
 using namespace vcl;
+using detail::PumpMessages;
 
 namespace {
-void PumpMessages() {
-    if (Application != nullptr) Application->ProcessMessages();
-}
 
 bool KeyIsDown(win::UINT Key) { return (win::GetKeyState(int(Key)) & 0x80) != 0; }
 } // namespace

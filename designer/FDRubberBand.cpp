@@ -5,6 +5,7 @@
 // move after the press.
 
 #include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Forms.h"
@@ -15,28 +16,12 @@
 namespace fd {
 
 using namespace vcl;
-
-namespace {
-void PumpMessages() {
-    if (Application != nullptr) Application->ProcessMessages();
-}
-} // namespace
+using detail::PumpMessages;
 
 void TCustomFormDesigner::DrawSelectRect() {
     TCustomForm* Form = GetParentForm();
     if (Form == nullptr) return;
-    const win::HWND Wnd = Form->Handle();
-    const win::HDC Dc = win::GetDCEx(Wnd, win::HRGN(), win::DCX_CACHE | win::DCX_CLIPSIBLINGS);
-    FDrawCanvas->SetHandle(Dc);
-    struct TGiveBack {
-        TCanvas& Canvas;
-        win::HWND Wnd;
-        win::HDC Dc;
-        ~TGiveBack() {
-            Canvas.SetHandle(win::HDC());
-            win::ReleaseDC(Wnd, Dc);
-        }
-    } GiveBack{*FDrawCanvas, Wnd, Dc};
+    const detail::TLentDc Dc(*FDrawCanvas, Form->Handle(), win::DCX_CACHE | win::DCX_CLIPSIBLINGS);
     TPen* Pen = FDrawCanvas->Pen();
     Pen->SetMode(pmXor);
     Pen->SetWidth(1);
