@@ -51,10 +51,17 @@ step_lines() { tail -n +$((mark + 1)) "$log"; }
 has_line() { step_lines | grep -qxF -- "$1"; }
 
 # Waits for an exact log line of this step; false (and a failure) without it.
+# Once the demo is gone, every later step fails at once with what it printed.
+has_line_or_gone() { has_line "$1" || demo_gone; }
 expect() {
   local what=$1 line=$2
-  if poll 10 has_line "$line"; then pass "$what"; return 0; fi
-  fail "$what: no line '$line' (the step logged: $(step_lines | tr '\n' '|'))"
+  poll 10 has_line_or_gone "$line"
+  if has_line "$line"; then pass "$what"; return 0; fi
+  if demo_gone; then
+    fail "$what: the demo is gone: $(tail -n 8 "$out/fdemo.err" | tr '\n' '|')"
+  else
+    fail "$what: no line '$line' (the step logged: $(step_lines | tr '\n' '|'))"
+  fi
   return 1
 }
 

@@ -4,8 +4,9 @@
 # held, double click, Shift+arrow, typing, Ctrl+C, a caption drag), waits for
 # the probe's log lines (polling with a timeout, never a fixed sleep), checks
 # messages, windows, coordinates and key state, reads the clipboard back with
-# xclip, and compares a screenshot of the probe's window with the headless
-# rendering of the same scene.
+# xclip, compares a screenshot of the probe's window with the headless
+# rendering of the same scene, and checks that an X error of the kind SDL's
+# event wake-up can cause does not end a second run of the probe.
 #
 #   run-e2e.sh PROBE OUTDIR
 #
@@ -211,6 +212,14 @@ if poll 20 probe_gone; then
   fi
 else
   fail "the probe did not quit"
+fi
+
+# --- An X error SDL's event wake-up can cause does not end the program ---------------------------
+echo "stray X error"
+if "$probe" --stray-x-error >"$out/stray.log" 2>"$out/stray.err" && grep -qx SURVIVED "$out/stray.log"; then
+  pass "a sent event to a window that is gone does not end the program"
+else
+  fail "a sent event to a window that is gone ended the program: $(tail -n 8 "$out/stray.err")"
 fi
 
 echo "$passed passed, $failed failed"

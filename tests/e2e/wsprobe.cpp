@@ -4,6 +4,10 @@
 //   wsprobe                   runs on the SDL backend, logs to stdout
 //   wsprobe --headless PNG    renders the same scene on the headless backend
 //                             into PNG (the main window, frame included) and exits
+//   wsprobe --stray-x-error   shows the scene on the SDL backend, sends an X
+//                             event to a window that does not exist (as SDL's
+//                             wake-up does when the window was just destroyed),
+//                             waits for the server's answer and prints SURVIVED
 //
 // Log lines (one per message of interest, flushed at once):
 //   READY main=L,T,R,B left=L,T,R,B right=L,T,R,B     (screen rectangles)
@@ -16,6 +20,7 @@
 // Ctrl+C puts ClipboardSample on the clipboard; Ctrl+Q quits.
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <map>
 #include <string>
 
@@ -201,6 +206,43 @@ int RunHeadless(const std::string& Png) {
     return 0;
 }
 
+// Through libX11 loaded here: its header's macros clash with the window
+// system's names. The layout of XClientMessageEvent, as longs: type, serial,
+// send_event, display, window, message_type, format, data.
+bool SendToMissingWindow() {
+    void* Lib = dlopen("libX11.so.6", RTLD_NOW);
+    if (!Lib)
+        return false;
+    auto Open = reinterpret_cast<void* (*)(const char*)>(dlsym(Lib, "XOpenDisplay"));
+    auto Send = reinterpret_cast<int (*)(void*, unsigned long, int, long, void*)>(
+        dlsym(Lib, "XSendEvent"));
+    auto Sync = reinterpret_cast<int (*)(void*, int)>(dlsym(Lib, "XSync"));
+    void* Display = Open && Send && Sync ? Open(nullptr) : nullptr;
+    if (!Display)
+        return false;
+    constexpr long ClientMessage = 33, Format = 32, MissingWindow = 0x7ffffff;
+    long Event[24] = {ClientMessage};
+    Event[6] = Format;
+    Send(Display, MissingWindow, 0, 0, Event);
+    Sync(Display, 0); // the error arrives here
+    return true;
+}
+
+int RunStrayXError() {
+    sdl::TSdlSession Session;
+    TScene S = BuildScene();
+    PumpUntilIdle();
+    if (!SendToMissingWindow()) {
+        std::fprintf(stderr, "wsprobe: cannot reach libX11\n");
+        return 2;
+    }
+    std::printf("SURVIVED\n");
+    DestroyWindow(S.Main);
+    GNames.clear();
+    ResetWindowSystem();
+    return 0;
+}
+
 int RunOnSdl() {
     if (!sdl::DisplayAvailable()) {
         std::fprintf(stderr, "wsprobe: no display\n");
@@ -229,8 +271,10 @@ int main(int Argc, char** Argv) {
     try {
         if (Argc == 3 && std::string(Argv[1]) == "--headless")
             return RunHeadless(Argv[2]);
+        if (Argc == 2 && std::string(Argv[1]) == "--stray-x-error")
+            return RunStrayXError();
         if (Argc != 1) {
-            std::fprintf(stderr, "usage: wsprobe [--headless PNG]\n");
+            std::fprintf(stderr, "usage: wsprobe [--headless PNG | --stray-x-error]\n");
             return 2;
         }
         return RunOnSdl();

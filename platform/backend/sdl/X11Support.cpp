@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xproto.h>
 
 namespace win::sdl::detail {
 
@@ -13,15 +14,50 @@ using TGetWindowProperty = int (*)(Display*, Window, Atom, long, long, Bool, Ato
 using TFree = int (*)(void*);
 using TDefaultRoot = Window (*)(Display*);
 
+using TErrorHandler = int (*)(Display*, XErrorEvent*);
+using TSetErrorHandler = TErrorHandler (*)(TErrorHandler);
+
 template <class F> F Load(void* Library, const char* Name) {
     return reinterpret_cast<F>(SDL_LoadFunction(Library, Name));
+}
+
+// Xlib's handler before ours; every error but the one below goes on to it.
+// Error handlers are per process, so this is too.
+TErrorHandler PreviousErrorHandler = nullptr;
+TSetErrorHandler SetErrorHandler = nullptr;
+
+// SDL wakes a waiting SDL_WaitEventTimeout by sending an event, on a second
+// connection, to the newest window. When that window (a hint, a drop-down) is
+// destroyed on the main connection just then, the server may see the destroy
+// first and answer the wake-up with BadWindow, which Xlib's default handler
+// turns into exit(1). That wake-up is surplus anyway: SDL sends it from inside
+// the very wait it would end, while handling an event there. Any other error
+// is handled as before.
+int FilterXError(Display* D, XErrorEvent* E) {
+    if (E->error_code == BadWindow && E->request_code == X_SendEvent)
+        return 0;
+    return PreviousErrorHandler ? PreviousErrorHandler(D, E) : 0;
 }
 
 } // namespace
 
 TX11Support::~TX11Support() {
+    if (FErrorFilterInstalled) {
+        SetErrorHandler(PreviousErrorHandler);
+        PreviousErrorHandler = nullptr;
+    }
     if (FLibrary)
         SDL_UnloadObject(FLibrary);
+}
+
+void TX11Support::InstallErrorFilter() {
+    if (PreviousErrorHandler) // another attachment installed it
+        return;
+    SetErrorHandler = Load<TSetErrorHandler>(FLibrary, "XSetErrorHandler");
+    if (!SetErrorHandler)
+        return;
+    PreviousErrorHandler = SetErrorHandler(FilterXError);
+    FErrorFilterInstalled = true;
 }
 
 bool TX11Support::Attach(SDL_Window* Window) {
@@ -40,6 +76,7 @@ bool TX11Support::Attach(SDL_Window* Window) {
     FFlush = Load<int (*)(void*)>(FLibrary, "XFlush");
     FRaise = Load<int (*)(void*, unsigned long)>(FLibrary, "XRaiseWindow");
     FWindowManager = DetectWindowManager();
+    InstallErrorFilter();
     return true;
 }
 

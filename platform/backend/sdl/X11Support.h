@@ -1,7 +1,8 @@
 #pragma once
 // What the SDL backend takes from X11 beside SDL: whether a window manager
-// runs (SDL's hit-test dragging needs one), the display's bell, and the
-// pointer's root coordinates as each X event carries them.
+// runs (SDL's hit-test dragging needs one), the display's bell, the pointer's
+// root coordinates as each X event carries them, and an error handler that
+// keeps a harmless race inside SDL from ending the process.
 //
 // Xlib is reached through SDL's own connection and loaded at run time, so the
 // backend links nothing but SDL and works on other video drivers too (then
@@ -46,6 +47,7 @@ public:
 
 private:
     bool DetectWindowManager();
+    void InstallErrorFilter();
 
     void* FLibrary = nullptr;
     void* FDisplay = nullptr;
@@ -53,6 +55,7 @@ private:
     int (*FBell)(void*, int) = nullptr;
     int (*FFlush)(void*) = nullptr;
     int (*FRaise)(void*, unsigned long) = nullptr;
+    bool FErrorFilterInstalled = false;
 };
 
 } // namespace win::sdl::detail
