@@ -32,6 +32,14 @@ protected:
         return Form;
     }
 
+    // A control of class T, owned by Parent and placed on it at the given bounds.
+    template <class T> static T* Place(vcl::TWinControl* Parent, int Left, int Top, int Width, int Height) {
+        auto* Control = new T(Parent);
+        Control->SetBounds(Left, Top, Width, Height);
+        Control->SetParent(Parent);
+        return Control;
+    }
+
     win::headless::THeadlessBackend& Backend() { return Session.Backend(); }
 
     vcl::TVclTestSession Session;

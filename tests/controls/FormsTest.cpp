@@ -126,9 +126,7 @@ TEST_F(ControlsTest, ClipboardTextReadsEmptyWithoutTextAndWritingReplaces) {
 
 TEST_F(ControlsTest, DoubleClicksReachOnlyControlsThatAskForThem) {
     TForm* Form = MakeForm();
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(10, 10, 50, 30);
-    Shape->SetParent(Form);
+    auto* Shape = Place<TColorShape>(Form, 10, 10, 50, 30);
     int Clicks = 0, Doubles = 0;
     Shape->SetOnClick([&](TObject*) { ++Clicks; });
     Shape->SetOnDblClick([&](TObject*) { ++Doubles; });
@@ -174,9 +172,7 @@ TEST_F(ControlsTest, ChangingTheBorderStyleMakesTheWindowsAgain) {
     TForm* Form = MakeForm();
     int Shows = 0;
     Form->SetOnShow([&](TObject*) { ++Shows; });
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
     const win::HWND OldForm = Form->Handle();
     Form->SetBorderStyle(bsDialog);
     EXPECT_FALSE(win::IsWindow(OldForm));
@@ -246,9 +242,7 @@ protected:
 
     TMenuForm MakeMenuForm() {
         TForm* Form = MakeForm();
-        auto* Box = new TColorBox(Form);
-        Box->SetBounds(0, 0, 50, 20);
-        Box->SetParent(Form);
+        auto* Box = Place<TColorBox>(Form, 0, 0, 50, 20);
         auto* Menu = new TMainMenu(Form);
         auto* File = new TMenuItem(Form);
         File->SetCaption("&File");
@@ -340,9 +334,7 @@ TEST_F(MenuFrameTest, AFormWithoutBorderOrInsideAnotherShowsNoBar) {
               win::HTMENU);
 
     auto* Host = MakeForm();
-    auto* Inner = new TForm(Host);
-    Inner->SetBounds(10, 10, 200, 100);
-    Inner->SetParent(Host);
+    auto* Inner = Place<TForm>(Host, 10, 10, 200, 100);
     auto* InnerMenu = new TMainMenu(Inner);
     auto* Item = new TMenuItem(Inner);
     Item->SetCaption("Item");

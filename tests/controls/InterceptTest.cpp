@@ -26,12 +26,8 @@ win::LRESULT SwallowPresses(int Code, win::WPARAM WParam, win::LPARAM LParam) {
 
 TEST_F(ControlsTest, AHookCanSwallowPressesAndTheCopiesComeBackThroughTheQueue) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(100, 10, 50, 30);
-    Shape->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
+    auto* Shape = Place<TColorShape>(Form, 100, 10, 50, 30);
     int Presses = 0;
     Box->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++Presses; });
     Shape->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++Presses; });

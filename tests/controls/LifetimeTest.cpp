@@ -14,9 +14,7 @@ using namespace vcl;
 TEST_F(ControlsTest, FreeingAFormFreesItsControlsAndWindows) {
     const std::size_t Before = win::WindowCount();
     TForm* Form = MakeForm();
-    auto* Panel = new TColorBox(Form);
-    Panel->SetBounds(10, 10, 200, 150);
-    Panel->SetParent(Form);
+    auto* Panel = Place<TColorBox>(Form, 10, 10, 200, 150);
     auto* Inner = new TColorBox(nullptr);  // owned by nobody: its parent frees it
     Inner->SetBounds(5, 5, 20, 20);
     Inner->SetParent(Panel);
@@ -68,12 +66,8 @@ TEST_F(ControlsTest, OnDestroyRunsWhileTheFormsControlsStillExist) {
 
 TEST_F(ControlsTest, AHandlerMayFreeTheControlThatCalledIt) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(100, 10, 50, 30);
-    Shape->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
+    auto* Shape = Place<TColorShape>(Form, 100, 10, 50, 30);
     Box->SetOnClick([Box](TObject*) { delete Box; });
     Shape->SetOnMouseDown([Shape](TObject*, TMouseButton, TShiftState, int, int) { delete Shape; });
     Session.Click(Box);
@@ -99,9 +93,7 @@ TEST_F(ControlsTest, AHandlerMayFreeTheControlThatCalledIt) {
 
 TEST_F(ControlsTest, AClickHandlerMayFreeTheForm) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
     Box->SetOnClick([Form](TObject*) { delete Form; });
     const std::size_t Windows = win::WindowCount();
     Session.Click(Box);
@@ -111,12 +103,8 @@ TEST_F(ControlsTest, AClickHandlerMayFreeTheForm) {
 
 TEST_F(ControlsTest, ReparentingMovesTheControlAndItsWindow) {
     TForm* Form = MakeForm();
-    auto* A = new TColorBox(Form);
-    A->SetBounds(0, 0, 100, 100);
-    A->SetParent(Form);
-    auto* B = new TColorBox(Form);
-    B->SetBounds(100, 0, 100, 100);
-    B->SetParent(Form);
+    auto* A = Place<TColorBox>(Form, 0, 0, 100, 100);
+    auto* B = Place<TColorBox>(Form, 100, 0, 100, 100);
     auto* Child = new TColorBox(Form);
     Child->SetBounds(5, 5, 10, 10);
     Child->SetParent(A);

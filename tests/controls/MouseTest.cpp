@@ -12,12 +12,8 @@ using namespace vcl;
 
 TEST_F(ControlsTest, ClickFiresOnClickOnWindowedAndGraphicChildren) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(100, 10, 50, 30);
-    Shape->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
+    auto* Shape = Place<TColorShape>(Form, 100, 10, 50, 30);
     std::vector<TObject*> Clicked;
     Box->SetOnClick([&](TObject* Sender) { Clicked.push_back(Sender); });
     Shape->SetOnClick([&](TObject* Sender) { Clicked.push_back(Sender); });
@@ -31,9 +27,7 @@ TEST_F(ControlsTest, ClickFiresOnClickOnWindowedAndGraphicChildren) {
 
 TEST_F(ControlsTest, ReleaseOutsideTheControlIsNoClickAndTheCaptureFollowsTheButton) {
     TForm* Form = MakeForm();
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(10, 10, 50, 30);
-    Shape->SetParent(Form);
+    auto* Shape = Place<TColorShape>(Form, 10, 10, 50, 30);
     int Clicks = 0;
     std::vector<std::pair<int, int>> Ups;
     Shape->SetOnClick([&](TObject*) { ++Clicks; });
@@ -52,9 +46,7 @@ TEST_F(ControlsTest, ReleaseOutsideTheControlIsNoClickAndTheCaptureFollowsTheBut
 
 TEST_F(ControlsTest, MouseDownReportsButtonShiftAndPosition) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
     TMouseButton Button = mbLeft;
     TShiftState Shift;
     win::POINT At;
@@ -74,12 +66,8 @@ TEST_F(ControlsTest, MouseDownReportsButtonShiftAndPosition) {
 
 TEST_F(ControlsTest, MouseEnterAndLeaveReachGraphicAndWindowedControls) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(100, 10, 50, 30);
-    Shape->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
+    auto* Shape = Place<TColorShape>(Form, 100, 10, 50, 30);
     Session.MouseMove(Form, {200, 150});
     Session.MouseMove(Box, {5, 5});
     Session.MouseMove(Box, {6, 6});
@@ -126,15 +114,9 @@ TEST_F(ControlsTest, ScreenCursorOverridesTheControlsCursor) {
 
 TEST_F(ControlsTest, ControlAtPosFindsTheTopmostVisibleChild) {
     TForm* Form = MakeForm();
-    auto* Lower = new TColorShape(Form);
-    Lower->SetBounds(10, 10, 50, 50);
-    Lower->SetParent(Form);
-    auto* Upper = new TColorShape(Form);
-    Upper->SetBounds(30, 30, 50, 50);
-    Upper->SetParent(Form);
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(40, 40, 10, 10);
-    Box->SetParent(Form);
+    auto* Lower = Place<TColorShape>(Form, 10, 10, 50, 50);
+    auto* Upper = Place<TColorShape>(Form, 30, 30, 50, 50);
+    auto* Box = Place<TColorBox>(Form, 40, 40, 10, 10);
 
     EXPECT_EQ(Form->ControlAtPos({35, 35}, false), Upper);
     EXPECT_EQ(Form->ControlAtPos({15, 15}, false), Lower);

@@ -35,12 +35,8 @@ TEST_F(ControlsTest, FormBackgroundIsTiledFromItsBrushBitmap) {
 TEST_F(ControlsTest, SetBoundsMovesChildrenAndTheParentRepaintsWhatTheyUncover) {
     TForm* Form = MakeForm();
     Form->SetColor(clWhite);
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 40, 40);
-    Box->SetParent(Form);
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(100, 10, 40, 40);
-    Shape->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 40, 40);
+    auto* Shape = Place<TColorShape>(Form, 100, 10, 40, 40);
     EXPECT_EQ(Session.Pixel(Form, 20, 20), Red);
     EXPECT_EQ(Session.Pixel(Form, 110, 20), Blue);
 
@@ -80,9 +76,7 @@ TEST_F(ControlsTest, GraphicChildrenPaintInChildOrderClippedToTheirBounds) {
 TEST_F(ControlsTest, ControlCanvasDrawsOnTheControlOutsidePainting) {
     TForm* Form = MakeForm();
     Form->SetColor(clWhite);
-    auto* Shape = new TColorShape(Form);
-    Shape->SetBounds(100, 100, 40, 40);
-    Shape->SetParent(Form);
+    auto* Shape = Place<TColorShape>(Form, 100, 100, 40, 40);
     Session.Pump();
     TControlCanvas Canvas;
     Canvas.SetControl(Shape);

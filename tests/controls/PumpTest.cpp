@@ -11,9 +11,7 @@ using namespace vcl;
 
 TEST_F(ControlsTest, OnMessageSeesEachRetrievedMessageAndProcessMessagesDrainsTheQueue) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
     std::vector<win::UINT> Seen, Dispatched;
     const TWndMethod Old = Box->WindowProc();
     Box->SetWindowProc([&, Old](TMessage& Message) {
@@ -40,9 +38,7 @@ TEST_F(ControlsTest, OnMessageSeesEachRetrievedMessageAndProcessMessagesDrainsTh
 
 TEST_F(ControlsTest, AnExceptionInAHandlerGoesToOnException) {
     TForm* Form = MakeForm();
-    auto* Box = new TColorBox(Form);
-    Box->SetBounds(10, 10, 50, 30);
-    Box->SetParent(Form);
+    auto* Box = Place<TColorBox>(Form, 10, 10, 50, 30);
     Box->SetOnClick([](TObject*) { throw EConvertError("bad value"); });
     std::string Reported;
     Application->SetOnException([&](TObject*, const Exception& E) { Reported = E.Message(); });

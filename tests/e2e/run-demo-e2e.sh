@@ -17,18 +17,9 @@ demo=$1
 out=$2
 mkdir -p "$out"
 log=$out/fdemo.log
-# Leaks inside the system's libraries (fontconfig, X11, D-Bus) are not ours.
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../../scripts/lsan.supp:print_suppressions=0}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "e2e-demo: SKIPPED: Xvfb is not installed (scripts/bootstrap.sh installs it)"
-  exit 0
-fi
-if ! command -v xdotool >/dev/null 2>&1; then
-  echo "e2e-demo: FAILED: xdotool is not installed (scripts/bootstrap.sh installs it)"
-  exit 1
-fi
+. "$(dirname "$0")/xvfb-lib.sh"
+need_tools e2e-demo xdotool
 
 xvfb_pid=
 demo_pid=
@@ -39,16 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-. "$(dirname "$0")/xvfb-lib.sh"
-
 demo_alive() { [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; }
 demo_gone() { ! demo_alive; }
-
-# Log lines since the current step began.
-mark=0
-begin_step() { mark=$(wc -l <"$log"); }
-step_lines() { tail -n +$((mark + 1)) "$log"; }
-has_line() { step_lines | grep -qxF -- "$1"; }
 
 # Waits for an exact log line of this step; false (and a failure) without it.
 # Once the demo is gone, every later step fails at once with what it printed.
@@ -67,7 +50,6 @@ expect() {
 
 # --- Xvfb and the demo ----------------------------------------------------------------------
 start_xvfb e2e-demo
-
 
 ready() { grep -q '^READY ' "$log"; }
 ready_or_gone() { ready || demo_gone; }

@@ -17,20 +17,9 @@ probe=$1
 out=$2
 mkdir -p "$out"
 log=$out/wsprobe.log
-# Leaks inside the system's libraries (fontconfig, X11, D-Bus) are not ours.
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../../scripts/lsan.supp:print_suppressions=0}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "e2e: SKIPPED: Xvfb is not installed (scripts/bootstrap.sh installs it)"
-  exit 0
-fi
-for tool in xdotool xclip xwd convert compare; do
-  if ! command -v $tool >/dev/null 2>&1; then
-    echo "e2e: FAILED: $tool is not installed (scripts/bootstrap.sh installs it)"
-    exit 1
-  fi
-done
+. "$(dirname "$0")/xvfb-lib.sh"
+need_tools e2e xdotool xclip xwd convert compare
 
 xvfb_pid=
 probe_pid=
@@ -41,15 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-. "$(dirname "$0")/xvfb-lib.sh"
-
 probe_alive() { [ -n "$probe_pid" ] && kill -0 "$probe_pid" 2>/dev/null; }
-
-# Log lines since the current step began.
-mark=0
-begin_step() { mark=$(wc -l <"$log"); }
-step_lines() { tail -n +$((mark + 1)) "$log"; }
-has_line() { step_lines | grep -qxF -- "$1"; }
 
 # Waits for an exact log line of this step.
 expect() {
@@ -59,7 +40,6 @@ expect() {
 
 # --- Xvfb and the probe ---------------------------------------------------------------------
 start_xvfb e2e
-
 
 ready() { grep -q '^READY ' "$log"; }
 probe_gone() { ! probe_alive; }

@@ -1,12 +1,38 @@
-# Shared by the end-to-end scripts (sourced, not run): polling without fixed
-# sleeps, pass/fail counting, and starting Xvfb on a display nobody uses.
-# The sourcing script sets $out (its output folder) and uses $xvfb_pid in its
+# Shared by the end-to-end scripts (sourced, not run): the tools check,
+# polling without fixed sleeps, pass/fail counting, the log lines of a step,
+# and starting Xvfb on a display nobody uses. The sourcing script sets $out
+# (its output folder) and $log (the program's log) and uses $xvfb_pid in its
 # cleanup.
+
+# Leaks inside the system's libraries (fontconfig, X11, D-Bus) are not ours.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/lsan.supp:print_suppressions=0}
+
+# need_tools NAME TOOL...: skips (passes) the script without Xvfb, fails it
+# when one of the tools is missing.
+need_tools() {
+  local name=$1 tool; shift
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "$name: SKIPPED: Xvfb is not installed (scripts/bootstrap.sh installs it)"
+    exit 0
+  fi
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "$name: FAILED: $tool is not installed (scripts/bootstrap.sh installs it)"
+      exit 1
+    fi
+  done
+}
 
 passed=0
 failed=0
 pass() { passed=$((passed + 1)); echo "  ok   $1"; }
 fail() { failed=$((failed + 1)); echo "  FAIL $1"; }
+
+# Log lines since the current step began.
+mark=0
+begin_step() { mark=$(wc -l <"$log"); }
+step_lines() { tail -n +$((mark + 1)) "$log"; }
+has_line() { step_lines | grep -qxF -- "$1"; }
 
 # Polls until Condition (a command) succeeds; false after Timeout seconds.
 poll() {
