@@ -16,7 +16,8 @@ public:
         Line("  Height = 768");
         Line("  Caption = 'Big form'");
         Line("  OnCreate = FormCreate");
-        for (int Block = 0; FMade < FWanted; ++Block) WriteBlock(Block);
+        for (int Block = 0; FMade < FWanted; ++Block)
+            WriteBlock(Block);
         FText += "end\n";
         return std::move(FText);
     }
@@ -46,7 +47,8 @@ private:
             Line("      Height = 140");
             Line("      TabOrder = 0");
             Line("      BevelOuter = bvLowered");
-            for (int K = 0; K < 8 && FMade < FWanted; ++K) WriteLeaf(K);
+            for (int K = 0; K < 8 && FMade < FWanted; ++K)
+                WriteLeaf(K);
             Line("    end");
         }
         Line("  end");
@@ -84,6 +86,8 @@ private:
 
 } // namespace
 
-std::string MakeBigFormText(int Components) { return TBigFormWriter(Components).Write(); }
+std::string MakeBigFormText(int Components) {
+    return TBigFormWriter(Components).Write();
+}
 
 } // namespace fdbench

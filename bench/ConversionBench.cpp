@@ -88,7 +88,8 @@ BENCHMARK(BinaryToTextInMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilli
 bool GeneratorMatchesReference() {
     std::ifstream In(std::string(FD_TEST_DATA_DIR) + "/formats/big/big10000.txt", std::ios::binary);
     if (!In) return true; // an installed tree without test data
-    const std::string Reference{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    const std::string Reference{std::istreambuf_iterator<char>(In),
+                                std::istreambuf_iterator<char>()};
     return Reference == Form(10000).Text;
 }
 

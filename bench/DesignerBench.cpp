@@ -32,12 +32,14 @@ struct TSelectionBench {
     TSelectionBench(int Count, bool ShowHint) {
         TForm* Form = MakeShownForm(1200, 1000);
         for (int I = 0; I < Count; ++I)
-            Panels.push_back(PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
+            Panels.push_back(
+                PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
         Designer = new TBenchDesigner(Form);
         Designer->SetShowMoveSizeHint(ShowHint);
         Designer->SetActive(true);
         Bench.Pump();
-        for (int I = Count - 1; I >= 0; --I) Designer->AddControl(Panels[std::size_t(I)]);
+        for (int I = Count - 1; I >= 0; --I)
+            Designer->AddControl(Panels[std::size_t(I)]);
     }
     TVclBenchSession Bench;
     std::vector<TPanel*> Panels;
@@ -113,8 +115,9 @@ void DrawDragRectsOnce(benchmark::State& State) {
     Input.MouseMove(TVclTestSession::ScreenPoint(Panels[0], {5, 5}));
     Input.MouseDown();
     if (Designer->MouseAction() != fd::maDragging) State.SkipWithError("no drag started");
-    for (auto _ : State) Designer->DrawDragRects();
-    if (State.iterations() % 2 != 0) Designer->DrawDragRects();  // the drop erases the frames
+    for (auto _ : State)
+        Designer->DrawDragRects();
+    if (State.iterations() % 2 != 0) Designer->DrawDragRects(); // the drop erases the frames
     Input.MouseUp();
 }
 BENCHMARK(DrawDragRectsOnce)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -126,7 +129,7 @@ void HitTestOnTenThousandComponents(benchmark::State& State) {
     TVclBenchSession Bench;
     TForm* Form = MakeShownForm(1200, 1000);
     constexpr int PanelCount = 100;
-    constexpr int PerPanel = 99;  // 100 panels with 99 children each: 10,000 components
+    constexpr int PerPanel = 99; // 100 panels with 99 children each: 10,000 components
     TPanel* Last = nullptr;
     for (int P = 0; P < PanelCount; ++P) {
         auto* Panel = PutControl<TPanel>(Form, Form, (P % 10) * 110, (P / 10) * 95, 105, 90);

@@ -19,7 +19,8 @@ using namespace vcl;
 
 // The 1,000- or 10,000-component form.
 std::string BigFormBinary(int Components) {
-    std::ifstream In(FD_TEST_DATA_DIR "/formats/big/big" + std::to_string(Components) + ".bin", std::ios::binary);
+    std::ifstream In(FD_TEST_DATA_DIR "/formats/big/big" + std::to_string(Components) + ".bin",
+                     std::ios::binary);
     return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
 }
 

@@ -13,7 +13,8 @@ int main(int Argc, char** Argv) {
     }
     const std::string Text = fdbench::MakeBigFormText(std::atoi(Argv[1]));
     std::FILE* Out = std::fopen(Argv[2], "wb");
-    if (!Out || std::fwrite(Text.data(), 1, Text.size(), Out) != Text.size() || std::fclose(Out) != 0) {
+    if (!Out || std::fwrite(Text.data(), 1, Text.size(), Out) != Text.size() ||
+        std::fclose(Out) != 0) {
         std::fprintf(stderr, "make_big_form: cannot write %s\n", Argv[2]);
         return 1;
     }

@@ -20,19 +20,24 @@ void TCustomFormDesigner::SetActive(bool Value) {
     // An exception from a selection event does not stop the state change
     // half-way: it goes on once the change is complete.
     std::exception_ptr Pending;
-    if (Value) Activate(Pending);
-    else Deactivate(Pending);
+    if (Value)
+        Activate(Pending);
+    else
+        Deactivate(Pending);
     FActive = Value;
     RedrawForm();
-    if (FActive) FOnActivate(this);
-    else FOnDeactivate(this);
+    if (FActive)
+        FOnActivate(this);
+    else
+        FOnDeactivate(this);
     if (Pending) std::rethrow_exception(Pending);
 }
 
 void TCustomFormDesigner::Activate(std::exception_ptr& Pending) {
     if (Owner() == nullptr) throw EFormDesigner("TFormDesigner has no parent window.");
     TCustomForm* Form = GetParentForm();
-    if (Form == nullptr) throw EFormDesigner("Owner of TFormDesigner must be TCustomForm descendant.");
+    if (Form == nullptr)
+        throw EFormDesigner("Owner of TFormDesigner must be TCustomForm descendant.");
 
     FGrabHandles = new TGrabHandles(this);
     ClearSelectionKeeping(Pending);
@@ -78,7 +83,8 @@ void TCustomFormDesigner::ClearSelectionKeeping(std::exception_ptr& Pending) {
 void TCustomFormDesigner::RedrawForm() {
     TCustomForm* Form = GetParentForm();
     if (Form != nullptr && Form->HandleAllocated())
-        win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(), win::RDW_INVALIDATE | win::RDW_ERASE);
+        win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
+                          win::RDW_INVALIDATE | win::RDW_ERASE);
 }
 
 void TCustomFormDesigner::InstallInterception() {
@@ -139,7 +145,8 @@ void TCustomFormDesigner::ApplicationMessage(win::MSG& Msg, bool& Handled) {
 }
 
 void TCustomFormDesigner::SetMessageProcessor(TMessageProcessor Value) {
-    if (FActive) throw EFormDesigner("Cannot change message processor when TFormDesigner is activated");
+    if (FActive)
+        throw EFormDesigner("Cannot change message processor when TFormDesigner is activated");
     FMessageProcessor = Value;
 }
 

@@ -45,7 +45,8 @@ bool TCustomFormDesigner::IsProtected(const TControl* Control) const {
 }
 
 bool TCustomFormDesigner::IsTransparent(const TControl* Control) const {
-    return ListQuery(FTransparentControls.get(), FTransparentInverse, FTransparentChildren, Control);
+    return ListQuery(FTransparentControls.get(), FTransparentInverse, FTransparentChildren,
+                     Control);
 }
 
 void TCustomFormDesigner::ListChange(TObject*) {
@@ -63,9 +64,15 @@ void TCustomFormDesigner::ReexamineCurrent(bool Listed) {
     if (FActive && Listed) SetControl(nullptr);
 }
 
-TStrings* TCustomFormDesigner::LockedControls() const { return FLockedControls.get(); }
-TStrings* TCustomFormDesigner::ProtectedControls() const { return FProtectedControls.get(); }
-TStrings* TCustomFormDesigner::TransparentControls() const { return FTransparentControls.get(); }
+TStrings* TCustomFormDesigner::LockedControls() const {
+    return FLockedControls.get();
+}
+TStrings* TCustomFormDesigner::ProtectedControls() const {
+    return FProtectedControls.get();
+}
+TStrings* TCustomFormDesigner::TransparentControls() const {
+    return FTransparentControls.get();
+}
 
 void TCustomFormDesigner::SetLockedControls(TStrings* Value) {
     FLockedControls->Assign(Value);
@@ -122,7 +129,8 @@ void TCustomFormDesigner::SetProtectMode(TProtectMode Value) {
     if (Value == FProtectMode) return;
     FProtectMode = Value;
     const TCustomForm* Form = GetParentForm();
-    ReexamineCurrent(FActive && Value == pmUnselect && Form != nullptr && Form->ActiveControl() != nullptr);
+    ReexamineCurrent(FActive && Value == pmUnselect && Form != nullptr &&
+                     Form->ActiveControl() != nullptr);
 }
 
 } // namespace fd

@@ -1,6 +1,7 @@
 // TCustomFormDesigner as a component: construction, destruction, removal
 // notifications, the parent form and Update.
 
+#include "classes/StringList.h"
 #include "designer/FDMain.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Bitmap.h"
@@ -8,7 +9,6 @@
 #include "vcl/Canvas.h"
 #include "vcl/Forms.h"
 #include "vcl/HintWindow.h"
-#include "classes/StringList.h"
 
 namespace fd {
 
@@ -22,7 +22,8 @@ namespace {
 // them are still there.
 class TDestroyWatch : public TComponent {
 public:
-    explicit TDestroyWatch(TCustomFormDesigner* Designer) : TComponent(nullptr), FDesigner(Designer) {
+    explicit TDestroyWatch(TCustomFormDesigner* Designer)
+        : TComponent(nullptr), FDesigner(Designer) {
         FDesigner->FreeNotification(this);
     }
 
@@ -89,14 +90,17 @@ TCustomFormDesigner::~TCustomFormDesigner() {
     FDestroyWatch.reset();
 }
 
-TCustomForm* TCustomFormDesigner::GetParentForm() const { return dynamic_cast<TCustomForm*>(Owner()); }
+TCustomForm* TCustomFormDesigner::GetParentForm() const {
+    return dynamic_cast<TCustomForm*>(Owner());
+}
 
 void TCustomFormDesigner::Update() {
     UpdateGrid();
     UpdateGrabs();
     if (ControlCount() >= 2) {
         const int Count = ControlCount();
-        for (int I = 0; I < Count; ++I) DrawMultiSelect(Controls(I));
+        for (int I = 0; I < Count; ++I)
+            DrawMultiSelect(Controls(I));
     }
 }
 
@@ -125,7 +129,9 @@ void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operat
     Update();
 }
 
-void TCustomFormDesigner::HoldControl(TControl* Control) { FreeNotification(Control); }
+void TCustomFormDesigner::HoldControl(TControl* Control) {
+    FreeNotification(Control);
+}
 
 void TCustomFormDesigner::ReleaseControl(TControl* Control) {
     if (Control != FPopupControl && Control != FSelectContainer) RemoveFreeNotification(Control);

@@ -21,9 +21,9 @@
 namespace fd {
 
 using namespace vcl;
-using detail::PumpMessages;
 using detail::ApplySizeLimits;
 using detail::LargestSize;
+using detail::PumpMessages;
 
 namespace {
 
@@ -64,7 +64,8 @@ namespace {
 void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
                       std::initializer_list<win::RECT> DragRects) {
     TControl* Primary = Designer.GetControl();
-    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr) return;
+    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr)
+        return;
     const detail::TLentDc Dc(Canvas, Primary->Parent()->Handle(),
                              win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);
     TPen* Pen = Canvas.Pen();
@@ -81,7 +82,8 @@ void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
             win::RECT R = DragRect;
             if (I > 0) {
                 R = Bounds;
-                win::OffsetRect(R, DragRect.left - PrimaryBounds.left, DragRect.top - PrimaryBounds.top);
+                win::OffsetRect(R, DragRect.left - PrimaryBounds.left,
+                                DragRect.top - PrimaryBounds.top);
             }
             Canvas.Rectangle(R.left + 1, R.top + 1, R.right, R.bottom);
         }
@@ -89,7 +91,9 @@ void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
 }
 } // namespace
 
-void TCustomFormDesigner::DrawDragRects() { ToggleDragFrames(*this, *FDrawCanvas, {FDragRect}); }
+void TCustomFormDesigner::DrawDragRects() {
+    ToggleDragFrames(*this, *FDrawCanvas, {FDragRect});
+}
 
 void TCustomFormDesigner::StartDrag() {
     if (vcl::Screen != nullptr) vcl::Screen->SetCursor(GrabCursor(FGrabPosition));
@@ -128,15 +132,33 @@ void TCustomFormDesigner::DragMove() {
     }
     win::RECT R = Primary->BoundsRect();
     switch (FGrabPosition) {
-    case gpNone: win::OffsetRect(R, Dx, Dy); break;
-    case gpLeftTop: R.left += Dx, R.top += Dy; break;
-    case gpLeftMiddle: R.left += Dx; break;
-    case gpLeftBottom: R.left += Dx, R.bottom += Dy; break;
-    case gpMiddleTop: R.top += Dy; break;
-    case gpMiddleBottom: R.bottom += Dy; break;
-    case gpRightTop: R.right += Dx, R.top += Dy; break;
-    case gpRightMiddle: R.right += Dx; break;
-    case gpRightBottom: R.right += Dx, R.bottom += Dy; break;
+    case gpNone:
+        win::OffsetRect(R, Dx, Dy);
+        break;
+    case gpLeftTop:
+        R.left += Dx, R.top += Dy;
+        break;
+    case gpLeftMiddle:
+        R.left += Dx;
+        break;
+    case gpLeftBottom:
+        R.left += Dx, R.bottom += Dy;
+        break;
+    case gpMiddleTop:
+        R.top += Dy;
+        break;
+    case gpMiddleBottom:
+        R.bottom += Dy;
+        break;
+    case gpRightTop:
+        R.right += Dx, R.top += Dy;
+        break;
+    case gpRightMiddle:
+        R.right += Dx;
+        break;
+    case gpRightBottom:
+        R.right += Dx, R.bottom += Dy;
+        break;
     }
     if (R == FDragRect) return;
     HideHint();
@@ -144,7 +166,8 @@ void TCustomFormDesigner::DragMove() {
     ToggleDragFrames(*this, *FDrawCanvas, {FDragRect, R});
     FDragRect = R;
     if (FGrabPosition != gpNone) {
-        ShowHint(std::to_string(std::abs(win::RectWidth(R))) + " x " + std::to_string(std::abs(win::RectHeight(R))),
+        ShowHint(std::to_string(std::abs(win::RectWidth(R))) + " x " +
+                     std::to_string(std::abs(win::RectHeight(R))),
                  hmSize);
     } else {
         win::POINT Origin = GetControlsOrigin();

@@ -18,7 +18,7 @@ using detail::PumpMessages;
 void TCustomFormDesigner::DrawMultiSelect(TControl* TheControl) {
     if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr) return;
     TControlGuard Guard(TheControl);
-    PumpMessages();  // pending repaints first, or they would wipe the marks
+    PumpMessages(); // pending repaints first, or they would wipe the marks
     if (TheControl == nullptr || !Guard.Alive()) return;
     {
         TControlCanvas Canvas;
@@ -71,8 +71,10 @@ void TCustomFormDesigner::LeaveMouseAction() {
     // The state goes first: releasing the capture below must not cancel twice.
     const TMouseAction Action = FMouseAction;
     FMouseAction = maNone;
-    if (Action == maDragging) DrawDragRects();
-    else DrawSelectRect();
+    if (Action == maDragging)
+        DrawDragRects();
+    else
+        DrawSelectRect();
     FGrabPosition = gpNone;
     win::ReleaseCapture();
     win::ClipCursor(nullptr);

@@ -23,21 +23,32 @@ void TFormDesigner::DeclarePublished(TClassBuilder<TFormDesigner>& c) {
     c.Prop("ProtectMode", &D::ProtectMode, &D::SetProtectMode).Default(pmUnselect);
     c.Prop("TransparentControls", &D::TransparentControls, &D::SetTransparentControls);
     c.Prop("TransparentInverse", &D::TransparentInverse, &D::SetTransparentInverse).Default(false);
-    c.Prop("TransparentChildren", &D::TransparentChildren, &D::SetTransparentChildren).Default(cmNone);
+    c.Prop("TransparentChildren", &D::TransparentChildren, &D::SetTransparentChildren)
+        .Default(cmNone);
     c.Prop("PopupMenu", &D::PopupMenu, &D::SetPopupMenu);
     c.Prop("GridStep", &D::GridStep, &D::SetGridStep).Default(8);
     c.Prop("SnapToGrid", &D::SnapToGrid, &D::SetSnapToGrid).Default(false);
     c.Prop("DisplayGrid", &D::DisplayGrid, &D::SetDisplayGrid).Default(false);
-    c.Prop("DesignerColor", &D::DesignerColor, &D::SetDesignerColor).Type(TypeInfoColor()).Default(clNone);
+    c.Prop("DesignerColor", &D::DesignerColor, &D::SetDesignerColor)
+        .Type(TypeInfoColor())
+        .Default(clNone);
     c.Prop("GridColor", &D::GridColor, &D::SetGridColor).Type(TypeInfoColor()).Default(clNone);
     c.Prop("ShowMoveSizeHint", &D::ShowMoveSizeHint, &D::SetMoveSizeHint).Default(true);
     c.Prop("GrabSize", &D::GrabSize, &D::SetGrabSize).Default(5);
     c.Prop("AlignmentPalette", &D::AlignmentPalette, &D::SetAlignmentPalette)
         .Default(TAlignmentPaletteOptions{apStayOnTop, apShowHints});
-    c.Prop("NormalGrabBorder", &D::NormalGrabBorder, &D::SetNormalGrabBorder).Type(TypeInfoColor()).Default(clBlack);
-    c.Prop("NormalGrabFill", &D::NormalGrabFill, &D::SetNormalGrabFill).Type(TypeInfoColor()).Default(clBlack);
-    c.Prop("LockedGrabBorder", &D::LockedGrabBorder, &D::SetLockedGrabBorder).Type(TypeInfoColor()).Default(clBlack);
-    c.Prop("LockedGrabFill", &D::LockedGrabFill, &D::SetLockedGrabFill).Type(TypeInfoColor()).Default(clGray);
+    c.Prop("NormalGrabBorder", &D::NormalGrabBorder, &D::SetNormalGrabBorder)
+        .Type(TypeInfoColor())
+        .Default(clBlack);
+    c.Prop("NormalGrabFill", &D::NormalGrabFill, &D::SetNormalGrabFill)
+        .Type(TypeInfoColor())
+        .Default(clBlack);
+    c.Prop("LockedGrabBorder", &D::LockedGrabBorder, &D::SetLockedGrabBorder)
+        .Type(TypeInfoColor())
+        .Default(clBlack);
+    c.Prop("LockedGrabFill", &D::LockedGrabFill, &D::SetLockedGrabFill)
+        .Type(TypeInfoColor())
+        .Default(clGray);
     c.Prop("OnMoveSizeControl", &D::OnMoveSizeControl, &D::SetOnMoveSizeControl);
     c.Prop("OnLoadControl", &D::OnLoadControl, &D::SetOnLoadControl);
     c.Prop("OnSaveControl", &D::OnSaveControl, &D::SetOnSaveControl);

@@ -15,14 +15,19 @@ using namespace vcl;
 TCursor GrabCursor(TGrabPosition Position) {
     switch (Position) {
     case gpLeftTop:
-    case gpRightBottom: return crSizeNWSE;
+    case gpRightBottom:
+        return crSizeNWSE;
     case gpLeftMiddle:
-    case gpRightMiddle: return crSizeWE;
+    case gpRightMiddle:
+        return crSizeWE;
     case gpLeftBottom:
-    case gpRightTop: return crSizeNESW;
+    case gpRightTop:
+        return crSizeNESW;
     case gpMiddleTop:
-    case gpMiddleBottom: return crSizeNS;
-    case gpNone: break;
+    case gpMiddleBottom:
+        return crSizeNS;
+    case gpNone:
+        break;
     }
     return crArrow;
 }
@@ -32,7 +37,9 @@ TGrabHandle::TGrabHandle(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(FLeft, FTop, Size, Size);
 }
 
-TGrabHandles* TGrabHandle::GrabHandles() const { return dynamic_cast<TGrabHandles*>(Owner()); }
+TGrabHandles* TGrabHandle::GrabHandles() const {
+    return dynamic_cast<TGrabHandles*>(Owner());
+}
 
 TCustomFormDesigner* TGrabHandle::Designer() const {
     TGrabHandles* Handles = GrabHandles();
@@ -74,24 +81,38 @@ void TGrabHandle::UpdateCoords() {
     switch (FPosition) {
     case gpLeftTop:
     case gpLeftMiddle:
-    case gpLeftBottom: X = L - H; break;
+    case gpLeftBottom:
+        X = L - H;
+        break;
     case gpMiddleTop:
-    case gpMiddleBottom: X = (L + R - G) / 2; break;
+    case gpMiddleBottom:
+        X = (L + R - G) / 2;
+        break;
     case gpRightTop:
     case gpRightMiddle:
-    case gpRightBottom: X = R - H - 1; break;
-    case gpNone: break;
+    case gpRightBottom:
+        X = R - H - 1;
+        break;
+    case gpNone:
+        break;
     }
     switch (FPosition) {
     case gpLeftTop:
     case gpMiddleTop:
-    case gpRightTop: Y = T - H; break;
+    case gpRightTop:
+        Y = T - H;
+        break;
     case gpLeftMiddle:
-    case gpRightMiddle: Y = (T + B - G) / 2; break;
+    case gpRightMiddle:
+        Y = (T + B - G) / 2;
+        break;
     case gpLeftBottom:
     case gpMiddleBottom:
-    case gpRightBottom: Y = B - H - 1; break;
-    case gpNone: break;
+    case gpRightBottom:
+        Y = B - H - 1;
+        break;
+    case gpNone:
+        break;
     }
     win::SetWindowPos(Handle(), win::HWND(), X, Y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
 }

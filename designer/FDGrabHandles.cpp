@@ -32,7 +32,9 @@ TGrabHandles::TGrabHandles(TComponent* AOwner) : TComponent(AOwner) {
 
 TGrabHandles::~TGrabHandles() = default;
 
-TCustomFormDesigner* TGrabHandles::GetDesigner() const { return dynamic_cast<TCustomFormDesigner*>(Owner()); }
+TCustomFormDesigner* TGrabHandles::GetDesigner() const {
+    return dynamic_cast<TCustomFormDesigner*>(Owner());
+}
 
 TCustomForm* TGrabHandles::GetParentForm() const {
     TCustomFormDesigner* Designer = GetDesigner();
@@ -50,12 +52,14 @@ void TGrabHandles::Update(bool HideFirst) {
     if (Designer == nullptr || !Designer->FActive) return;
     PumpMessages();
     FContainer = FControl != nullptr ? FControl->Parent() : nullptr;
-    FVisible = FEnabled && FContainer != nullptr && FControl->Visible() && !Designer->IsProtected(FControl) &&
-               Designer->ControlCount() <= 1;
+    FVisible = FEnabled && FContainer != nullptr && FControl->Visible() &&
+               !Designer->IsProtected(FControl) && Designer->ControlCount() <= 1;
     for (TGrabPosition P : Positions)
         if (TGrabHandle* Handle = Handles(P)) {
-            if (FContainer != nullptr) UpdateHandle(Handle, HideFirst);
-            else ParkHandle(Handle);
+            if (FContainer != nullptr)
+                UpdateHandle(Handle, HideFirst);
+            else
+                ParkHandle(Handle);
         }
     RefreshLinks();
     PumpMessages();
@@ -112,7 +116,9 @@ TGrabPosition TGrabHandles::FindHandle(win::HWND Wnd) const {
     return gpNone;
 }
 
-TGrabHandle* TGrabHandles::FindHandleControl(win::HWND Wnd) const { return Handles(FindHandle(Wnd)); }
+TGrabHandle* TGrabHandles::FindHandleControl(win::HWND Wnd) const {
+    return Handles(FindHandle(Wnd));
+}
 
 bool TGrabHandles::IsGrabHandle(const TControl* Control) const {
     if (!FVisible || Control == nullptr) return false;
@@ -138,8 +144,10 @@ void TGrabHandles::RefreshLinks() {
     if (FControl != nullptr) Wanted.push_back(FControl);
     if (FContainer != nullptr && FContainer != GetParentForm()) Wanted.push_back(FContainer);
     for (TComponent* Linked : FLinked)
-        if (std::find(Wanted.begin(), Wanted.end(), Linked) == Wanted.end()) RemoveFreeNotification(Linked);
-    for (TComponent* Component : Wanted) FreeNotification(Component);
+        if (std::find(Wanted.begin(), Wanted.end(), Linked) == Wanted.end())
+            RemoveFreeNotification(Linked);
+    for (TComponent* Component : Wanted)
+        FreeNotification(Component);
     FLinked = std::move(Wanted);
 }
 

@@ -100,12 +100,12 @@ private:
     // Follows FControl and the handles' container with free notifications.
     void RefreshLinks();
 
-    std::array<TGrabHandle*, 9> FHandles{};  // indexed by TGrabPosition; gpNone stays null
+    std::array<TGrabHandle*, 9> FHandles{}; // indexed by TGrabPosition; gpNone stays null
     vcl::TControl* FControl = nullptr;
     bool FVisible = false;
     bool FEnabled = false;
-    vcl::TWinControl* FContainer = nullptr;  // the parent the handles were put into
-    std::vector<vcl::TComponent*> FLinked;   // components we hold free notifications on
+    vcl::TWinControl* FContainer = nullptr; // the parent the handles were put into
+    std::vector<vcl::TComponent*> FLinked;  // components we hold free notifications on
 };
 
 } // namespace fd

@@ -42,9 +42,17 @@ void TCustomFormDesigner::SetGrabColor(TColor& Field, TColor Value) {
     UpdateGrabs();
 }
 
-void TCustomFormDesigner::SetNormalGrabBorder(TColor Value) { SetGrabColor(FNormalGrabBorder, Value); }
-void TCustomFormDesigner::SetNormalGrabFill(TColor Value) { SetGrabColor(FNormalGrabFill, Value); }
-void TCustomFormDesigner::SetLockedGrabBorder(TColor Value) { SetGrabColor(FLockedGrabBorder, Value); }
-void TCustomFormDesigner::SetLockedGrabFill(TColor Value) { SetGrabColor(FLockedGrabFill, Value); }
+void TCustomFormDesigner::SetNormalGrabBorder(TColor Value) {
+    SetGrabColor(FNormalGrabBorder, Value);
+}
+void TCustomFormDesigner::SetNormalGrabFill(TColor Value) {
+    SetGrabColor(FNormalGrabFill, Value);
+}
+void TCustomFormDesigner::SetLockedGrabBorder(TColor Value) {
+    SetGrabColor(FLockedGrabBorder, Value);
+}
+void TCustomFormDesigner::SetLockedGrabFill(TColor Value) {
+    SetGrabColor(FLockedGrabFill, Value);
+}
 
 } // namespace fd

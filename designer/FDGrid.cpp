@@ -21,8 +21,9 @@ void TCustomFormDesigner::UpdateGrid() {
     if (Form == nullptr) return;
     const int Step = FGridStep;
     // Never smaller than 8 x 8: small steps repeat eight times in the tile.
-    const TTileLook Look{Step < 8 ? Step * 8 : Step, FDesignerColor == clNone ? Form->Color() : FDesignerColor,
-                         FGridColor == clNone ? Form->Font()->Color() : FGridColor, FDisplayGrid, Step};
+    const TTileLook Look{
+        Step < 8 ? Step * 8 : Step, FDesignerColor == clNone ? Form->Color() : FDesignerColor,
+        FGridColor == clNone ? Form->Font()->Color() : FGridColor, FDisplayGrid, Step};
     FGridBitmap->SetWidth(Look.Size);
     FGridBitmap->SetHeight(Look.Size);
     TCanvas* Canvas = FGridBitmap->Canvas();
@@ -32,7 +33,8 @@ void TCustomFormDesigner::UpdateGrid() {
     if (Look.Dots) {
         if (Step < 8) {
             for (int Row = 0; Row < 8; ++Row)
-                for (int Column = 0; Column < 8; ++Column) Canvas->SetPixels(Column * Step, Row * Step, Look.Dot);
+                for (int Column = 0; Column < 8; ++Column)
+                    Canvas->SetPixels(Column * Step, Row * Step, Look.Dot);
         } else {
             Canvas->SetPixels(0, 0, Look.Dot);
         }
@@ -71,7 +73,11 @@ void TCustomFormDesigner::SetGridValue(TColor& Field, TColor Value) {
     UpdateGrid();
 }
 
-void TCustomFormDesigner::SetDesignerColor(TColor Value) { SetGridValue(FDesignerColor, Value); }
-void TCustomFormDesigner::SetGridColor(TColor Value) { SetGridValue(FGridColor, Value); }
+void TCustomFormDesigner::SetDesignerColor(TColor Value) {
+    SetGridValue(FDesignerColor, Value);
+}
+void TCustomFormDesigner::SetGridColor(TColor Value) {
+    SetGridValue(FGridColor, Value);
+}
 
 } // namespace fd

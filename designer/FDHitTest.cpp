@@ -20,7 +20,9 @@ win::POINT PointOfParam(win::LPARAM LParam) {
     return {static_cast<int>(Bits & 0xFFFF), static_cast<int>((Bits >> 16) & 0xFFFF)};
 }
 
-win::HWND ApplicationWindow() { return Application != nullptr ? Application->Handle() : win::HWND(); }
+win::HWND ApplicationWindow() {
+    return Application != nullptr ? Application->Handle() : win::HWND();
+}
 } // namespace
 
 // One of the form's components: the form is its owner (what a walk over the
@@ -98,7 +100,8 @@ TControl* TCustomFormDesigner::FindTargetControl(win::HWND Wnd, win::LPARAM LPar
             if (Result == nullptr) Result = FindFormChildAt(LParam);
         }
     }
-    while (Result != nullptr && Result != Form && IsTransparent(Result)) Result = Result->Parent();
+    while (Result != nullptr && Result != Form && IsTransparent(Result))
+        Result = Result->Parent();
     return Result == Form ? nullptr : Result;
 }
 

@@ -17,7 +17,9 @@ namespace fd {
 using namespace vcl;
 
 namespace {
-bool KeyIsDown(win::UINT Key) { return (win::GetKeyState(int(Key)) & 0x80) != 0; }
+bool KeyIsDown(win::UINT Key) {
+    return (win::GetKeyState(int(Key)) & 0x80) != 0;
+}
 
 bool IsArrow(win::WPARAM Key) {
     return Key == win::VK_LEFT || Key == win::VK_UP || Key == win::VK_RIGHT || Key == win::VK_DOWN;
@@ -41,7 +43,8 @@ TCustomFormDesigner::TKeyShift TCustomFormDesigner::KeyShift() const {
 
 void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
-    if (FProtectMode == pmLockKeyboard && Form->ActiveControl() != nullptr && IsProtected(Form->ActiveControl()))
+    if (FProtectMode == pmLockKeyboard && Form->ActiveControl() != nullptr &&
+        IsProtected(Form->ActiveControl()))
         return;
     FKeyShift = KeyShift();
     const win::WPARAM Key = Msg.wParam;
@@ -50,8 +53,10 @@ void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
         SetControl(FindNextControl(ShiftUp));
         if (ControlCount() > 0) Msg.message = win::WM_NULL;
     } else if (Key == win::VK_ESCAPE) {
-        if (FMouseAction != maNone) LeaveMouseAction();
-        else SetControl(FindSelectableParent(GetControl()));
+        if (FMouseAction != maNone)
+            LeaveMouseAction();
+        else
+            SetControl(FindSelectableParent(GetControl()));
         DeliverWithoutDialogKeys(Msg);
     } else if (IsArrow(Key)) {
         MoveSizeByKey(static_cast<win::UINT>(Key));
@@ -94,8 +99,10 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
         int I = 0;
         while (I < ControlCount()) {
             TControl* C = Controls(I);
-            if (C->Parent() != GetControl()->Parent() || IsLocked(C)) DeleteControl(C);
-            else ++I;
+            if (C->Parent() != GetControl()->Parent() || IsLocked(C))
+                DeleteControl(C);
+            else
+                ++I;
         }
     }
     const int Step = FKeyShift == TKeyShift::ksShiftCtrl ? FGridStep : 1;
@@ -149,7 +156,8 @@ void TCustomFormDesigner::ApplyKeyLimits(TControl* C, win::RECT& R) {
     if (R.top < Limit.top) win::OffsetRect(R, 0, Limit.top - R.top);
     const int Margin = FGrabSize / 2;
     if (R.right > Limit.right - Margin) win::OffsetRect(R, -(R.right - (Limit.right - Margin)), 0);
-    if (R.bottom > Limit.bottom - Margin) win::OffsetRect(R, 0, -(R.bottom - (Limit.bottom - Margin)));
+    if (R.bottom > Limit.bottom - Margin)
+        win::OffsetRect(R, 0, -(R.bottom - (Limit.bottom - Margin)));
 }
 
 bool TCustomFormDesigner::AncestorsVisible(const TControl* C) const {
@@ -164,7 +172,8 @@ TWinControl* TCustomFormDesigner::FindSelectableParent(const TControl* C) const 
     if (C == nullptr) return nullptr;
     const TCustomForm* Form = GetParentForm();
     TWinControl* P = C->Parent();
-    while (P != nullptr && P != Form && (IsLocked(P) || IsTransparent(P) || IsProtected(P))) P = P->Parent();
+    while (P != nullptr && P != Form && (IsLocked(P) || IsTransparent(P) || IsProtected(P)))
+        P = P->Parent();
     return P == Form ? nullptr : P;
 }
 
@@ -187,8 +196,8 @@ TControl* TCustomFormDesigner::FindNextControl(bool GoForward) const {
             --J;
         }
         auto* C = dynamic_cast<TControl*>(Form->Components(J));
-        if (C != nullptr && dynamic_cast<TGrabHandle*>(C) == nullptr && C->Visible() && AncestorsVisible(C) &&
-            !IsTransparent(C) && !IsProtected(C) && C != Primary)
+        if (C != nullptr && dynamic_cast<TGrabHandle*>(C) == nullptr && C->Visible() &&
+            AncestorsVisible(C) && !IsTransparent(C) && !IsProtected(C) && C != Primary)
             return C;
     } while (J != Start);
     return nullptr;

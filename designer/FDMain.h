@@ -19,9 +19,9 @@
 #include <memory>
 #include <string>
 
+#include "classes/Reader.h"
 #include "designer/FDGrabHandles.h"
 #include "designer/FDTypes.h"
-#include "classes/Reader.h"
 #include "rtl/Exceptions.h"
 #include "rtl/List.h"
 #include "vcl/Colors.h"

@@ -18,7 +18,9 @@ namespace fd {
 using namespace vcl;
 
 namespace {
-constexpr win::UINT CopyOf(win::UINT Message) { return Message + win::WM_USER; }
+constexpr win::UINT CopyOf(win::UINT Message) {
+    return Message + win::WM_USER;
+}
 
 bool IsClientMouseMessage(win::UINT Message) {
     return Message >= win::WM_MOUSEMOVE && Message <= win::WM_MBUTTONDBLCLK;
@@ -38,7 +40,8 @@ bool TCustomFormDesigner::IsFormLive() const {
     // Embedded in another control's window (not the application's). There
     // are no ActiveX forms on this platform.
     TWinControl* Parent = Form->Parent();
-    return Parent != nullptr && (Application == nullptr || Parent->Handle() != Application->Handle());
+    return Parent != nullptr &&
+           (Application == nullptr || Parent->Handle() != Application->Handle());
 }
 
 // A mouse action lives only while the form's window holds the capture: when
@@ -50,11 +53,12 @@ void TCustomFormDesigner::CheckCaptureLost(win::UINT Message) {
     if (FMouseAction == maNone) return;
     // The form releases a capture of its own at its button-up; the copy
     // that follows ends the action anyway.
-    if (Message == win::WM_LBUTTONUP || Message == win::WM_NCLBUTTONUP || Message == CopyOf(win::WM_LBUTTONUP) ||
-        Message == CopyOf(win::WM_NCLBUTTONUP))
+    if (Message == win::WM_LBUTTONUP || Message == win::WM_NCLBUTTONUP ||
+        Message == CopyOf(win::WM_LBUTTONUP) || Message == CopyOf(win::WM_NCLBUTTONUP))
         return;
     TCustomForm* Form = GetParentForm();
-    if (Form == nullptr || !Form->HandleAllocated() || win::GetCapture() != Form->Handle()) LeaveMouseAction();
+    if (Form == nullptr || !Form->HandleAllocated() || win::GetCapture() != Form->Handle())
+        LeaveMouseAction();
 }
 
 void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
@@ -80,7 +84,8 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     case DM_REDRAWMARKS:
         if (ControlCount() > 1) {
             const int Count = ControlCount();
-            for (int I = 0; I < Count; ++I) DrawMultiSelect(Controls(I));
+            for (int I = 0; I < Count; ++I)
+                DrawMultiSelect(Controls(I));
         }
         break;
     case win::WM_NCMOUSEMOVE:
@@ -88,29 +93,48 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     case win::WM_NCLBUTTONUP:
     case win::WM_MOUSEMOVE:
     case win::WM_LBUTTONDOWN:
-    case win::WM_LBUTTONUP: FirstPass(Msg); break;
+    case win::WM_LBUTTONUP:
+        FirstPass(Msg);
+        break;
     case CopyOf(win::WM_NCMOUSEMOVE):
-    case CopyOf(win::WM_MOUSEMOVE): MouseMoveCopy(Msg); break;
+    case CopyOf(win::WM_MOUSEMOVE):
+        MouseMoveCopy(Msg);
+        break;
     case CopyOf(win::WM_NCLBUTTONDOWN):
-    case CopyOf(win::WM_LBUTTONDOWN): ButtonDownCopy(Msg); break;
+    case CopyOf(win::WM_LBUTTONDOWN):
+        ButtonDownCopy(Msg);
+        break;
     case CopyOf(win::WM_NCLBUTTONUP):
-    case CopyOf(win::WM_LBUTTONUP): ButtonUpCopy(Msg); break;
+    case CopyOf(win::WM_LBUTTONUP):
+        ButtonUpCopy(Msg);
+        break;
     case win::WM_LBUTTONDBLCLK:
     case win::WM_RBUTTONDBLCLK:
     case win::WM_MBUTTONDBLCLK:
     case win::WM_NCLBUTTONDBLCLK:
     case win::WM_NCRBUTTONDBLCLK:
-    case win::WM_NCMBUTTONDBLCLK: HandleDoubleClick(Msg); break;
+    case win::WM_NCMBUTTONDBLCLK:
+        HandleDoubleClick(Msg);
+        break;
     case win::WM_RBUTTONDOWN:
-    case win::WM_NCRBUTTONDOWN: HandleRightButtonDown(Msg); break;
+    case win::WM_NCRBUTTONDOWN:
+        HandleRightButtonDown(Msg);
+        break;
     case win::WM_RBUTTONUP:
-    case win::WM_NCRBUTTONUP: HandleRightButtonUp(Msg); break;
-    case win::WM_KEYDOWN: KeyDown(Msg); break;
-    case win::WM_KEYUP: KeyUp(Msg); break;
+    case win::WM_NCRBUTTONUP:
+        HandleRightButtonUp(Msg);
+        break;
+    case win::WM_KEYDOWN:
+        KeyDown(Msg);
+        break;
+    case win::WM_KEYUP:
+        KeyUp(Msg);
+        break;
     case CM_ACTIVATE:
         if (!IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -149,13 +173,16 @@ void TCustomFormDesigner::HandleDoubleClick(win::MSG& Msg) {
     if (IsProtected(Target)) return;
     if (static_cast<std::int32_t>(Msg.lParam) == FLastDownParam) {
         if (Target == nullptr) return;
-        const bool Left = Msg.message == win::WM_LBUTTONDBLCLK || Msg.message == win::WM_NCLBUTTONDBLCLK;
+        const bool Left =
+            Msg.message == win::WM_LBUTTONDBLCLK || Msg.message == win::WM_NCLBUTTONDBLCLK;
         Msg.message = win::WM_NULL;
         if (Left) FOnControlDblClick(this, Target);
         return;
     }
-    if (Msg.hwnd != Form->Handle()) Msg.message = win::WM_NULL;
-    else if (GraphicUnderFormInput(*this, Msg) != nullptr) Msg.message = win::WM_NULL;
+    if (Msg.hwnd != Form->Handle())
+        Msg.message = win::WM_NULL;
+    else if (GraphicUnderFormInput(*this, Msg) != nullptr)
+        Msg.message = win::WM_NULL;
 }
 
 void TCustomFormDesigner::HandleRightButtonDown(win::MSG& Msg) {

@@ -18,7 +18,9 @@ using detail::PumpMessages;
 
 namespace {
 
-bool KeyIsDown(win::UINT Key) { return (win::GetKeyState(int(Key)) & 0x80) != 0; }
+bool KeyIsDown(win::UINT Key) {
+    return (win::GetKeyState(int(Key)) & 0x80) != 0;
+}
 } // namespace
 
 void TCustomFormDesigner::EnableGrabs() {
@@ -53,7 +55,7 @@ void TCustomFormDesigner::ButtonDownCopy(win::MSG& Msg) {
     }
     TControlGuard TargetGuard(Target);
     PumpMessages();
-    if (Target != nullptr && !TargetGuard.Alive()) return;  // freed meanwhile: nothing to act on
+    if (Target != nullptr && !TargetGuard.Alive()) return; // freed meanwhile: nothing to act on
 
     if (FGrabPosition != gpNone) {
         Target = nullptr;
@@ -66,7 +68,8 @@ void TCustomFormDesigner::ButtonDownCopy(win::MSG& Msg) {
         // The control has had the click itself.
         if (FProtectMode == pmUnselect) {
             SetControl(nullptr);
-            if (auto* Win = dynamic_cast<TWinControl*>(Target); Win != nullptr && TargetGuard.Alive())
+            if (auto* Win = dynamic_cast<TWinControl*>(Target);
+                Win != nullptr && TargetGuard.Alive())
                 Win->SetFocus();
         }
         return;
@@ -110,8 +113,9 @@ void TCustomFormDesigner::ButtonDownCopy(win::MSG& Msg) {
         return;
     }
     TControl* Primary = GetControl();
-    const bool Drags = Target != nullptr ? !IsLocked(Target)
-                                         : Primary != nullptr && !IsLocked(Primary) && FGrabPosition != gpNone;
+    const bool Drags = Target != nullptr
+                           ? !IsLocked(Target)
+                           : Primary != nullptr && !IsLocked(Primary) && FGrabPosition != gpNone;
     if (!Drags) return;
     StartDrag();
     Msg.message = win::WM_NULL;
@@ -127,9 +131,15 @@ void TCustomFormDesigner::ButtonDownCopy(win::MSG& Msg) {
 void TCustomFormDesigner::MouseMoveCopy(win::MSG& Msg) {
     if (GetRootWindow(Msg.hwnd) != GetParentForm()->Handle()) return;
     switch (FMouseAction) {
-    case maDragging: DragMove(); break;
-    case maSelecting: RubberBandMove(); break;
-    case maNone: HoverCursor(Msg); break;
+    case maDragging:
+        DragMove();
+        break;
+    case maSelecting:
+        RubberBandMove();
+        break;
+    case maNone:
+        HoverCursor(Msg);
+        break;
     }
 }
 
@@ -137,8 +147,10 @@ void TCustomFormDesigner::HoverCursor(const win::MSG& Msg) {
     if (win::GetCapture()) return;
     TControl* Target = FindTargetControl(Msg.hwnd, Msg.lParam);
     if (FGrabHandles != nullptr) {
-        if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone && !IsProtected(Target)) SetArrowCursor();
-        else if (Target != nullptr && vcl::Screen != nullptr) vcl::Screen->SetCursor(Target->Cursor());
+        if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone && !IsProtected(Target))
+            SetArrowCursor();
+        else if (Target != nullptr && vcl::Screen != nullptr)
+            vcl::Screen->SetCursor(Target->Cursor());
     } else if (IsLocked(Target)) {
         SetArrowCursor();
     }
@@ -150,8 +162,12 @@ void TCustomFormDesigner::ButtonUpCopy(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
     if (Msg.message == win::WM_NCLBUTTONUP + win::WM_USER && Msg.hwnd == Form->Handle()) return;
     switch (FMouseAction) {
-    case maDragging: Drop(Msg); break;
-    case maSelecting: ReleaseRubberBand(Msg); break;
+    case maDragging:
+        Drop(Msg);
+        break;
+    case maSelecting:
+        ReleaseRubberBand(Msg);
+        break;
     case maNone:
         if (!IsProtected(GetControl()) && FGrabHandles != nullptr) {
             if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone) SetArrowCursor();

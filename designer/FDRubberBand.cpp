@@ -43,7 +43,8 @@ void TCustomFormDesigner::StartRubberBand(win::MSG& Msg) {
     SetControl(nullptr);
     FSelectContainer = FindWinControl(Msg.hwnd);
     if (FSelectContainer == nullptr) FSelectContainer = Form;
-    while (FSelectContainer->Parent() != nullptr && !FSelectContainer->ControlStyle().Contains(csAcceptsControls))
+    while (FSelectContainer->Parent() != nullptr &&
+           !FSelectContainer->ControlStyle().Contains(csAcceptsControls))
         FSelectContainer = FSelectContainer->Parent();
     const win::RECT Client = FSelectContainer->ClientRect();
     const win::POINT TopLeft = FSelectContainer->ClientToScreen({Client.left, Client.top});
@@ -52,7 +53,8 @@ void TCustomFormDesigner::StartRubberBand(win::MSG& Msg) {
     win::SetCapture(Form->Handle());
     win::ClipCursor(&Clip);
     FMouseAction = maSelecting;
-    if (Form->ActiveControl() != nullptr && IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
+    if (Form->ActiveControl() != nullptr && IsProtected(Form->ActiveControl()))
+        Form->SetActiveControl(nullptr);
     Msg.message = win::WM_NULL;
 }
 
@@ -92,7 +94,8 @@ void TCustomFormDesigner::ReleaseRubberBand(win::MSG& Msg) {
             }
             if (ControlCount() > 1) {
                 const int Count = ControlCount();
-                for (int I = 0; I < Count; ++I) DrawMultiSelect(Controls(I));
+                for (int I = 0; I < Count; ++I)
+                    DrawMultiSelect(Controls(I));
             } else if (FGrabHandles != nullptr) {
                 FGrabHandles->SetEnabled(true);
                 FGrabHandles->Update(false);
@@ -108,7 +111,8 @@ void TCustomFormDesigner::ReleaseRubberBand(win::MSG& Msg) {
         throw;
     }
     Unlock();
-    win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(), win::RDW_INVALIDATE | win::RDW_NOCHILDREN);
+    win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
+                      win::RDW_INVALIDATE | win::RDW_NOCHILDREN);
     PumpMessages();
     Msg.message = win::WM_NULL;
     ReleaseMouse();

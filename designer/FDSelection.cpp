@@ -13,10 +13,14 @@ using namespace vcl;
 namespace {
 // A grab handle of any designer: never a member of a selection, whether the
 // handles are shown or not.
-bool IsAnyGrabHandle(const TControl* Control) { return dynamic_cast<const TGrabHandle*>(Control) != nullptr; }
+bool IsAnyGrabHandle(const TControl* Control) {
+    return dynamic_cast<const TGrabHandle*>(Control) != nullptr;
+}
 } // namespace
 
-TControl* TCustomFormDesigner::GetControl() const { return FControls.Count() > 0 ? FControls[0] : nullptr; }
+TControl* TCustomFormDesigner::GetControl() const {
+    return FControls.Count() > 0 ? FControls[0] : nullptr;
+}
 
 TControl* TCustomFormDesigner::GetControlByIndex(int Index) const {
     return Index >= 0 && Index < FControls.Count() ? FControls[Index] : nullptr;
@@ -43,8 +47,10 @@ void TCustomFormDesigner::AddControl(TControl* Control) {
     }
     // A handler may have removed the control again.
     if (ControlIndex(Control) == -1) return;
-    if (ControlCount() <= 1) Control->Repaint();
-    else DrawMultiSelect(Control);
+    if (ControlCount() <= 1)
+        Control->Repaint();
+    else
+        DrawMultiSelect(Control);
     if (FGrabHandles != nullptr) FGrabHandles->SetControl(Control);
     if (Previous != nullptr && ControlIndex(Previous) != -1) DrawMultiSelect(Previous);
 }
@@ -59,13 +65,17 @@ void TCustomFormDesigner::DeleteControl(TControl* Control) {
     } catch (...) {
         // The control may be half destroyed.
     }
-    if (FGrabHandles != nullptr && FGrabHandles->Control() == Control) FGrabHandles->SetControl(GetControl());
+    if (FGrabHandles != nullptr && FGrabHandles->Control() == Control)
+        FGrabHandles->SetControl(GetControl());
     FOnDeleteControl(this, Control);
 }
 
 void TCustomFormDesigner::SetControl(TControl* Value) {
-    if (Value == GetControl() || IsTransparent(Value) || IsProtected(Value) || IsAnyGrabHandle(Value)) return;
-    while (ControlCount() > 0) DeleteControl(FControls[0]);
+    if (Value == GetControl() || IsTransparent(Value) || IsProtected(Value) ||
+        IsAnyGrabHandle(Value))
+        return;
+    while (ControlCount() > 0)
+        DeleteControl(FControls[0]);
     AddControl(Value);
     TCustomForm* Form = GetParentForm();
     if (ControlCount() > 0 && Form != nullptr) Form->SetActiveControl(nullptr);
@@ -87,7 +97,8 @@ void TCustomFormDesigner::SelectAll() {
 }
 
 void TCustomFormDesigner::ClearControls() {
-    while (ControlCount() > 0) DeleteControl(FControls[0]);
+    while (ControlCount() > 0)
+        DeleteControl(FControls[0]);
 }
 
 bool TCustomFormDesigner::CheckParent() {

@@ -14,7 +14,9 @@ namespace fd {
 vcl::TListOf<TCustomFormDesigner>* DesignerList = nullptr;
 win::HHOOK DesignerHook;
 
-bool Designing() { return DesignerList != nullptr && DesignerList->Count() > 0; }
+bool Designing() {
+    return DesignerList != nullptr && DesignerList->Count() > 0;
+}
 
 win::LRESULT DesignerHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
     auto* Msg = reinterpret_cast<win::MSG*>(LParam);
@@ -22,9 +24,11 @@ win::LRESULT DesignerHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) 
         // A designer may leave (or be freed) while an earlier one handles the
         // message: only those still in the list are called.
         std::vector<TCustomFormDesigner*> Designers;
-        for (int I = 0; I < DesignerList->Count(); ++I) Designers.push_back(DesignerList->Items(I));
+        for (int I = 0; I < DesignerList->Count(); ++I)
+            Designers.push_back(DesignerList->Items(I));
         for (TCustomFormDesigner* Designer : Designers)
-            if (DesignerList != nullptr && DesignerList->Contains(Designer)) Designer->MessageProc(*Msg);
+            if (DesignerList != nullptr && DesignerList->Contains(Designer))
+                Designer->MessageProc(*Msg);
     }
     return win::CallNextHookEx(DesignerHook, Code, WParam, LParam);
 }

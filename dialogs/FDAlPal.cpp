@@ -9,6 +9,8 @@ TfrmAlignmentPalette::TfrmAlignmentPalette(vcl::TComponent* AOwner) : vcl::TForm
     SetBounds(200, 200, 150, 80);
 }
 
-void TfrmAlignmentPalette::SetFlatButtons(bool Value) { FFlatButtons = Value; }
+void TfrmAlignmentPalette::SetFlatButtons(bool Value) {
+    FFlatButtons = Value;
+}
 
 } // namespace fd

@@ -18,7 +18,9 @@ namespace {
 // the disk's page cache, so more would only hold memory.
 constexpr std::size_t MaxPending = 2;
 
-std::string ErrorText() { return std::strerror(errno); }
+std::string ErrorText() {
+    return std::strerror(errno);
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ EWriteError WriteError(const std::string& Name, const std::string& Error) {
     return EWriteError("Cannot write " + Name + ". " + Error);
 }
 
-TOutputFile::TOutputFile(std::string Name) : FName(std::move(Name)), FTemporary(FName + ".fdconv-XXXXXX") {
+TOutputFile::TOutputFile(std::string Name)
+    : FName(std::move(Name)), FTemporary(FName + ".fdconv-XXXXXX") {
     FHandle = ::mkstemp(FTemporary.data());
     if (FHandle < 0) throw EFCreateError("Cannot create file \"" + FName + "\". " + ErrorText());
     try {
@@ -90,7 +93,8 @@ void TOutputFile::WriteLoop() {
             // existing file makes the file system flush the new one first
             // (a guard against losing both after a crash), which would
             // otherwise be done at the very end while the user waits.
-            ::sync_file_range(FHandle, FWritten, static_cast<off_t>(Piece.size()), SYNC_FILE_RANGE_WRITE);
+            ::sync_file_range(FHandle, FWritten, static_cast<off_t>(Piece.size()),
+                              SYNC_FILE_RANGE_WRITE);
             FWritten += static_cast<std::int64_t>(Piece.size());
         }
         Piece.clear();

@@ -64,8 +64,8 @@ public:
         TFileStream File(Name, fmOpenRead | fmShareDenyWrite);
         struct stat Info;
         if (::fstat(File.Handle(), &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size > 0) {
-            void* Map = ::mmap(nullptr, static_cast<std::size_t>(Info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                               File.Handle(), 0);
+            void* Map = ::mmap(nullptr, static_cast<std::size_t>(Info.st_size), PROT_READ,
+                               MAP_PRIVATE | MAP_POPULATE, File.Handle(), 0);
             if (Map != MAP_FAILED) {
                 FMap = Map;
                 FMapSize = static_cast<std::size_t>(Info.st_size);
@@ -81,7 +81,8 @@ public:
     TInput& operator=(const TInput&) = delete;
 
     std::string_view Bytes() const {
-        return FMap ? std::string_view(static_cast<const char*>(FMap), FMapSize) : std::string_view(FData);
+        return FMap ? std::string_view(static_cast<const char*>(FMap), FMapSize)
+                    : std::string_view(FData);
     }
 
 private:
@@ -134,8 +135,8 @@ int Run(int Argc, char** Argv) {
     std::unique_ptr<fdconv::TOutputFile> File;
     if (!IsWrittenInPlace(OutName)) File = std::make_unique<fdconv::TOutputFile>(OutName);
     try {
-        const std::size_t Count =
-            File ? ConvertObjects(Input.Bytes(), *File, Format) : ConvertObjects(Input.Bytes(), Output, Format);
+        const std::size_t Count = File ? ConvertObjects(Input.Bytes(), *File, Format)
+                                       : ConvertObjects(Input.Bytes(), Output, Format);
         if (Count == 0) throw EReadError("no form object in the input");
     } catch (const EWriteError&) {
         throw; // the output's fault, not the input's: it names the output

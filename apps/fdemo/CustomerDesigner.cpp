@@ -12,7 +12,9 @@ using namespace vcl;
 
 namespace {
 
-std::string OnOff(bool Value) { return Value ? "on" : "off"; }
+std::string OnOff(bool Value) {
+    return Value ? "on" : "off";
+}
 
 std::string Place(const TControl* Control) {
     // Appended piece by piece: g++ 12 warns (-Wrestrict, wrongly) about a chain of + here.
@@ -32,8 +34,10 @@ std::string Place(const TControl* Control) {
 void TCustomerForm::CreateDesigner() {
     FDesigner = new fd::TFormDesigner(this);
     FDesigner->SetName("FormDesigner");
-    for (const char* Name : {"lblTitle", "shpLogo"}) FDesigner->LockedControls()->Add(Name);
-    for (const char* Name : {"chkDesignMode", "pnlStatus"}) FDesigner->ProtectedControls()->Add(Name);
+    for (const char* Name : {"lblTitle", "shpLogo"})
+        FDesigner->LockedControls()->Add(Name);
+    for (const char* Name : {"chkDesignMode", "pnlStatus"})
+        FDesigner->ProtectedControls()->Add(Name);
     FDesigner->TransparentControls()->Add("pnlToolbar");
     FDesigner->SetGridStep(8);
     FDesigner->SetSnapToGrid(true);
@@ -42,16 +46,20 @@ void TCustomerForm::CreateDesigner() {
 
     FDesigner->SetOnActivate([this](TObject*) {
         LogLine("activate");
-        SetStatusText("Design mode: click, Shift-click or drag a frame to select; drag to move; Ctrl+arrows nudge.");
+        SetStatusText("Design mode: click, Shift-click or drag a frame to select; drag to move; "
+                      "Ctrl+arrows nudge.");
     });
     FDesigner->SetOnDeactivate([this](TObject*) {
         LogLine("deactivate");
         SetStatusText("Design mode off: the form works again, with its new layout.");
     });
     FDesigner->SetOnSelectControl([this](TObject*, TControl* Control) { DesignerSelect(Control); });
-    FDesigner->SetOnAddControl([this](TObject*, TControl* Control) { LogLine("add " + NameOf(Control)); });
-    FDesigner->SetOnDeleteControl([this](TObject*, TControl* Control) { LogLine("delete " + NameOf(Control)); });
-    FDesigner->SetOnMoveSizeControl([this](TObject*, TControl* Control) { DesignerMoveSize(Control); });
+    FDesigner->SetOnAddControl(
+        [this](TObject*, TControl* Control) { LogLine("add " + NameOf(Control)); });
+    FDesigner->SetOnDeleteControl(
+        [this](TObject*, TControl* Control) { LogLine("delete " + NameOf(Control)); });
+    FDesigner->SetOnMoveSizeControl(
+        [this](TObject*, TControl* Control) { DesignerMoveSize(Control); });
 }
 
 void TCustomerForm::DesignerSelect(TControl* Control) {

@@ -15,8 +15,9 @@ using namespace vcl;
 namespace {
 
 // A control of class T owned by Form, named, placed on Parent.
-template <class T> T* Put(TCustomForm* Form, TWinControl* Parent, const std::string& Name, int Left, int Top,
-                          int Width, int Height) {
+template <class T>
+T* Put(TCustomForm* Form, TWinControl* Parent, const std::string& Name, int Left, int Top,
+       int Width, int Height) {
     auto* Control = new T(Form);
     Control->SetName(Name);
     Control->SetBounds(Left, Top, Width, Height);
@@ -57,7 +58,8 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
 TCustomerForm::~TCustomerForm() {
     // The owned components are gone already; the designer, freed first as the
     // last one made, gave Application.OnMessage back to our handler.
-    if (Application != nullptr && Application->OnMessage() == FMenuKeys) Application->SetOnMessage(nullptr);
+    if (Application != nullptr && Application->OnMessage() == FMenuKeys)
+        Application->SetOnMessage(nullptr);
 }
 
 void TCustomerForm::CreateToolbar() {
@@ -118,7 +120,8 @@ void TCustomerForm::CreateRecord() {
     lblGroups = PutLabel(this, this, "lblGroups", 344, 209, "Customer &groups:");
     lblGroups->SetWidth(120);
     lsbGroups = Put<TListBox>(this, this, "lsbGroups", 344, 225, 280, 45);
-    for (const char* Group : {"Retail", "Wholesale", "Partner", "Press", "Staff"}) lsbGroups->Items()->Add(Group);
+    for (const char* Group : {"Retail", "Wholesale", "Partner", "Press", "Staff"})
+        lsbGroups->Items()->Add(Group);
     lblGroups->SetFocusControl(lsbGroups);
 }
 
@@ -163,7 +166,8 @@ void TCustomerForm::ButtonClick(TObject* Sender) {
         FillSampleRecord();
         SetStatusText("Reverted to the saved record.");
     } else if (Button == sbtNew) {
-        for (TEdit* Edit : {edtName, edtCompany, edtEmail, edtPhone, edtCity}) Edit->Clear();
+        for (TEdit* Edit : {edtName, edtCompany, edtEmail, edtPhone, edtCity})
+            Edit->Clear();
         SetStatusText("A new, empty record.");
     } else if (Button == btnClose) {
         Close();

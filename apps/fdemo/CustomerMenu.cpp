@@ -16,8 +16,8 @@ using namespace vcl;
 
 namespace {
 
-TMenuItem* AddItem(TCustomForm* Form, TMenuItem* Parent, const std::string& Name, const std::string& Caption,
-                   TShortCut Keys = scNone) {
+TMenuItem* AddItem(TCustomForm* Form, TMenuItem* Parent, const std::string& Name,
+                   const std::string& Caption, TShortCut Keys = scNone) {
     auto* Item = new TMenuItem(Form);
     if (!Name.empty()) Item->SetName(Name);
     Item->SetCaption(Caption);
@@ -26,11 +26,13 @@ TMenuItem* AddItem(TCustomForm* Form, TMenuItem* Parent, const std::string& Name
     return Item;
 }
 
-void AddLine(TCustomForm* Form, TMenuItem* Parent) { AddItem(Form, Parent, "", "-"); }
+void AddLine(TCustomForm* Form, TMenuItem* Parent) {
+    AddItem(Form, Parent, "", "-");
+}
 
 // A command that a later version of the demo carries out.
-void AddLater(TCustomForm* Form, TMenuItem* Parent, const std::string& Name, const std::string& Caption,
-              TShortCut Keys = scNone) {
+void AddLater(TCustomForm* Form, TMenuItem* Parent, const std::string& Name,
+              const std::string& Caption, TShortCut Keys = scNone) {
     AddItem(Form, Parent, Name, Caption, Keys)->SetEnabled(false);
 }
 
@@ -63,25 +65,31 @@ void TCustomerForm::CreateMenu() {
     mniSelectAll->SetOnClick([this](TObject*) { FDesigner->SelectAll(); });
 
     TMenuItem* Design = AddItem(this, Root, "mniDesign", "&Design");
-    mniDesignMode = AddItem(this, Design, "mniDesignMode", "&Design mode", ShortCut(win::VK_F12, {}));
+    mniDesignMode =
+        AddItem(this, Design, "mniDesignMode", "&Design mode", ShortCut(win::VK_F12, {}));
     mniDesignMode->SetOnClick([this](TObject*) { SetDesignMode(!DesignMode()); });
     AddLine(this, Design);
-    mniSnapToGrid = AddItem(this, Design, "mniSnapToGrid", "&Snap to grid", ShortCut('G', {ssCtrl}));
+    mniSnapToGrid =
+        AddItem(this, Design, "mniSnapToGrid", "&Snap to grid", ShortCut('G', {ssCtrl}));
     mniSnapToGrid->SetOnClick([this](TObject*) { SetSnapToGrid(!FDesigner->SnapToGrid()); });
-    mniShowGrid = AddItem(this, Design, "mniShowGrid", "Show g&rid", ShortCut('G', {ssCtrl, ssShift}));
+    mniShowGrid =
+        AddItem(this, Design, "mniShowGrid", "Show g&rid", ShortCut('G', {ssCtrl, ssShift}));
     mniShowGrid->SetOnClick([this](TObject*) { SetDisplayGrid(!FDesigner->DisplayGrid()); });
     TMenuItem* Step = AddItem(this, Design, "mniGridStep", "Grid st&ep");
     mniGridStep4 = AddItem(this, Step, "mniGridStep4", "&4 pixels");
     mniGridStep8 = AddItem(this, Step, "mniGridStep8", "&8 pixels");
     mniGridStep16 = AddItem(this, Step, "mniGridStep16", "1&6 pixels");
-    for (const auto& Choice : {std::pair{mniGridStep4, 4}, std::pair{mniGridStep8, 8}, std::pair{mniGridStep16, 16}}) {
+    for (const auto& Choice :
+         {std::pair{mniGridStep4, 4}, std::pair{mniGridStep8, 8}, std::pair{mniGridStep16, 16}}) {
         const int Pixels = Choice.second;
         Choice.first->SetRadioItem(true);
         Choice.first->SetGroupIndex(1);
         Choice.first->SetOnClick([this, Pixels](TObject*) { SetGridStep(Pixels); });
     }
-    mniMoveSizeHint = AddItem(this, Design, "mniMoveSizeHint", "Move/size &hint", ShortCut('H', {ssCtrl}));
-    mniMoveSizeHint->SetOnClick([this](TObject*) { SetMoveSizeHint(!FDesigner->ShowMoveSizeHint()); });
+    mniMoveSizeHint =
+        AddItem(this, Design, "mniMoveSizeHint", "Move/size &hint", ShortCut('H', {ssCtrl}));
+    mniMoveSizeHint->SetOnClick(
+        [this](TObject*) { SetMoveSizeHint(!FDesigner->ShowMoveSizeHint()); });
     AddLine(this, Design);
     AddLater(this, Design, "mniAlignmentPalette", "Alignment &palette", ShortCut(win::VK_F8, {}));
     AddLater(this, Design, "mniAlign", "&Align...");

@@ -46,7 +46,9 @@ int RunOnDisplay(TEventLog& Log) {
 
 #else
 
-bool DisplayReachable() { return false; }
+bool DisplayReachable() {
+    return false;
+}
 
 int RunOnDisplay(TEventLog&) {
     throw vcl::EInvalidOperation("This build of fdemo has no SDL2 backend");

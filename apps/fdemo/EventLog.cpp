@@ -18,8 +18,8 @@ void TEventLog::Ready(const vcl::TCustomForm* Form) {
         auto* Control = dynamic_cast<vcl::TControl*>(Form->Components(I));
         if (Control == nullptr || Control->Parent() == nullptr || Control->Name().empty()) continue;
         const win::POINT P = Control->Parent()->ClientToScreen({Control->Left(), Control->Top()});
-        Line("control " + Control->Name() + " " + BoundsText(Control) + " screen=" + std::to_string(P.x) +
-             "," + std::to_string(P.y));
+        Line("control " + Control->Name() + " " + BoundsText(Control) +
+             " screen=" + std::to_string(P.x) + "," + std::to_string(P.y));
     }
     const win::POINT Origin = Form->ClientOrigin();
     Line("READY client=" + std::to_string(Origin.x) + "," + std::to_string(Origin.y));
@@ -35,6 +35,8 @@ std::string BoundsText(const vcl::TControl* Control) {
            std::to_string(Control->Width()) + "," + std::to_string(Control->Height());
 }
 
-std::string NameOf(const vcl::TControl* Control) { return Control != nullptr ? Control->Name() : "nil"; }
+std::string NameOf(const vcl::TControl* Control) {
+    return Control != nullptr ? Control->Name() : "nil";
+}
 
 } // namespace fdemo

@@ -31,8 +31,12 @@ std::string PointText(win::POINT P) {
     Text += std::to_string(P.y);
     return Text + ")";
 }
-std::string SizeText(const TControl* C) { return std::to_string(C->Width()) + " x " + std::to_string(C->Height()); }
-win::POINT Position(const TControl* C) { return {C->Left(), C->Top()}; }
+std::string SizeText(const TControl* C) {
+    return std::to_string(C->Width()) + " x " + std::to_string(C->Height());
+}
+win::POINT Position(const TControl* C) {
+    return {C->Left(), C->Top()};
+}
 
 struct TStepOutcome {
     std::string Text;
@@ -44,9 +48,10 @@ struct TStepOutcome {
 
 class TTour {
 public:
-    TTour(TTourSession& Session, TCustomerForm* Form, const std::filesystem::path& Dir, std::FILE* Out)
-        : FSession(Session), FBackend(Session.Backend()), FForm(Form), FDesigner(Form->Designer()), FDir(Dir),
-          FOut(Out) {}
+    TTour(TTourSession& Session, TCustomerForm* Form, const std::filesystem::path& Dir,
+          std::FILE* Out)
+        : FSession(Session), FBackend(Session.Backend()), FForm(Form), FDesigner(Form->Designer()),
+          FDir(Dir), FOut(Out) {}
 
     void Run();
     bool Failed() const { return FFailed; }
@@ -108,9 +113,11 @@ void TTour::Run() {
     Step("run-mode", [this] { return DesignModeOffAndUse(); });
 
     std::ofstream Summary(FDir / "tour.txt");
-    for (const std::string& Line : FSummary) Summary << Line << '\n';
+    for (const std::string& Line : FSummary)
+        Summary << Line << '\n';
     if (FSomeWithoutEffect)
-        Summary << "Steps marked \"no effect yet\" need the designer's mouse and keyboard handling.\n";
+        Summary
+            << "Steps marked \"no effect yet\" need the designer's mouse and keyboard handling.\n";
 }
 
 std::string TTour::PicturePath(const std::string& Name) const {
@@ -161,27 +168,32 @@ std::string TTour::SelectionText() const {
     const int Count = FDesigner->ControlCount();
     if (Count == 0) return "nothing selected";
     std::string Names;
-    for (int I = 0; I < Count && I < 6; ++I) Names += (I > 0 ? ", " : "") + FDesigner->Controls(I)->Name();
+    for (int I = 0; I < Count && I < 6; ++I)
+        Names += (I > 0 ? ", " : "") + FDesigner->Controls(I)->Name();
     if (Count > 6) Names += ", ...";
-    return std::to_string(Count) + (Count == 1 ? " control selected (" : " controls selected (") + Names + ")";
+    return std::to_string(Count) + (Count == 1 ? " control selected (" : " controls selected (") +
+           Names + ")";
 }
 
 TStepOutcome TTour::DesignModeOn() {
     Click(CenterOf(FForm->chkDesignMode));
-    if (!FDesigner->Active()) return {"a click on \"Design mode\" left the designer inactive", true};
+    if (!FDesigner->Active())
+        return {"a click on \"Design mode\" left the designer inactive", true};
     return {"a click on \"Design mode\": the form is a design surface, the grid shows"};
 }
 
 TStepOutcome TTour::SelectByClick() {
     Click(CenterOf(FForm->edtName));
-    if (FDesigner->GetControl() == FForm->edtName) return {"a click on edtName selects it: " + SelectionText()};
+    if (FDesigner->GetControl() == FForm->edtName)
+        return {"a click on edtName selects it: " + SelectionText()};
     return {"a click on edtName: it was not selected (" + SelectionText() + ")", false, true};
 }
 
 TStepOutcome TTour::AddByShiftClick() {
     ShiftClick(CenterOf(FForm->edtCompany));
     const bool Added = FDesigner->ControlIndex(FForm->edtCompany) >= 0;
-    if (Added && FDesigner->ControlCount() >= 2) return {"Shift-click on edtCompany adds it: " + SelectionText()};
+    if (Added && FDesigner->ControlCount() >= 2)
+        return {"Shift-click on edtCompany adds it: " + SelectionText()};
     return {"Shift-click on edtCompany: it was not added (" + SelectionText() + ")", false, true};
 }
 
@@ -197,12 +209,15 @@ TStepOutcome TTour::SelectByRubberBand() {
     FBackend.MouseMove(Anchor);
     const int Steps = 6;
     for (int I = 1; I <= Steps; ++I)
-        FBackend.MouseMove(Anchor.x + (To.x - Anchor.x) * I / Steps, Anchor.y + (To.y - Anchor.y) * I / Steps);
+        FBackend.MouseMove(Anchor.x + (To.x - Anchor.x) * I / Steps,
+                           Anchor.y + (To.y - Anchor.y) * I / Steps);
     FBackend.MouseUp();
-    const bool Labels = FDesigner->ControlIndex(FForm->lblName) >= 0 && FDesigner->ControlIndex(FForm->lblCity) >= 0;
+    const bool Labels = FDesigner->ControlIndex(FForm->lblName) >= 0 &&
+                        FDesigner->ControlIndex(FForm->lblCity) >= 0;
     if (Labels) return {"a frame dragged around the field labels selects them: " + SelectionText()};
-    return {"a frame dragged around the field labels: they were not selected (" + SelectionText() + ")", false,
-            true};
+    return {"a frame dragged around the field labels: they were not selected (" + SelectionText() +
+                ")",
+            false, true};
 }
 
 TStepOutcome TTour::DragWithSnapping() {
@@ -226,7 +241,8 @@ TStepOutcome TTour::DragLocked() {
     if (!(Position(Logo) == Before))
         return {"shpLogo is locked, yet a drag moved it to " + PointText(Position(Logo)), true};
     if (FDesigner->GetControl() != Logo)
-        return {"a drag of the locked shpLogo: it stayed, but it was not selected either", false, true};
+        return {"a drag of the locked shpLogo: it stayed, but it was not selected either", false,
+                true};
     return {"a drag of shpLogo: it is locked, so it is selected (grey handles) and stays put"};
 }
 
@@ -236,18 +252,22 @@ TStepOutcome TTour::ResizeByHandle() {
     Click(CenterOf(List));
     const std::string Before = SizeText(List);
     // The bottom-right grab handle when it shows; otherwise where it would be.
-    win::POINT From = List->Parent()->ClientToScreen({List->Left() + List->Width(), List->Top() + List->Height()});
+    win::POINT From = List->Parent()->ClientToScreen(
+        {List->Left() + List->Width(), List->Top() + List->Height()});
     bool Handle = false;
     if (fd::TGrabHandles* Handles = FDesigner->GrabHandles())
-        if (fd::TGrabHandle* Grab = Handles->Handles(fd::gpRightBottom); Grab != nullptr && Handles->Visible()) {
+        if (fd::TGrabHandle* Grab = Handles->Handles(fd::gpRightBottom);
+            Grab != nullptr && Handles->Visible()) {
             From = CenterOf(Grab);
             Handle = true;
         }
     FBackend.Drag(From, {From.x, From.y + 26}, 6);
     if (SizeText(List) != Before)
-        return {"a drag of lsbGroups' bottom-right grab handle sizes it from " + Before + " to " + SizeText(List)};
+        return {"a drag of lsbGroups' bottom-right grab handle sizes it from " + Before + " to " +
+                SizeText(List)};
     return {std::string(Handle ? "a drag of lsbGroups' bottom-right grab handle"
-                               : "a click on lsbGroups showed no grab handles; a drag of its bottom-right corner") +
+                               : "a click on lsbGroups showed no grab handles; a drag of its "
+                                 "bottom-right corner") +
                 ": the size stayed " + Before,
             false, true};
 }
@@ -256,12 +276,15 @@ TStepOutcome TTour::NudgeWithKeys() {
     TControl* Target = FDesigner->GetControl();
     const win::POINT Before = Target != nullptr ? Position(Target) : win::POINT{};
     FBackend.HoldKeys({win::VK_CONTROL});
-    for (int I = 0; I < 4; ++I) FBackend.KeyPress(win::VK_DOWN);
+    for (int I = 0; I < 4; ++I)
+        FBackend.KeyPress(win::VK_DOWN);
     FBackend.ReleaseKeys();
     const std::string What = "Ctrl+Down four times";
     if (Target == nullptr) return {What + ": nothing was selected, nothing moved", false, true};
-    if (Position(Target) == Before) return {What + ": " + Target->Name() + " did not move", false, true};
-    return {What + ": " + Target->Name() + " moved from " + PointText(Before) + " to " + PointText(Position(Target))};
+    if (Position(Target) == Before)
+        return {What + ": " + Target->Name() + " did not move", false, true};
+    return {What + ": " + Target->Name() + " moved from " + PointText(Before) + " to " +
+            PointText(Position(Target))};
 }
 
 TStepOutcome TTour::ShowDesignMenu() {
@@ -274,11 +297,12 @@ TStepOutcome TTour::ShowDesignMenu() {
     FBackend.WhenIdle([this, Path] {
         FSession.Snapshot(FForm->Handle(), Path);
         FPictureTaken = true;
-        for (win::UINT Key : {win::VK_DOWN, win::VK_DOWN, win::VK_DOWN, win::VK_DOWN, win::VK_RIGHT, win::VK_DOWN,
-                              win::VK_DOWN, win::VK_RETURN})
+        for (win::UINT Key : {win::VK_DOWN, win::VK_DOWN, win::VK_DOWN, win::VK_DOWN, win::VK_RIGHT,
+                              win::VK_DOWN, win::VK_DOWN, win::VK_RETURN})
             FBackend.KeyPress(Key);
     });
-    for (int I = 0; I < 2; ++I) FBackend.WhenIdle([this] { FBackend.KeyPress(win::VK_ESCAPE); });
+    for (int I = 0; I < 2; ++I)
+        FBackend.WhenIdle([this] { FBackend.KeyPress(win::VK_ESCAPE); });
     FBackend.MouseMove(At);
     FBackend.MouseDown();
     FBackend.MouseUp();
@@ -287,7 +311,8 @@ TStepOutcome TTour::ShowDesignMenu() {
         return {"the Design menu opened, but Grid step > 16 pixels left the step at " +
                     std::to_string(FDesigner->GridStep()),
                 true};
-    return {"the Design menu, with its keys; Grid step > 16 pixels, chosen from it, makes the grid coarser"};
+    return {"the Design menu, with its keys; Grid step > 16 pixels, chosen from it, makes the grid "
+            "coarser"};
 }
 
 TStepOutcome TTour::SelectAllByKey() {
@@ -305,7 +330,8 @@ TStepOutcome TTour::DesignModeOffAndUse() {
     Click(CenterOf(FForm->btnSave));
     const std::string Status = FForm->StatusText();
     if (Status.find("Saved") == std::string::npos)
-        return {"design mode off, but a click on Save did nothing (status: \"" + Status + "\")", true};
+        return {"design mode off, but a click on Save did nothing (status: \"" + Status + "\")",
+                true};
     return {"design mode off: the form works again with its layout; Save clicked:" + Status};
 }
 
@@ -328,10 +354,11 @@ int RunTour(const std::string& Dir, TEventLog& Log, std::FILE* Out) {
     std::fprintf(Out, "fdemo: the tour, on the headless backend:\n");
     TTour Tour(Session, Form, Folder, Out);
     Tour.Run();
-    std::fprintf(Out, "fdemo: the tour's %d pictures and its summary (tour.txt) are in %s\n", Tour.Pictures(),
-                 Folder.string().c_str());
+    std::fprintf(Out, "fdemo: the tour's %d pictures and its summary (tour.txt) are in %s\n",
+                 Tour.Pictures(), Folder.string().c_str());
     if (Tour.SomeWithoutEffect())
-        std::fprintf(Out, "fdemo: steps marked \"no effect yet\" need the designer's mouse and keyboard handling\n");
+        std::fprintf(Out, "fdemo: steps marked \"no effect yet\" need the designer's mouse and "
+                          "keyboard handling\n");
     if (Tour.Failed()) std::fprintf(Out, "fdemo: some steps FAILED\n");
     return Tour.Failed() ? 1 : 0;
 }

@@ -15,7 +15,9 @@ TTourSession::TTourSession() : FSession(ScreenSize) {
     });
 }
 
-TTourSession::~TTourSession() { vcl::DoneApplication(); }
+TTourSession::~TTourSession() {
+    vcl::DoneApplication();
+}
 
 void TTourSession::Pump() {
     if (vcl::Application != nullptr) vcl::Application->ProcessMessages();

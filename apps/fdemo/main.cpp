@@ -27,7 +27,8 @@ int main(int Argc, char** Argv) {
     try {
         if (Options.Mode == dmDisplay) {
             if (DisplayReachable()) return RunOnDisplay(Log);
-            std::fprintf(Talk, "fdemo: no display here; taking the scripted tour instead (fdemo --help).\n");
+            std::fprintf(
+                Talk, "fdemo: no display here; taking the scripted tour instead (fdemo --help).\n");
         }
         return RunTour(Options.TourDir.empty() ? DefaultTourDir : Options.TourDir, Log, Talk);
     } catch (const vcl::Exception& E) {

@@ -5,7 +5,9 @@
 
 namespace vcl {
 
-void TBinaryReader::Error(const std::string& Message) const { throw EBinaryReadError(Message, Offset()); }
+void TBinaryReader::Error(const std::string& Message) const {
+    throw EBinaryReadError(Message, Offset());
+}
 
 void TBinaryReader::ErrorAt(const std::string& Message, std::int64_t At) const {
     throw EBinaryReadError(Message, At);
@@ -22,7 +24,8 @@ void TBinaryReader::ReadSignature() {
 
 TValueType TBinaryReader::PeekValueType(const char* What) const {
     const std::uint8_t Tag = PeekByte(What);
-    if (Tag > LastValueType) Error("Invalid property value (unknown value type " + std::to_string(Tag) + ")");
+    if (Tag > LastValueType)
+        Error("Invalid property value (unknown value type " + std::to_string(Tag) + ")");
     return static_cast<TValueType>(Tag);
 }
 
@@ -46,15 +49,22 @@ std::string_view TBinaryReader::ReadLongString(const char* What) {
 
 std::int64_t TBinaryReader::ReadIntegerOf(TValueType Tag) {
     switch (Tag) {
-    case vaInt8: return ReadLE<std::int8_t>("integer");
-    case vaInt16: return ReadLE<std::int16_t>("integer");
-    case vaInt32: return ReadLE<std::int32_t>("integer");
-    case vaInt64: return ReadLE<std::int64_t>("integer");
-    default: ErrorAt("Invalid property value (integer expected)", Offset() - 1);
+    case vaInt8:
+        return ReadLE<std::int8_t>("integer");
+    case vaInt16:
+        return ReadLE<std::int16_t>("integer");
+    case vaInt32:
+        return ReadLE<std::int32_t>("integer");
+    case vaInt64:
+        return ReadLE<std::int64_t>("integer");
+    default:
+        ErrorAt("Invalid property value (integer expected)", Offset() - 1);
     }
 }
 
-std::int64_t TBinaryReader::ReadInteger(const char* What) { return ReadIntegerOf(ReadValueType(What)); }
+std::int64_t TBinaryReader::ReadInteger(const char* What) {
+    return ReadIntegerOf(ReadValueType(What));
+}
 
 std::u16string TBinaryReader::ReadWideChars() {
     const std::uint32_t Count = ReadLE<std::uint32_t>("wide string");
@@ -125,7 +135,8 @@ void TBinaryWriter::WriteIdent(std::string_view Value) {
 // exponent (bias 16383) and the sign bit, little-endian.
 long double ExtendedToLongDouble(const std::uint8_t* Bytes) {
     std::uint64_t Mantissa = 0;
-    for (int I = 0; I < 8; ++I) Mantissa |= static_cast<std::uint64_t>(Bytes[I]) << (8 * I);
+    for (int I = 0; I < 8; ++I)
+        Mantissa |= static_cast<std::uint64_t>(Bytes[I]) << (8 * I);
     const unsigned SignExp = Bytes[8] | (Bytes[9] << 8);
     const bool Negative = (SignExp & 0x8000) != 0;
     const int Exponent = static_cast<int>(SignExp & 0x7FFF);
@@ -166,7 +177,8 @@ void LongDoubleToExtended(long double Value, std::uint8_t* Bytes) {
             SignExp |= static_cast<unsigned>(Exponent);
         }
     }
-    for (int I = 0; I < 8; ++I) Bytes[I] = static_cast<std::uint8_t>(Mantissa >> (8 * I));
+    for (int I = 0; I < 8; ++I)
+        Bytes[I] = static_cast<std::uint8_t>(Mantissa >> (8 * I));
     Bytes[8] = static_cast<std::uint8_t>(SignExp & 0xFF);
     Bytes[9] = static_cast<std::uint8_t>(SignExp >> 8);
 }

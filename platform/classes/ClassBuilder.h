@@ -4,8 +4,9 @@
 //
 //   static void DeclarePublished(vcl::TClassBuilder<TControl>& c) {
 //       c.Prop("Left", &TControl::Left, &TControl::SetLeft);
-//       c.Prop("Color", &TControl::Color, &TControl::SetColor).Type(TypeInfoColor()).Default(clBtnFace);
-//       c.Prop("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
+//       c.Prop("Color", &TControl::Color,
+//       &TControl::SetColor).Type(TypeInfoColor()).Default(clBtnFace); c.Prop("Font",
+//       &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
 //       c.Method("Button1Click", &TMainForm::Button1Click);
 //   }
 //
@@ -42,8 +43,7 @@ template <class R, class B> struct TGetterTraits<R (B::*)()> {
     using Base = B;
 };
 template <class V, class B>
-    requires(!std::is_function_v<V>)
-struct TGetterTraits<V B::*> {
+requires(!std::is_function_v<V>) struct TGetterTraits<V B::*> {
     using Value = std::remove_cv_t<V>;
     using Base = B;
 };
@@ -53,16 +53,20 @@ inline constexpr bool IsOrdinalValue =
     std::is_integral_v<V> || std::is_enum_v<V> || TIsSet<V>::value;
 
 template <class V> std::int64_t ToOrd(const V& Value) {
-    if constexpr (TIsSet<V>::value) return static_cast<std::int64_t>(Value.Bits());
-    else if constexpr (std::is_enum_v<V>) return static_cast<std::int64_t>(Value);
-    else return static_cast<std::int64_t>(Value);
+    if constexpr (TIsSet<V>::value)
+        return static_cast<std::int64_t>(Value.Bits());
+    else if constexpr (std::is_enum_v<V>)
+        return static_cast<std::int64_t>(Value);
+    else
+        return static_cast<std::int64_t>(Value);
 }
 
 template <class V> V FromOrd(std::int64_t Ord, const TTypeInfo* Type) {
     if constexpr (TIsSet<V>::value) {
         const int Count = Type->CompType()->EnumCount();
         const auto Bits = static_cast<std::uint64_t>(Ord);
-        if (Count < 64 && (Bits >> Count) != 0) throw EPropertyConvertError("Invalid property value");
+        if (Count < 64 && (Bits >> Count) != 0)
+            throw EPropertyConvertError("Invalid property value");
         return V::FromBits(Bits);
     } else if constexpr (std::is_enum_v<V>) {
         if (Ord < Type->MinValue() || Ord > Type->MaxValue())
@@ -82,47 +86,63 @@ public:
     bool CanWrite() const override { return !std::is_same_v<S, std::nullptr_t>; }
 
     std::int64_t GetOrd(TObject* Instance) const override {
-        if constexpr (IsOrdinalValue<V>) return ToOrd(Get(Instance));
-        else InvalidType();
+        if constexpr (IsOrdinalValue<V>)
+            return ToOrd(Get(Instance));
+        else
+            InvalidType();
     }
     void SetOrd(TObject* Instance, std::int64_t Value) const override {
-        if constexpr (IsOrdinalValue<V>) Set(Instance, FromOrd<V>(Value, PropType()));
-        else InvalidType();
+        if constexpr (IsOrdinalValue<V>)
+            Set(Instance, FromOrd<V>(Value, PropType()));
+        else
+            InvalidType();
     }
     long double GetFloat(TObject* Instance) const override {
-        if constexpr (std::is_floating_point_v<V>) return Get(Instance);
-        else InvalidType();
+        if constexpr (std::is_floating_point_v<V>)
+            return Get(Instance);
+        else
+            InvalidType();
     }
     void SetFloat(TObject* Instance, long double Value) const override {
-        if constexpr (std::is_floating_point_v<V>) Set(Instance, static_cast<V>(Value));
-        else InvalidType();
+        if constexpr (std::is_floating_point_v<V>)
+            Set(Instance, static_cast<V>(Value));
+        else
+            InvalidType();
     }
     std::string GetStr(TObject* Instance) const override {
-        if constexpr (std::is_same_v<V, std::string>) return Get(Instance);
-        else InvalidType();
+        if constexpr (std::is_same_v<V, std::string>)
+            return Get(Instance);
+        else
+            InvalidType();
     }
     void SetStr(TObject* Instance, const std::string& Value) const override {
-        if constexpr (std::is_same_v<V, std::string>) Set(Instance, Value);
-        else InvalidType();
+        if constexpr (std::is_same_v<V, std::string>)
+            Set(Instance, Value);
+        else
+            InvalidType();
     }
     TObject* GetObject(TObject* Instance) const override {
         if constexpr (std::is_pointer_v<V>)
             return const_cast<std::remove_cv_t<std::remove_pointer_t<V>>*>(Get(Instance));
-        else InvalidType();
+        else
+            InvalidType();
     }
     void SetObject(TObject* Instance, TObject* Value) const override {
         if constexpr (std::is_pointer_v<V>) {
             using T = std::remove_pointer_t<V>;
             T* Typed = dynamic_cast<T*>(Value);
-            if (Value != nullptr && Typed == nullptr) throw EPropertyError("Invalid property value");
+            if (Value != nullptr && Typed == nullptr)
+                throw EPropertyError("Invalid property value");
             Set(Instance, Typed);
         } else {
             InvalidType();
         }
     }
     TMethod GetMethod(TObject* Instance) const override {
-        if constexpr (IsEvent<V>) return Get(Instance).Method();
-        else InvalidType();
+        if constexpr (IsEvent<V>)
+            return Get(Instance).Method();
+        else
+            InvalidType();
     }
     void SetMethod(TObject* Instance, TMethod Value) const override {
         if constexpr (IsEvent<V>) {
@@ -167,9 +187,7 @@ public:
     explicit TPropBuilder(TPropInfo& Prop) : FProp(Prop) {}
 
     // The declared default, for ordinal and set properties.
-    TPropBuilder& Default(V Value)
-        requires Detail::IsOrdinalValue<V>
-    {
+    TPropBuilder& Default(V Value) requires Detail::IsOrdinalValue<V> {
         FProp.SetDefault(Detail::ToOrd(Value));
         return *this;
     }
@@ -182,8 +200,7 @@ public:
         return *this;
     }
     template <class B>
-        requires std::is_base_of_v<B, C>
-    TPropBuilder& Stored(bool (B::*Predicate)() const) {
+    requires std::is_base_of_v<B, C> TPropBuilder& Stored(bool (B::*Predicate)() const) {
         const_cast<TPropAccessor&>(FProp.Accessor()).SetStored([Predicate](TObject* Instance) {
             return (dynamic_cast<C&>(*Instance).*Predicate)();
         });
@@ -210,15 +227,15 @@ template <class C> class TClassBuilder {
 public:
     explicit TClassBuilder(TMetaClass& Meta) : FMeta(Meta) {}
 
-    template <class G, class S>
-    auto Prop(std::string_view Name, G Getter, S Setter) {
+    template <class G, class S> auto Prop(std::string_view Name, G Getter, S Setter) {
         using V = typename Detail::TGetterTraits<G>::Value;
         static_assert(std::is_base_of_v<typename Detail::TGetterTraits<G>::Base, C>,
                       "the getter is not a member of this class");
         static_assert(IsSupportedPropertyType<V>, "unsupported published property type");
         CheckNewPropName(FMeta, Name);
         auto Accessor = std::make_unique<Detail::TPropAccessorImpl<C, V, G, S>>(Getter, Setter);
-        auto Info = std::make_unique<TPropInfo>(std::string(Name), TypeInfo<V>(), &FMeta, std::move(Accessor));
+        auto Info = std::make_unique<TPropInfo>(std::string(Name), TypeInfo<V>(), &FMeta,
+                                                std::move(Accessor));
         return TPropBuilder<C, V>(FMeta.AddProp(std::move(Info)));
     }
     template <class G> auto Prop(std::string_view Name, G Getter) {
@@ -226,7 +243,7 @@ public:
     }
 
     template <class B, class... Args>
-        requires std::is_base_of_v<B, C>
+    requires std::is_base_of_v<B, C>
     void Method(std::string_view Name, void (B::*Pointer)(Args...)) {
         CheckNewMethodName(FMeta, Name);
         FMeta.AddMethod(std::make_unique<TMemberMethod<B, Args...>>(Name, &FMeta, Pointer));

@@ -26,13 +26,17 @@ void RegisterClass(TClass AClass) {
 }
 
 void RegisterClasses(std::initializer_list<TClass> Classes) {
-    for (TClass AClass : Classes) RegisterClass(AClass);
+    for (TClass AClass : Classes)
+        RegisterClass(AClass);
 }
 
-void UnRegisterClass(TClass AClass) { std::erase(Registry(), AClass); }
+void UnRegisterClass(TClass AClass) {
+    std::erase(Registry(), AClass);
+}
 
 void UnRegisterClasses(std::initializer_list<TClass> Classes) {
-    for (TClass AClass : Classes) UnRegisterClass(AClass);
+    for (TClass AClass : Classes)
+        UnRegisterClass(AClass);
 }
 
 TClass GetClass(std::string_view ClassName) {

@@ -6,9 +6,13 @@
 
 namespace vcl {
 
-TCollectionItem::TCollectionItem(TCollection* Collection) { SetCollection(Collection); }
+TCollectionItem::TCollectionItem(TCollection* Collection) {
+    SetCollection(Collection);
+}
 
-TCollectionItem::~TCollectionItem() { SetCollection(nullptr); }
+TCollectionItem::~TCollectionItem() {
+    SetCollection(nullptr);
+}
 
 void TCollectionItem::SetCollection(TCollection* Value) {
     if (FCollection == Value) return;
@@ -33,14 +37,18 @@ void TCollectionItem::SetIndex(int Value) {
     Changed(true);
 }
 
-std::string TCollectionItem::DisplayName() const { return ClassName(); }
+std::string TCollectionItem::DisplayName() const {
+    return ClassName();
+}
 
 std::string TCollectionItem::GetNamePath() const {
     if (FCollection == nullptr) return ClassName();
     return FCollection->GetNamePath() + "[" + std::to_string(Index()) + "]";
 }
 
-TPersistent* TCollectionItem::GetOwner() const { return FCollection; }
+TPersistent* TCollectionItem::GetOwner() const {
+    return FCollection;
+}
 
 void TCollectionItem::Changed(bool AllItems) {
     if (FCollection != nullptr && FCollection->FUpdateCount == 0)
@@ -64,7 +72,9 @@ TCollectionItem* TCollection::Items(int Index) const {
     return FItems[std::size_t(Index)];
 }
 
-void TCollection::SetItems(int Index, TCollectionItem* Value) { Items(Index)->Assign(Value); }
+void TCollection::SetItems(int Index, TCollectionItem* Value) {
+    Items(Index)->Assign(Value);
+}
 
 TCollectionItem* TCollection::Add() {
     TCollectionItem* Item = FItemClass.Create(this);
@@ -86,7 +96,8 @@ void TCollection::Delete(int Index) {
 void TCollection::Clear() {
     if (FItems.empty()) return;
     BeginUpdate();
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
     EndUpdate();
 }
 
@@ -96,7 +107,9 @@ TCollectionItem* TCollection::FindItemID(int ID) const {
     return nullptr;
 }
 
-void TCollection::BeginUpdate() { ++FUpdateCount; }
+void TCollection::BeginUpdate() {
+    ++FUpdateCount;
+}
 
 void TCollection::EndUpdate() {
     if (FUpdateCount > 0 && --FUpdateCount == 0) Changed();
@@ -115,7 +128,8 @@ void TCollection::Assign(TPersistent* Source) {
         ~TEnd() { Self->EndUpdate(); }
     } End{this};
     Clear();
-    for (TCollectionItem* Item : Other->FItems) Add()->Assign(Item);
+    for (TCollectionItem* Item : Other->FItems)
+        Add()->Assign(Item);
 }
 
 std::string TCollection::GetNamePath() const {

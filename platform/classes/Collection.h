@@ -58,9 +58,9 @@ struct TCollectionItemClass {
 };
 
 template <class TItem>
-    requires std::is_base_of_v<TCollectionItem, TItem>
-TCollectionItemClass ItemClassOf() {
-    return {TItem::StaticClass(), [](TCollection* Collection) -> TCollectionItem* { return new TItem(Collection); }};
+requires std::is_base_of_v<TCollectionItem, TItem> TCollectionItemClass ItemClassOf() {
+    return {TItem::StaticClass(),
+            [](TCollection* Collection) -> TCollectionItem* { return new TItem(Collection); }};
 }
 
 class TCollection : public TPersistent {

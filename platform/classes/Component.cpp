@@ -42,7 +42,8 @@ void TComponent::BeforeDestruction() {
 void TComponent::Destroying() {
     if (FComponentState.Contains(csDestroying)) return;
     FComponentState.Include(csDestroying);
-    for (TComponent* Component : FComponents) Component->Destroying();
+    for (TComponent* Component : FComponents)
+        Component->Destroying();
 }
 
 // Last to first; each one leaves the list before it is freed, without telling
@@ -138,7 +139,8 @@ TComponent* TComponent::FindComponent(std::string_view AName) const {
         FNameIndex = std::make_unique<std::unordered_map<std::string, TComponent*>>();
         FNameIndex->reserve(FComponents.size() * 2);
         // A shared name drops the index: then the list decides which is found.
-        for (std::size_t I = 0; I < FComponents.size() && FNameIndex; ++I) IndexName(FComponents[I]);
+        for (std::size_t I = 0; I < FComponents.size() && FNameIndex; ++I)
+            IndexName(FComponents[I]);
     }
     if (FNameIndex) {
         const auto Found = FNameIndex->find(LowerCase(AName));
@@ -153,8 +155,10 @@ void TComponent::SetName(const std::string& NewName) {
     if (FName == NewName) return;
     if (!NewName.empty() && !IsIdentifier(NewName))
         throw EComponentError("'" + NewName + "' is not a valid component name");
-    if (FOwner != nullptr) FOwner->ValidateRename(this, FName, NewName);
-    else ValidateRename(nullptr, FName, NewName);
+    if (FOwner != nullptr)
+        FOwner->ValidateRename(this, FName, NewName);
+    else
+        ValidateRename(nullptr, FName, NewName);
     ChangeName(NewName);
 }
 
@@ -219,7 +223,8 @@ void TComponent::FreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::RemoveFreeNotifications() {
-    for (TComponent* Partner : FFreeNotifies) Unlink(Partner, this);
+    for (TComponent* Partner : FFreeNotifies)
+        Unlink(Partner, this);
     FFreeNotifies.clear();
 }
 
@@ -229,46 +234,78 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     Unlink(AComponent, this);
 }
 
-void TComponent::Unlink(TComponent* From, TComponent* Partner) { std::erase(From->FFreeNotifies, Partner); }
+void TComponent::Unlink(TComponent* From, TComponent* Partner) {
+    std::erase(From->FFreeNotifies, Partner);
+}
 
 void TComponent::SetSubComponent(bool IsSubComponent) {
-    if (IsSubComponent) FComponentStyle.Include(csSubComponent);
-    else FComponentStyle.Exclude(csSubComponent);
+    if (IsSubComponent)
+        FComponentStyle.Include(csSubComponent);
+    else
+        FComponentStyle.Exclude(csSubComponent);
 }
 
 void TComponent::SetDesigning(bool Value, bool SetChildren) {
-    if (Value) FComponentState.Include(csDesigning);
-    else FComponentState.Exclude(csDesigning);
+    if (Value)
+        FComponentState.Include(csDesigning);
+    else
+        FComponentState.Exclude(csDesigning);
     if (SetChildren)
-        for (TComponent* Component : FComponents) Component->SetDesigning(Value, true);
+        for (TComponent* Component : FComponents)
+            Component->SetDesigning(Value, true);
 }
 
 void TComponent::SetAncestor(bool Value) {
-    if (Value) FComponentState.Include(csAncestor);
-    else FComponentState.Exclude(csAncestor);
-    for (TComponent* Component : FComponents) Component->SetAncestor(Value);
+    if (Value)
+        FComponentState.Include(csAncestor);
+    else
+        FComponentState.Exclude(csAncestor);
+    for (TComponent* Component : FComponents)
+        Component->SetAncestor(Value);
 }
 
 void TComponent::SetInline(bool Value) {
-    if (Value) FComponentState.Include(csInline);
-    else FComponentState.Exclude(csInline);
+    if (Value)
+        FComponentState.Include(csInline);
+    else
+        FComponentState.Exclude(csInline);
 }
 
-void TComponent::Loading() { FComponentState.Include(csLoading); }
-void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
-void TComponent::Updating() { FComponentState.Include(csUpdating); }
-void TComponent::Updated() { FComponentState.Exclude(csUpdating); }
+void TComponent::Loading() {
+    FComponentState.Include(csLoading);
+}
+void TComponent::Loaded() {
+    FComponentState.Exclude(csLoading);
+}
+void TComponent::Updating() {
+    FComponentState.Include(csUpdating);
+}
+void TComponent::Updated() {
+    FComponentState.Exclude(csUpdating);
+}
 
 void TComponent::GetChildren(const TGetChildProc&, TComponent*) {}
-bool TComponent::HasParent() const { return false; }
-TComponent* TComponent::GetParentComponent() const { return nullptr; }
-TComponent* TComponent::GetChildOwner() { return nullptr; }
-TComponent* TComponent::GetChildParent() { return this; }
+bool TComponent::HasParent() const {
+    return false;
+}
+TComponent* TComponent::GetParentComponent() const {
+    return nullptr;
+}
+TComponent* TComponent::GetChildOwner() {
+    return nullptr;
+}
+TComponent* TComponent::GetChildParent() {
+    return this;
+}
 void TComponent::SetParentComponent(TComponent*) {}
 void TComponent::SetChildOrder(TComponent*, int) {}
 
-std::string TComponent::GetNamePath() const { return FName; }
-TPersistent* TComponent::GetOwner() const { return FOwner; }
+std::string TComponent::GetNamePath() const {
+    return FName;
+}
+TPersistent* TComponent::GetOwner() const {
+    return FOwner;
+}
 
 void TComponent::DeclarePublished(TClassBuilder<TComponent>& c) {
     c.Prop("Name", &TComponent::Name, &TComponent::SetName).Stored(false);

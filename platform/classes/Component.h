@@ -31,13 +31,27 @@ enum class TOperation : std::uint8_t { opInsert, opRemove };
 using enum TOperation;
 
 enum class TComponentStateItem : std::uint8_t {
-    csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
-    csFreeNotification, csInline, csDesignInstance
+    csLoading,
+    csReading,
+    csWriting,
+    csDestroying,
+    csDesigning,
+    csAncestor,
+    csUpdating,
+    csFixups,
+    csFreeNotification,
+    csInline,
+    csDesignInstance
 };
 using enum TComponentStateItem;
 using TComponentState = TSet<TComponentStateItem>;
 
-enum class TComponentStyleItem : std::uint8_t { csInheritable, csCheckPropAvail, csSubComponent, csTransient };
+enum class TComponentStyleItem : std::uint8_t {
+    csInheritable,
+    csCheckPropAvail,
+    csSubComponent,
+    csTransient
+};
 using enum TComponentStyleItem;
 using TComponentStyle = TSet<TComponentStyleItem>;
 
@@ -153,7 +167,7 @@ private:
     std::int32_t FDesignInfo = 0;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
-    std::vector<std::size_t*> FNotifyCursors;  // positions of notification loops running
+    std::vector<std::size_t*> FNotifyCursors; // positions of notification loops running
     // The owned components by name in lower case, for owners of many (a form
     // being read checks every new name against all it owns). Absent while
     // there are few, or while two of them share a name.

@@ -34,11 +34,11 @@ public:
     TEvent(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, TEvent> &&
-                 !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> &&
-                 std::invocable<std::remove_cvref_t<F>&, Args...>)
-    TEvent(F&& Callable)
-        : FCallable(std::make_shared<const std::function<void(Args...)>>(std::forward<F>(Callable))) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, TEvent> &&
+             !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> &&
+             std::invocable<std::remove_cvref_t<F>&, Args...>) TEvent(F&& Callable)
+        : FCallable(
+              std::make_shared<const std::function<void(Args...)>>(std::forward<F>(Callable))) {}
 
     // Binds Method of Data. Raises EInvalidCast when the method does not fit.
     TEvent(TObject* Data, const TPublishedMethod* Method) {
@@ -107,8 +107,7 @@ const TPublishedMethod* FindPublishedMethod(const TObject* Data, void (C::*Point
 // Makes an event value from an object and a member function: bound by name when
 // the method is published (so it is streamed), otherwise a plain callable.
 template <class D, class C, class... Args>
-    requires std::is_base_of_v<C, D>
-TEvent<void(Args...)> Bind(D* Data, void (C::*Pointer)(Args...)) {
+requires std::is_base_of_v<C, D> TEvent<void(Args...)> Bind(D* Data, void (C::*Pointer)(Args...)) {
     if (const TPublishedMethod* Method = Detail::FindPublishedMethod(Data, Pointer))
         return TEvent<void(Args...)>(Data, Method);
     C* Object = Data;

@@ -31,7 +31,9 @@ void DefineDesignWord(TFiler* Filer, TComponent* Component, const char* Name, bo
             const auto Word = static_cast<std::uint16_t>(Reader->ReadInteger());
             Component->SetDesignInfo(WithDesignWord(Component->DesignInfo(), High, Word));
         },
-        [Component, High](TWriter* Writer) { Writer->WriteInteger(DesignWord(Component->DesignInfo(), High)); },
+        [Component, High](TWriter* Writer) {
+            Writer->WriteInteger(DesignWord(Component->DesignInfo(), High));
+        },
         DesignWord(Component->DesignInfo(), High) != DesignWord(AncestorInfo, High));
 }
 

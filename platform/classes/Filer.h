@@ -59,8 +59,8 @@ public:
 
     // A property of the object being streamed whose value the object reads and
     // writes itself, as one value (an integer, a string, a list...).
-    virtual void DefineProperty(const std::string& Name, TReaderProc ReadData, TWriterProc WriteData,
-                                bool HasData) = 0;
+    virtual void DefineProperty(const std::string& Name, TReaderProc ReadData,
+                                TWriterProc WriteData, bool HasData) = 0;
     // A property whose value is a block of bytes.
     virtual void DefineBinaryProperty(const std::string& Name, TStreamProc ReadData,
                                       TStreamProc WriteData, bool HasData) = 0;

@@ -15,11 +15,16 @@ namespace {
 
 std::size_t IntegerSize(TValueType Tag) {
     switch (Tag) {
-    case vaInt8: return 1;
-    case vaInt16: return 2;
-    case vaInt32: return 4;
-    case vaInt64: return 8;
-    default: return 0;
+    case vaInt8:
+        return 1;
+    case vaInt16:
+        return 2;
+    case vaInt32:
+        return 4;
+    case vaInt64:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -59,7 +64,8 @@ void TReader::Need(std::size_t Count, const char* What) {
     }
     if (FBuf.size() < Count) FBuf.resize(Count);
     while (FEnd < Count) {
-        const std::int64_t Got = FStream->Read(FBuf.data() + FEnd, std::int64_t(FBuf.size() - FEnd));
+        const std::int64_t Got =
+            FStream->Read(FBuf.data() + FEnd, std::int64_t(FBuf.size() - FEnd));
         if (Got <= 0) StructureError(std::string("Stream read error (truncated ") + What + ")");
         FEnd += std::size_t(Got);
     }
@@ -95,7 +101,9 @@ void TReader::FlushBuffer() {
     FPos = FEnd = 0;
 }
 
-bool TReader::AtEnd() { return FPos == FEnd && StreamLeft() == 0; }
+bool TReader::AtEnd() {
+    return FPos == FEnd && StreamLeft() == 0;
+}
 
 std::uint8_t TReader::PeekByte(const char* What) {
     Need(1, What);
@@ -115,25 +123,30 @@ void TReader::SkipBytes(std::uint64_t Count, const char* What) {
 
 std::string TReader::ReadShortBytes(const char* What) {
     const std::size_t Length = PeekByte(What);
-    return Decode(1 + Length, What, [&](TBinaryReader& In) { return std::string(In.ReadShortString(What)); });
+    return Decode(1 + Length, What,
+                  [&](TBinaryReader& In) { return std::string(In.ReadShortString(What)); });
 }
 
 std::string TReader::ReadLongBytes(const char* What) {
-    const auto Length = Decode(4, What, [&](TBinaryReader& In) { return In.ReadLE<std::uint32_t>(What); });
+    const auto Length =
+        Decode(4, What, [&](TBinaryReader& In) { return In.ReadLE<std::uint32_t>(What); });
     FPos -= 4;
     return Decode(4 + std::size_t(Length), What,
                   [&](TBinaryReader& In) { return std::string(In.ReadLongString(What)); });
 }
 
 std::u16string TReader::ReadWideChars(const char* What) {
-    const auto Count = Decode(4, What, [&](TBinaryReader& In) { return In.ReadLE<std::uint32_t>(What); });
+    const auto Count =
+        Decode(4, What, [&](TBinaryReader& In) { return In.ReadLE<std::uint32_t>(What); });
     FPos -= 4;
-    return Decode(4 + 2 * std::size_t(Count), What, [](TBinaryReader& In) { return In.ReadWideChars(); });
+    return Decode(4 + 2 * std::size_t(Count), What,
+                  [](TBinaryReader& In) { return In.ReadWideChars(); });
 }
 
 void TReader::ReadBinaryData(TMemoryStream& Data) {
     if (ReadValue() != vaBinary) PropValueError();
-    const auto Length = Decode(4, "binary", [](TBinaryReader& In) { return In.ReadLE<std::uint32_t>("binary"); });
+    const auto Length =
+        Decode(4, "binary", [](TBinaryReader& In) { return In.ReadLE<std::uint32_t>("binary"); });
     if (std::uint64_t(Length) > std::uint64_t(FEnd - FPos) + std::uint64_t(StreamLeft()))
         StructureError("Stream read error (truncated binary)");
     std::uint64_t Left = Length;
@@ -146,9 +159,13 @@ void TReader::ReadBinaryData(TMemoryStream& Data) {
     }
 }
 
-void TReader::StructureError(const std::string& Message) const { throw EBinaryReadError(Message, Position()); }
+void TReader::StructureError(const std::string& Message) const {
+    throw EBinaryReadError(Message, Position());
+}
 
-void TReader::PropValueError() { throw EReadError("Invalid property value"); }
+void TReader::PropValueError() {
+    throw EReadError("Invalid property value");
+}
 
 // ---- values ---------------------------------------------------------------
 
@@ -167,7 +184,9 @@ TValueType TReader::ReadValue() {
     return Decode(1, "value type", [](TBinaryReader& In) { return In.ReadValueType(); });
 }
 
-bool TReader::EndOfList() { return PeekByte("list") == 0; }
+bool TReader::EndOfList() {
+    return PeekByte("list") == 0;
+}
 
 void TReader::ReadListBegin() {
     if (ReadValue() != vaList) PropValueError();
@@ -187,12 +206,16 @@ void TReader::ReadPrefix(std::uint8_t& Flags, std::int32_t& ChildPos) {
     if ((Flags & ffChildPos) != 0) {
         const TValueType Tag = ReadValue();
         const std::size_t Size = IntegerSize(Tag);
-        if (Size == 0 || Size == 8) StructureError("Invalid stream format (child position expected)");
-        ChildPos = std::int32_t(Decode(Size, "child position", [&](TBinaryReader& In) { return In.ReadIntegerOf(Tag); }));
+        if (Size == 0 || Size == 8)
+            StructureError("Invalid stream format (child position expected)");
+        ChildPos = std::int32_t(Decode(Size, "child position",
+                                       [&](TBinaryReader& In) { return In.ReadIntegerOf(Tag); }));
     }
 }
 
-std::string TReader::ReadStr() { return ReadShortBytes("name"); }
+std::string TReader::ReadStr() {
+    return ReadShortBytes("name");
+}
 
 std::int64_t TReader::ReadInt64() {
     const TValueType Tag = ReadValue();
@@ -203,7 +226,8 @@ std::int64_t TReader::ReadInt64() {
 
 std::int32_t TReader::ReadInteger() {
     const std::int64_t Value = ReadInt64();
-    if (Value < std::numeric_limits<std::int32_t>::min() || Value > std::numeric_limits<std::int32_t>::max())
+    if (Value < std::numeric_limits<std::int32_t>::min() ||
+        Value > std::numeric_limits<std::int32_t>::max())
         PropValueError();
     return std::int32_t(Value);
 }
@@ -274,19 +298,30 @@ long double TReader::ReadFloat() {
         return Decode(8, "float", [](TBinaryReader& In) {
             return static_cast<long double>(In.ReadLE<std::int64_t>("float")) / 10000.0L;
         });
-    default: PropValueError();
+    default:
+        PropValueError();
     }
 }
 
-float TReader::ReadSingle() { return static_cast<float>(ReadFloat()); }
-double TReader::ReadCurrency() { return static_cast<double>(ReadFloat()); }
-double TReader::ReadDate() { return static_cast<double>(ReadFloat()); }
+float TReader::ReadSingle() {
+    return static_cast<float>(ReadFloat());
+}
+double TReader::ReadCurrency() {
+    return static_cast<double>(ReadFloat());
+}
+double TReader::ReadDate() {
+    return static_cast<double>(ReadFloat());
+}
 
 std::string TReader::ReadString() {
     switch (NextValue()) {
-    case vaString: ReadValue(); return NarrowToUtf8(ReadShortBytes("string"));
+    case vaString:
+        ReadValue();
+        return NarrowToUtf8(ReadShortBytes("string"));
     case vaLString:
-    case vaUTF8String: ReadValue(); return NarrowToUtf8(ReadLongBytes("string"));
+    case vaUTF8String:
+        ReadValue();
+        return NarrowToUtf8(ReadLongBytes("string"));
     case vaWString:
     case vaUString: {
         ReadValue();
@@ -294,7 +329,8 @@ std::string TReader::ReadString() {
         Utf16ToUtf8(ReadWideChars("wide string"), Text);
         return Text;
     }
-    default: PropValueError();
+    default:
+        PropValueError();
     }
 }
 
@@ -311,12 +347,18 @@ std::u16string TReader::ReadWideString() {
 
 std::string TReader::ReadIdent() {
     switch (ReadValue()) {
-    case vaIdent: return ReadShortBytes("identifier");
-    case vaFalse: return "False";
-    case vaTrue: return "True";
-    case vaNil: return "nil";
-    case vaNull: return "Null";
-    default: PropValueError();
+    case vaIdent:
+        return ReadShortBytes("identifier");
+    case vaFalse:
+        return "False";
+    case vaTrue:
+        return "True";
+    case vaNil:
+        return "nil";
+    case vaNull:
+        return "Null";
+    default:
+        PropValueError();
     }
 }
 
@@ -330,34 +372,62 @@ void TReader::SkipValue() {
     } Leave{FDepth};
     const TValueType Tag = ReadValue();
     switch (Tag) {
-    case vaNull: case vaFalse: case vaTrue: case vaNil: return;
+    case vaNull:
+    case vaFalse:
+    case vaTrue:
+    case vaNil:
+        return;
     case vaList:
-        while (!EndOfList()) SkipValue();
+        while (!EndOfList())
+            SkipValue();
         ++FPos;
         return;
-    case vaInt8: case vaInt16: case vaInt32: case vaInt64: SkipBytes(IntegerSize(Tag), "integer"); return;
-    case vaExtended: SkipBytes(ExtendedSize, "float"); return;
-    case vaSingle: SkipBytes(4, "float"); return;
-    case vaCurrency: case vaDate: SkipBytes(8, "float"); return;
-    case vaString: case vaIdent: SkipBytes(PeekByte("string") + 1u, "string"); return;
-    case vaBinary: case vaLString: case vaUTF8String: {
-        const auto Length = Decode(4, "string", [](TBinaryReader& In) { return In.ReadLE<std::uint32_t>("string"); });
+    case vaInt8:
+    case vaInt16:
+    case vaInt32:
+    case vaInt64:
+        SkipBytes(IntegerSize(Tag), "integer");
+        return;
+    case vaExtended:
+        SkipBytes(ExtendedSize, "float");
+        return;
+    case vaSingle:
+        SkipBytes(4, "float");
+        return;
+    case vaCurrency:
+    case vaDate:
+        SkipBytes(8, "float");
+        return;
+    case vaString:
+    case vaIdent:
+        SkipBytes(PeekByte("string") + 1u, "string");
+        return;
+    case vaBinary:
+    case vaLString:
+    case vaUTF8String: {
+        const auto Length = Decode(
+            4, "string", [](TBinaryReader& In) { return In.ReadLE<std::uint32_t>("string"); });
         SkipBytes(Length, "string");
         return;
     }
-    case vaWString: case vaUString: {
-        const auto Count = Decode(4, "wide string", [](TBinaryReader& In) { return In.ReadLE<std::uint32_t>("wide string"); });
+    case vaWString:
+    case vaUString: {
+        const auto Count = Decode(4, "wide string", [](TBinaryReader& In) {
+            return In.ReadLE<std::uint32_t>("wide string");
+        });
         SkipBytes(2 * std::uint64_t(Count), "wide string");
         return;
     }
     case vaSet:
-        while (PeekByte("set") != 0) SkipBytes(PeekByte("set") + 1u, "set");
+        while (PeekByte("set") != 0)
+            SkipBytes(PeekByte("set") + 1u, "set");
         ++FPos;
         return;
     case vaCollection:
         while (!EndOfList()) {
             if (IntegerSize(NextValue()) != 0) SkipValue();
-            if (ReadValue() != vaList) StructureError("Invalid stream format (collection item expected)");
+            if (ReadValue() != vaList)
+                StructureError("Invalid stream format (collection item expected)");
             while (!EndOfList()) {
                 ReadStr();
                 SkipValue();

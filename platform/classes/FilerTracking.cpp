@@ -54,9 +54,12 @@ void TReadTracker::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
     if (Operation != opRemove || FWatchedSet.erase(AComponent) == 0) return;
     std::erase(FWatched, AComponent);
-    if (FLoadedSet.erase(AComponent) != 0) std::replace(FLoaded.begin() + std::ptrdiff_t(FNextLoaded), FLoaded.end(), AComponent, static_cast<TComponent*>(nullptr));
+    if (FLoadedSet.erase(AComponent) != 0)
+        std::replace(FLoaded.begin() + std::ptrdiff_t(FNextLoaded), FLoaded.end(), AComponent,
+                     static_cast<TComponent*>(nullptr));
     for (std::size_t I = FNextFixup; I < FFixups.size(); ++I)
-        if (FFixups[I].Component == AComponent || FFixups[I].LookupRoot == AComponent) FFixups[I].Component = nullptr;
+        if (FFixups[I].Component == AComponent || FFixups[I].LookupRoot == AComponent)
+            FFixups[I].Component = nullptr;
 }
 
 } // namespace vcl

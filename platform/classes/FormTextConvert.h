@@ -30,14 +30,16 @@ inline void HandOverIfFull(TOutputChunks* Chunks, std::string& Buffer) {
 // name, properties and children; no signature) to Text. Given Chunks, Text is
 // handed to it whenever it has grown to OutputChunkSize (and emptied), so
 // only the rest remains in Text at the end.
-void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text, TOutputChunks* Chunks = nullptr);
+void ConvertBinaryObjectToText(TBinaryReader& Reader, std::string& Text,
+                               TOutputChunks* Chunks = nullptr);
 
 // Converts the text object at Parser's current token (object, inherited or
 // inline) and appends its binary encoding, without signature, to Writer.
 // Leaves Parser at the token after the object's final 'end'. Given Chunks,
 // the writer's buffer is handed to it (and emptied) after any component once
 // it holds OutputChunkSize bytes.
-void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer, TOutputChunks* Chunks = nullptr);
+void ConvertTextObjectToBinary(TParser& Parser, TBinaryWriter& Writer,
+                               TOutputChunks* Chunks = nullptr);
 
 // The class name of the component that starts at Data (after the signature).
 std::string_view BinaryComponentClassName(const std::uint8_t* Data, std::size_t Size);

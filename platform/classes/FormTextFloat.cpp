@@ -54,7 +54,8 @@ void AppendFormFloat(std::string& Out, long double Value) {
     Out.push_back('E');
     Out.push_back(Exponent.front());
     std::string_view Digits = Exponent.substr(1);
-    for (std::size_t I = Digits.size(); I < 4; ++I) Out.push_back('0');
+    for (std::size_t I = Digits.size(); I < 4; ++I)
+        Out.push_back('0');
     Out.append(Digits);
 }
 

@@ -32,13 +32,16 @@ public:
         if (FPos == FEnd) Grow(1);
         *FPos++ = C;
     }
-    void append(const char* Begin, const char* End) { Put(Begin, static_cast<std::size_t>(End - Begin)); }
+    void append(const char* Begin, const char* End) {
+        Put(Begin, static_cast<std::size_t>(End - Begin));
+    }
     void append(std::size_t Count, char C) {
         if (static_cast<std::size_t>(FEnd - FPos) < Count + 8) Grow(Count + 8);
         // Indents are short: fixed eight-byte stores beat a call of memset.
         std::uint64_t Word;
         std::memset(&Word, C, 8);
-        for (char* P = FPos; P < FPos + Count; P += 8) std::memcpy(P, &Word, 8);
+        for (char* P = FPos; P < FPos + Count; P += 8)
+            std::memcpy(P, &Word, 8);
         FPos += Count;
     }
     TTextOut& operator+=(std::string_view Text) {
@@ -60,7 +63,9 @@ private:
         const std::size_t Written = FText.size();
         // Steps of up to 1 MB: resizing zero-fills, so every byte beyond the
         // final length is wasted work (the caller reserves the capacity).
-        const std::size_t Step = Written < 4096 ? 4096 : Written > (1u << 20) ? (1u << 20) : Written;
+        const std::size_t Step = Written < 4096         ? 4096
+                                 : Written > (1u << 20) ? (1u << 20)
+                                                        : Written;
         FText.resize(Written + Count + Step);
         FPos = FText.data() + Written;
         FEnd = FText.data() + FText.size();

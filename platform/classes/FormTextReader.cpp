@@ -24,7 +24,8 @@ public:
 
 private:
     bool AtObject() const {
-        return P.TokenSymbolIs("object") || P.TokenSymbolIs("inherited") || P.TokenSymbolIs("inline");
+        return P.TokenSymbolIs("object") || P.TokenSymbolIs("inherited") ||
+               P.TokenSymbolIs("inline");
     }
     void ConvertProperty();
     void ConvertValue();
@@ -92,7 +93,8 @@ void TTextToBinary::ConvertObject() {
     if (!Flags && ClassName.size() >= 0xF0) P.Error("Class name too long");
     WriteName(ClassName);
     WriteName(Name);
-    while (!P.TokenSymbolIs("end") && !AtObject()) ConvertProperty();
+    while (!P.TokenSymbolIs("end") && !AtObject())
+        ConvertProperty();
     W.WriteListEnd();
     while (!P.TokenSymbolIs("end")) {
         if (!AtObject()) P.CheckTokenSymbol("end");
@@ -119,10 +121,16 @@ void TTextToBinary::ConvertValue() {
         W.WriteInteger(P.TokenInt());
         P.NextToken();
         return;
-    case toFloat: ConvertFloat(); return;
+    case toFloat:
+        ConvertFloat();
+        return;
     case toString:
-    case toWString: ConvertString(); return;
-    case toSymbol: ConvertSymbol(); return;
+    case toWString:
+        ConvertString();
+        return;
+    case toSymbol:
+        ConvertSymbol();
+        return;
     case '-':
         // -INF, the one negative value that is not a number token.
         P.NextToken();
@@ -130,11 +138,20 @@ void TTextToBinary::ConvertValue() {
         W.WriteExtended(-std::numeric_limits<long double>::infinity());
         P.NextToken();
         return;
-    case '[': ConvertSet(); return;
-    case '(': ConvertList(); return;
-    case '{': ConvertBinary(); return;
-    case '<': ConvertCollection(); return;
-    default: P.Error("Invalid property value");
+    case '[':
+        ConvertSet();
+        return;
+    case '(':
+        ConvertList();
+        return;
+    case '{':
+        ConvertBinary();
+        return;
+    case '<':
+        ConvertCollection();
+        return;
+    default:
+        P.Error("Invalid property value");
     }
 }
 
@@ -228,14 +245,17 @@ void TTextToBinary::ConvertFloat() {
         std::int64_t Units = 0;
         if (!ParseCurrency(P.TokenView(), Units)) {
             const long double Value = P.TokenFloat() * 10000.0L;
-            if (!(std::fabs(Value) < 9.2233720368547758e18L)) P.Error("Currency value out of range");
+            if (!(std::fabs(Value) < 9.2233720368547758e18L))
+                P.Error("Currency value out of range");
             Units = static_cast<std::int64_t>(std::llround(Value));
         }
         W.WriteValueType(vaCurrency);
         W.WriteLE(Units);
         break;
     }
-    default: W.WriteExtended(P.TokenFloat()); break;
+    default:
+        W.WriteExtended(P.TokenFloat());
+        break;
     }
     P.NextToken();
 }
@@ -303,7 +323,8 @@ void TTextToBinary::ConvertCollection() {
             P.NextToken();
         }
         W.WriteValueType(vaList);
-        while (!P.TokenSymbolIs("end")) ConvertProperty();
+        while (!P.TokenSymbolIs("end"))
+            ConvertProperty();
         W.WriteListEnd();
         P.NextToken();
     }
@@ -320,7 +341,8 @@ void TTextToBinary::ConvertBinary() {
     P.HexToBinary(Out);
     const std::size_t Length = Out.size() - LengthAt - 4;
     if (Length > UINT32_MAX) P.Error("Binary value too large");
-    for (int I = 0; I < 4; ++I) Out[LengthAt + I] = static_cast<char>(Length >> (8 * I));
+    for (int I = 0; I < 4; ++I)
+        Out[LengthAt + I] = static_cast<char>(Length >> (8 * I));
     P.NextToken();
 }
 

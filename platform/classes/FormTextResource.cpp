@@ -20,7 +20,8 @@ void AppendResourceHeader(std::string& Out, std::string_view ClassName, std::siz
     TBinaryWriter W(Out);
     W.WriteByte(0xFF);
     W.WriteLE(RcData);
-    for (char C : ClassName) W.WriteByte(static_cast<std::uint8_t>(C >= 'a' && C <= 'z' ? C - 32 : C));
+    for (char C : ClassName)
+        W.WriteByte(static_cast<std::uint8_t>(C >= 'a' && C <= 'z' ? C - 32 : C));
     W.WriteByte(0);
     W.WriteLE(FormResourceFlags);
     W.WriteLE(static_cast<std::uint32_t>(DataSize));
@@ -28,7 +29,8 @@ void AppendResourceHeader(std::string& Out, std::string_view ClassName, std::siz
 
 std::size_t ReadResourceHeader(TBinaryReader& Reader) {
     const std::int64_t Start = Reader.Offset();
-    if (Reader.ReadByte("resource header") != 0xFF || Reader.ReadLE<std::uint16_t>("resource header") != RcData)
+    if (Reader.ReadByte("resource header") != 0xFF ||
+        Reader.ReadLE<std::uint16_t>("resource header") != RcData)
         Reader.ErrorAt("Invalid stream format (no form resource header)", Start);
     // The name: an ordinal (FF and a number) or a string ending in a 0 byte.
     if (Reader.PeekByte("resource name") == 0xFF) {

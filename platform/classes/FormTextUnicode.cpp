@@ -64,7 +64,8 @@ bool Utf8ToUtf16(std::string_view Text, std::u16string& Out) {
 
 void BytesToUtf16(std::string_view Text, std::u16string& Out) {
     if (Utf8ToUtf16(Text, Out)) return;
-    for (char C : Text) Out.push_back(static_cast<std::uint8_t>(C));
+    for (char C : Text)
+        Out.push_back(static_cast<std::uint8_t>(C));
 }
 
 void Utf16ToUtf8(std::u16string_view Text, std::string& Out) {

@@ -22,11 +22,15 @@ enum : std::uint8_t { scOther, scStart, scDigit, scDot };
 struct TSymbolClasses {
     std::uint8_t Class[256] = {};
     constexpr TSymbolClasses() {
-        for (int C = 'A'; C <= 'Z'; ++C) Class[C] = scStart;
-        for (int C = 'a'; C <= 'z'; ++C) Class[C] = scStart;
-        for (int C = 0x80; C <= 0xFF; ++C) Class[C] = scStart;
+        for (int C = 'A'; C <= 'Z'; ++C)
+            Class[C] = scStart;
+        for (int C = 'a'; C <= 'z'; ++C)
+            Class[C] = scStart;
+        for (int C = 0x80; C <= 0xFF; ++C)
+            Class[C] = scStart;
         Class[static_cast<int>('_')] = scStart;
-        for (int C = '0'; C <= '9'; ++C) Class[C] = scDigit;
+        for (int C = '0'; C <= '9'; ++C)
+            Class[C] = scDigit;
         Class[static_cast<int>('.')] = scDot;
     }
 };
@@ -36,7 +40,9 @@ bool IsSymbol(std::string_view Text, bool Dotted) {
     bool Start = true;
     for (const char C : Text) {
         switch (SymbolClasses.Class[static_cast<unsigned char>(C)]) {
-        case scStart: Start = false; break;
+        case scStart:
+            Start = false;
+            break;
         case scDigit:
             if (Start) return false;
             break;
@@ -44,7 +50,8 @@ bool IsSymbol(std::string_view Text, bool Dotted) {
             if (!Dotted || Start) return false;
             Start = true;
             break;
-        default: return false;
+        default:
+            return false;
         }
     }
     return !Start;
@@ -132,7 +139,8 @@ void TBinaryToText::ConvertObject(int Indent) {
         ConvertValue(Indent + 2);
         O.push_back('\n');
     }
-    while (!R.EndOfList()) ConvertObject(Indent + 2);
+    while (!R.EndOfList())
+        ConvertObject(Indent + 2);
     Spaces(Indent);
     O += "end\n";
     Leave();
@@ -142,12 +150,18 @@ void TBinaryToText::ConvertValue(int Indent) {
     const std::int64_t TagAt = R.Offset();
     const TValueType Tag = R.ReadValueType("property value");
     switch (Tag) {
-    case vaList: ConvertList(Indent); break;
+    case vaList:
+        ConvertList(Indent);
+        break;
     case vaInt8:
     case vaInt16:
     case vaInt32:
-    case vaInt64: WriteInt(R.ReadIntegerOf(Tag)); break;
-    case vaExtended: WriteFloat(ExtendedToLongDouble(R.ReadBytes(ExtendedSize, "extended float")), 0); break;
+    case vaInt64:
+        WriteInt(R.ReadIntegerOf(Tag));
+        break;
+    case vaExtended:
+        WriteFloat(ExtendedToLongDouble(R.ReadBytes(ExtendedSize, "extended float")), 0);
+        break;
     case vaSingle: {
         const std::uint32_t Bits = R.ReadLE<std::uint32_t>("single float");
         float Value;
@@ -165,29 +179,52 @@ void TBinaryToText::ConvertValue(int Indent) {
     case vaCurrency: {
         // A 64-bit count of ten-thousandths, written exactly.
         const std::int64_t Value = R.ReadLE<std::int64_t>("currency");
-        const std::uint64_t Magnitude = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+        const std::uint64_t Magnitude =
+            Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
         if (Value < 0) O.push_back('-');
         char Buffer[24];
         O.append(Buffer, std::to_chars(Buffer, Buffer + sizeof Buffer, Magnitude / 10000).ptr);
         O.push_back('.');
         const auto Fraction = static_cast<unsigned>(Magnitude % 10000);
-        for (unsigned Scale = 1000; Scale > 0; Scale /= 10) O.push_back(static_cast<char>('0' + Fraction / Scale % 10));
+        for (unsigned Scale = 1000; Scale > 0; Scale /= 10)
+            O.push_back(static_cast<char>('0' + Fraction / Scale % 10));
         O.push_back('c');
         break;
     }
-    case vaString: WriteNarrow(R.ReadShortString("string")); break;
+    case vaString:
+        WriteNarrow(R.ReadShortString("string"));
+        break;
     case vaLString:
-    case vaUTF8String: WriteNarrow(R.ReadLongString("string")); break;
+    case vaUTF8String:
+        WriteNarrow(R.ReadLongString("string"));
+        break;
     case vaWString:
-    case vaUString: WriteUnits(R.ReadWideChars()); break;
-    case vaIdent: O += ReadSymbol("identifier", true); break;
-    case vaFalse: O += "False"; break;
-    case vaTrue: O += "True"; break;
-    case vaNil: O += "nil"; break;
-    case vaBinary: ConvertBinary(Indent); break;
-    case vaSet: ConvertSet(); break;
-    case vaCollection: ConvertCollection(Indent); break;
-    case vaNull: R.ErrorAt("Invalid property value (value type 0)", TagAt);
+    case vaUString:
+        WriteUnits(R.ReadWideChars());
+        break;
+    case vaIdent:
+        O += ReadSymbol("identifier", true);
+        break;
+    case vaFalse:
+        O += "False";
+        break;
+    case vaTrue:
+        O += "True";
+        break;
+    case vaNil:
+        O += "nil";
+        break;
+    case vaBinary:
+        ConvertBinary(Indent);
+        break;
+    case vaSet:
+        ConvertSet();
+        break;
+    case vaCollection:
+        ConvertCollection(Indent);
+        break;
+    case vaNull:
+        R.ErrorAt("Invalid property value (value type 0)", TagAt);
     }
 }
 
@@ -300,7 +337,8 @@ template <class TUnits> void TBinaryToText::WriteUnits(const TUnits& Units) {
     }
     bool Quoted = false;
     for (const auto Unit : Units) {
-        const auto Code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<std::remove_cvref_t<decltype(Unit)>>>(Unit));
+        const auto Code = static_cast<std::uint32_t>(
+            static_cast<std::make_unsigned_t<std::remove_cvref_t<decltype(Unit)>>>(Unit));
         if (Code >= 32 && Code <= 126) {
             if (!Quoted) O.push_back('\'');
             Quoted = true;

@@ -22,7 +22,8 @@ std::vector<TIntegerConsts>& Registry() {
 
 const TIntegerConsts* Find(const TTypeInfo* Type) {
     const auto& List = Registry();
-    const auto Found = std::find_if(List.rbegin(), List.rend(), [&](const TIntegerConsts& C) { return C.Type == Type; });
+    const auto Found = std::find_if(List.rbegin(), List.rend(),
+                                    [&](const TIntegerConsts& C) { return C.Type == Type; });
     return Found == List.rend() ? nullptr : &*Found;
 }
 
@@ -53,7 +54,8 @@ void RegisterIntegerConsts(const TTypeInfo* IntegerType, TIdentToInt ToInt, TInt
 
 void RegisterIntegerConsts(const TTypeInfo* IntegerType, std::span<const TIdentMapEntry> Map) {
     RegisterIntegerConsts(
-        IntegerType, [Map](std::string_view Ident, std::int32_t& Int) { return IdentToInt(Ident, Int, Map); },
+        IntegerType,
+        [Map](std::string_view Ident, std::int32_t& Int) { return IdentToInt(Ident, Int, Map); },
         [Map](std::int32_t Int, std::string& Ident) { return IntToIdent(Int, Ident, Map); });
 }
 

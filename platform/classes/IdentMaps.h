@@ -28,7 +28,8 @@ bool IntToIdent(std::int32_t Int, std::string& Ident, std::span<const TIdentMapE
 
 // The last registration for a type wins. The table overload keeps a view of Map,
 // which must outlive the registration (a static table).
-void RegisterIntegerConsts(const TTypeInfo* IntegerType, TIdentToInt IdentToInt, TIntToIdent IntToIdent);
+void RegisterIntegerConsts(const TTypeInfo* IntegerType, TIdentToInt IdentToInt,
+                           TIntToIdent IntToIdent);
 void RegisterIntegerConsts(const TTypeInfo* IntegerType, std::span<const TIdentMapEntry> Map);
 void UnRegisterIntegerConsts(const TTypeInfo* IntegerType);
 

@@ -3,11 +3,15 @@
 namespace vcl {
 
 namespace {
-constexpr char LowerAscii(char C) noexcept { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; }
+constexpr char LowerAscii(char C) noexcept {
+    return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C;
+}
 constexpr bool IsLetter(char C) noexcept {
     return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
 }
-constexpr bool IsDigit(char C) noexcept { return C >= '0' && C <= '9'; }
+constexpr bool IsDigit(char C) noexcept {
+    return C >= '0' && C <= '9';
+}
 } // namespace
 
 bool SameIdent(std::string_view A, std::string_view B) noexcept {

@@ -54,15 +54,19 @@ bool HasLineBreak(std::string_view S) {
 // a line that reads back as that key with that value in that section.
 void CheckWritable(const std::string& Section, const std::string& Key, const std::string& Value) {
     if (HasLineBreak(Section))
-        throw EIniFileException(Format("Invalid section name \"%s\": it must be one line", Section));
-    if (Key.empty() || HasLineBreak(Key) || Key.find('=') != std::string::npos || Key.front() == ';')
-        throw EIniFileException(Format(
-            "Invalid key name \"%s\": it must be one line, not empty, without '=' and not begin with ';'", Key));
+        throw EIniFileException(
+            Format("Invalid section name \"%s\": it must be one line", Section));
+    if (Key.empty() || HasLineBreak(Key) || Key.find('=') != std::string::npos ||
+        Key.front() == ';')
+        throw EIniFileException(Format("Invalid key name \"%s\": it must be one line, not empty, "
+                                       "without '=' and not begin with ';'",
+                                       Key));
     if (HasLineBreak(Value))
         throw EIniFileException(Format("Invalid value of key \"%s\": it must be one line", Key));
     if (Key.front() == '[' && !Value.empty() && Value.back() == ']')
-        throw EIniFileException(
-            Format("Invalid key name \"%s\": beginning with '[' it cannot take a value ending with ']'", Key));
+        throw EIniFileException(Format(
+            "Invalid key name \"%s\": beginning with '[' it cannot take a value ending with ']'",
+            Key));
 }
 
 } // namespace

@@ -28,7 +28,9 @@ public:                                                                         
                                             &FDDeclarePublished<Self>);                            \
         return &Meta;                                                                              \
     }                                                                                              \
-    ::vcl::TClass ClassType() const override { return StaticClass(); }                             \
+    ::vcl::TClass ClassType() const override {                                                     \
+        return StaticClass();                                                                      \
+    }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     template <class FDSelf> static ::vcl::TComponent* FDCreate(::vcl::TComponent* AOwner) {        \

@@ -17,12 +17,15 @@ void WriteAll(TStream& Output, const std::string& Bytes) {
 
 // Text is about twice its binary. Reserving is address space only (pages are
 // touched when written), so the estimate is generous and the text never regrows.
-std::size_t TextEstimate(std::size_t BinarySize) { return BinarySize * 3 + 256; }
+std::size_t TextEstimate(std::size_t BinarySize) {
+    return BinarySize * 3 + 256;
+}
 
 void AppendResource(std::string& Out, std::string_view Binary) {
     // Binary starts with the signature; the class name follows it.
     const auto* Component = reinterpret_cast<const std::uint8_t*>(Binary.data()) + 4;
-    AppendResourceHeader(Out, BinaryComponentClassName(Component, Binary.size() - 4), Binary.size());
+    AppendResourceHeader(Out, BinaryComponentClassName(Component, Binary.size() - 4),
+                         Binary.size());
     Out += Binary;
 }
 
@@ -122,9 +125,12 @@ public:
             // One signature, then the components, as one writer writes them.
             FOut.append(Binary.substr(FCount == 1 ? 0 : 4));
             break;
-        case sfResource: AppendResource(FOut, Binary); break;
+        case sfResource:
+            AppendResource(FOut, Binary);
+            break;
         case sfText: {
-            TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Binary.data()), Binary.size());
+            TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Binary.data()),
+                                 Binary.size());
             Reader.ReadSignature();
             ConvertBinaryObjectToText(Reader, FOut, FChunks);
             break;
@@ -175,7 +181,8 @@ void TextObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceOutpu
 
 // Converts the component at Reader's position (its signature already read).
 // Its extent is found by converting it to text, which checks it completely.
-void BinaryObject(TBinaryReader& Reader, const char* Data, TSequenceOutput& Sink, std::string& Scratch) {
+void BinaryObject(TBinaryReader& Reader, const char* Data, TSequenceOutput& Sink,
+                  std::string& Scratch) {
     const std::size_t Start = Reader.Consumed();
     if (Sink.Format() == sfText) {
         ConvertBinaryObjectToText(Reader, Sink.Out(), Sink.Chunks());
@@ -190,7 +197,8 @@ void BinaryObject(TBinaryReader& Reader, const char* Data, TSequenceOutput& Sink
 }
 
 void BinaryObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceOutput& Sink) {
-    TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), BaseOffset);
+    TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(),
+                         BaseOffset);
     Reader.ReadSignature();
     std::string Scratch;
     do {
@@ -200,7 +208,8 @@ void BinaryObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceOut
 }
 
 void ResourceObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceOutput& Sink) {
-    TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), BaseOffset);
+    TBinaryReader Reader(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(),
+                         BaseOffset);
     std::string Scratch;
     do {
         const std::size_t Size = ReadResourceHeader(Reader);
@@ -214,9 +223,15 @@ void ResourceObjects(std::string_view Input, std::int64_t BaseOffset, TSequenceO
 
 void ConvertSequence(std::string_view Input, std::int64_t BaseOffset, TSequenceOutput& Sink) {
     switch (DetectStreamFormat(Input.data(), Input.size())) {
-    case sfText: TextObjects(Input, BaseOffset, Sink); break;
-    case sfBinary: BinaryObjects(Input, BaseOffset, Sink); break;
-    case sfResource: ResourceObjects(Input, BaseOffset, Sink); break;
+    case sfText:
+        TextObjects(Input, BaseOffset, Sink);
+        break;
+    case sfBinary:
+        BinaryObjects(Input, BaseOffset, Sink);
+        break;
+    case sfResource:
+        ResourceObjects(Input, BaseOffset, Sink);
+        break;
     }
 }
 
@@ -248,7 +263,8 @@ std::size_t ConvertObjects(std::string_view Input, TOutputChunks& Chunks, TStrea
 std::size_t ConvertObjects(TStream& Input, TStream& Output, TStreamFormat Format) {
     TStreamBytes In(Input);
     std::string Out;
-    const std::size_t Count = ConvertObjects({In.Data(), In.Size()}, Out, Format, In.StartPosition());
+    const std::size_t Count =
+        ConvertObjects({In.Data(), In.Size()}, Out, Format, In.StartPosition());
     WriteAll(Output, Out);
     In.Consume(In.Size());
     return Count;

@@ -14,11 +14,16 @@ TClass TObject::StaticClass() {
     return &Meta;
 }
 
-const std::string& TObject::ClassName() const { return ClassType()->ClassName(); }
+const std::string& TObject::ClassName() const {
+    return ClassType()->ClassName();
+}
 
-bool TObject::InheritsFrom(TClass AClass) const { return ClassType()->InheritsFrom(AClass); }
+bool TObject::InheritsFrom(TClass AClass) const {
+    return ClassType()->InheritsFrom(AClass);
+}
 
-TMetaClass::TMetaClass(std::string_view Name, TClass Parent, TCreateFunc Create, TDeclareFunc Declare)
+TMetaClass::TMetaClass(std::string_view Name, TClass Parent, TCreateFunc Create,
+                       TDeclareFunc Declare)
     : FName(Name), FParent(Parent), FCreate(Create) {
     if (Declare != nullptr) Declare(*this);
     BuildPropList();
@@ -67,8 +72,10 @@ void TMetaClass::BuildPropList() {
         auto Same = std::find_if(FPropList.begin(), FPropList.end(), [&](const TPropInfo* Other) {
             return SameIdent(Other->Name(), Prop->Name());
         });
-        if (Same != FPropList.end()) *Same = Prop.get();
-        else FPropList.push_back(Prop.get());
+        if (Same != FPropList.end())
+            *Same = Prop.get();
+        else
+            FPropList.push_back(Prop.get());
     }
 }
 

@@ -16,31 +16,42 @@ enum : std::uint8_t { ccOther, ccBlank, ccIdentStart, ccDigit, ccQuote };
 struct TCharClasses {
     std::uint8_t Class[256] = {};
     constexpr TCharClasses() {
-        for (int C = 1; C <= ' '; ++C) Class[C] = ccBlank;
-        for (int C = 'A'; C <= 'Z'; ++C) Class[C] = ccIdentStart;
-        for (int C = 'a'; C <= 'z'; ++C) Class[C] = ccIdentStart;
-        for (int C = 0x80; C <= 0xFF; ++C) Class[C] = ccIdentStart; // UTF-8 identifiers
+        for (int C = 1; C <= ' '; ++C)
+            Class[C] = ccBlank;
+        for (int C = 'A'; C <= 'Z'; ++C)
+            Class[C] = ccIdentStart;
+        for (int C = 'a'; C <= 'z'; ++C)
+            Class[C] = ccIdentStart;
+        for (int C = 0x80; C <= 0xFF; ++C)
+            Class[C] = ccIdentStart; // UTF-8 identifiers
         Class[static_cast<int>('_')] = ccIdentStart;
-        for (int C = '0'; C <= '9'; ++C) Class[C] = ccDigit;
+        for (int C = '0'; C <= '9'; ++C)
+            Class[C] = ccDigit;
         Class[static_cast<int>('\'')] = ccQuote;
         Class[static_cast<int>('#')] = ccQuote;
     }
 };
 constexpr TCharClasses CharClasses;
 
-inline std::uint8_t ClassOf(char C) { return CharClasses.Class[static_cast<std::uint8_t>(C)]; }
+inline std::uint8_t ClassOf(char C) {
+    return CharClasses.Class[static_cast<std::uint8_t>(C)];
+}
 inline bool IsIdentChar(char C) {
     const std::uint8_t K = ClassOf(C);
     return K == ccIdentStart || K == ccDigit;
 }
-inline bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+inline bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
 inline int HexValue(char C) {
     if (C >= '0' && C <= '9') return C - '0';
     if (C >= 'A' && C <= 'F') return C - 'A' + 10;
     if (C >= 'a' && C <= 'f') return C - 'a' + 10;
     return -1;
 }
-inline char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; }
+inline char Lower(char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C;
+}
 
 bool SameText(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
@@ -92,7 +103,8 @@ char TParser::NextToken() {
             if (NotSpace != 0) {
                 // The first byte in memory that is not a space.
                 P += (std::endian::native == std::endian::little ? std::countr_zero(NotSpace)
-                                                                 : std::countl_zero(NotSpace)) >> 3;
+                                                                 : std::countl_zero(NotSpace)) >>
+                     3;
                 break;
             }
             P += 8;
@@ -118,7 +130,8 @@ char TParser::NextToken() {
     switch (ClassOf(*P)) {
     case ccIdentStart:
         ++P;
-        while (P < End && IsIdentChar(*P)) ++P;
+        while (P < End && IsIdentChar(*P))
+            ++P;
         FP = FTokenEnd = P;
         return FToken = toSymbol;
     case ccDigit:
@@ -131,7 +144,8 @@ char TParser::NextToken() {
         break;
     }
     const char C = *P;
-    if ((C == '-' && P + 1 < End && IsDigit(P[1])) || (C == '$' && P + 1 < End && HexValue(P[1]) >= 0)) {
+    if ((C == '-' && P + 1 < End && IsDigit(P[1])) ||
+        (C == '$' && P + 1 < End && HexValue(P[1]) >= 0)) {
         ScanNumber();
         return FToken;
     }
@@ -147,7 +161,8 @@ void TParser::ScanNumber() {
         ++P;
         std::uint64_t Value = 0;
         int Digits = 0;
-        for (int H; P < FEnd && (H = HexValue(*P)) >= 0; ++P, ++Digits) Value = Value << 4 | static_cast<unsigned>(H);
+        for (int H; P < FEnd && (H = HexValue(*P)) >= 0; ++P, ++Digits)
+            Value = Value << 4 | static_cast<unsigned>(H);
         FIntOverflow = Digits > 16;
         FIntValue = static_cast<std::int64_t>(Value);
         FP = FTokenEnd = P;
@@ -165,14 +180,16 @@ void TParser::ScanNumber() {
     bool IsFloat = false;
     if (P + 1 < FEnd && *P == '.' && IsDigit(P[1])) {
         IsFloat = true;
-        for (++P; P < FEnd && IsDigit(*P);) ++P;
+        for (++P; P < FEnd && IsDigit(*P);)
+            ++P;
     }
     if (P < FEnd && (*P == 'e' || *P == 'E')) {
         const char* Q = P + 1;
         if (Q < FEnd && (*Q == '+' || *Q == '-')) ++Q;
         if (Q < FEnd && IsDigit(*Q)) {
             IsFloat = true;
-            for (P = Q; P < FEnd && IsDigit(*P);) ++P;
+            for (P = Q; P < FEnd && IsDigit(*P);)
+                ++P;
         }
     }
     if (IsFloat) {
@@ -190,7 +207,8 @@ void TParser::ScanNumber() {
     }
     const std::uint64_t Limit = Negative ? 0x8000000000000000ull : 0x7FFFFFFFFFFFFFFFull;
     if (Magnitude > Limit) FIntOverflow = true;
-    FIntValue = Negative ? static_cast<std::int64_t>(0 - Magnitude) : static_cast<std::int64_t>(Magnitude);
+    FIntValue =
+        Negative ? static_cast<std::int64_t>(0 - Magnitude) : static_cast<std::int64_t>(Magnitude);
     FP = FTokenEnd = P;
     FToken = toInteger;
 }
@@ -208,7 +226,8 @@ void TParser::ScanString() {
             ++P;
             for (;;) {
                 const char* Q = P;
-                while (Q < FEnd && *Q != '\'' && *Q != '\n' && *Q != '\r') ++Q;
+                while (Q < FEnd && *Q != '\'' && *Q != '\n' && *Q != '\r')
+                    ++Q;
                 if (Q == FEnd || *Q != '\'') ErrorAt("Unterminated string", Part);
                 if (!Wide) FNarrow.append(P, Q);
                 P = Q + 1;
@@ -257,7 +276,8 @@ void TParser::DecodeWideString() {
             Run.clear();
             ++P;
             for (;;) {
-                const char* Q = static_cast<const char*>(std::memchr(P, '\'', static_cast<std::size_t>(FTokenEnd - P)));
+                const char* Q = static_cast<const char*>(
+                    std::memchr(P, '\'', static_cast<std::size_t>(FTokenEnd - P)));
                 Run.append(P, Q);
                 P = Q + 1;
                 if (P < FTokenEnd && *P == '\'') {
@@ -272,9 +292,11 @@ void TParser::DecodeWideString() {
             ++P;
             std::uint32_t Value = 0;
             if (*P == '$') {
-                for (++P; P < FTokenEnd && HexValue(*P) >= 0; ++P) Value = Value << 4 | static_cast<unsigned>(HexValue(*P));
+                for (++P; P < FTokenEnd && HexValue(*P) >= 0; ++P)
+                    Value = Value << 4 | static_cast<unsigned>(HexValue(*P));
             } else {
-                for (; P < FTokenEnd && IsDigit(*P); ++P) Value = Value * 10 + static_cast<unsigned>(*P - '0');
+                for (; P < FTokenEnd && IsDigit(*P); ++P)
+                    Value = Value * 10 + static_cast<unsigned>(*P - '0');
             }
             FWide.push_back(static_cast<char16_t>(Value));
         }
@@ -329,25 +351,35 @@ std::string_view TParser::TokenComponentIdentView() {
     while (P < FEnd && *P == '.') {
         ++P;
         if (P == FEnd || ClassOf(*P) != ccIdentStart) ErrorAt("Identifier expected", P);
-        while (P < FEnd && IsIdentChar(*P)) ++P;
+        while (P < FEnd && IsIdentChar(*P))
+            ++P;
     }
     FP = FTokenEnd = P;
     return TokenView();
 }
 
-std::string TParser::TokenComponentIdent() { return std::string(TokenComponentIdentView()); }
+std::string TParser::TokenComponentIdent() {
+    return std::string(TokenComponentIdentView());
+}
 
-void TParser::CheckTokenSymbolFailed(std::string_view S) const { Error("'" + std::string(S) + "' expected"); }
+void TParser::CheckTokenSymbolFailed(std::string_view S) const {
+    Error("'" + std::string(S) + "' expected");
+}
 
 void TParser::CheckTokenFailed(char T) const {
     switch (T) {
-    case toSymbol: Error("Identifier expected");
+    case toSymbol:
+        Error("Identifier expected");
     case toString:
-    case toWString: Error("String expected");
+    case toWString:
+        Error("String expected");
     case toInteger:
-    case toFloat: Error("Number expected");
-    case toEOF: Error("End of text expected");
-    default: Error(std::string("'") + T + "' expected");
+    case toFloat:
+        Error("Number expected");
+    case toEOF:
+        Error("End of text expected");
+    default:
+        Error(std::string("'") + T + "' expected");
     }
 }
 

@@ -11,8 +11,8 @@
 // Errors raise ETextParseError, an EParserError whose message is the class
 // library's ("Identifier expected on line 3") with the column added.
 
-#include "rtl/Exceptions.h"
 #include "classes/FormTextInput.h"
+#include "rtl/Exceptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,7 +80,8 @@ public:
     char FloatType() const { return FFloatType; }
     bool TokenSymbolIs(std::string_view S) const {
         // Inline: the converters ask this several times per line.
-        if (FToken != toSymbol || static_cast<std::size_t>(FTokenEnd - FTokenStart) != S.size()) return false;
+        if (FToken != toSymbol || static_cast<std::size_t>(FTokenEnd - FTokenStart) != S.size())
+            return false;
         // Folding by one bit tells most non-matches apart; a match is confirmed exactly.
         for (std::size_t I = 0; I < S.size(); ++I)
             if ((FTokenStart[I] | 0x20) != (S[I] | 0x20)) return false;

@@ -7,7 +7,9 @@ void TPersistent::Assign(TPersistent* Source) {
     Source->AssignTo(this);
 }
 
-void TPersistent::AssignTo(TPersistent* Dest) { Dest->AssignError(this); }
+void TPersistent::AssignTo(TPersistent* Dest) {
+    Dest->AssignError(this);
+}
 
 void TPersistent::AssignError(const TPersistent* Source) const {
     const std::string SourceName = Source != nullptr ? Source->ClassName() : std::string("nil");
@@ -16,7 +18,9 @@ void TPersistent::AssignError(const TPersistent* Source) const {
 
 void TPersistent::DefineProperties(TFiler*) {}
 
-TPersistent* TPersistent::GetOwner() const { return nullptr; }
+TPersistent* TPersistent::GetOwner() const {
+    return nullptr;
+}
 
 std::string TPersistent::GetNamePath() const {
     std::string Path = ClassName();

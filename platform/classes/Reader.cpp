@@ -16,7 +16,9 @@ namespace vcl {
 
 namespace {
 
-bool IsSmallInteger(TValueType Tag) { return Tag == vaInt8 || Tag == vaInt16 || Tag == vaInt32; }
+bool IsSmallInteger(TValueType Tag) {
+    return Tag == vaInt8 || Tag == vaInt16 || Tag == vaInt32;
+}
 
 } // namespace
 
@@ -130,7 +132,8 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
     return Result;
 }
 
-void TReader::ReadComponents(TComponent* AOwner, TComponent* AParent, const TReadComponentsProc& Proc) {
+void TReader::ReadComponents(TComponent* AOwner, TComponent* AParent,
+                             const TReadComponentsProc& Proc) {
     SetRoot(AOwner);
     FOwner = AOwner;
     FParent = AParent;
@@ -189,7 +192,8 @@ TComponent* TReader::ReadComponentBody(TComponent* Component) {
         StateOf(Result).Include(csReading);
         ReadState(Result);
         StateOf(Result).Exclude(csReading);
-        if ((Flags & ffChildPos) != 0 && FParent != nullptr) FParent->SetChildOrder(Result, ChildPos);
+        if ((Flags & ffChildPos) != 0 && FParent != nullptr)
+            FParent->SetChildOrder(Result, ChildPos);
         FTracker->AddLoaded(Result);
     } catch (...) {
         if (Created) delete Result;
@@ -243,7 +247,8 @@ void TReader::ReadState(TComponent* Component) {
 void TReader::ReadData(TComponent* Instance) {
     TRestore<TComponent*> KeepComponent(FComponent);
     FComponent = Instance;
-    while (!EndOfList()) ReadProperty(Instance);
+    while (!EndOfList())
+        ReadProperty(Instance);
     ReadListEnd();
 
     TRestore<TComponent*> KeepParent(FParent);
@@ -251,7 +256,8 @@ void TReader::ReadData(TComponent* Instance) {
     FParent = Instance->GetChildParent();
     FOwner = Instance->GetChildOwner();
     if (FOwner == nullptr) FOwner = FRoot;
-    while (!EndOfList()) ReadComponentBody(nullptr);
+    while (!EndOfList())
+        ReadComponentBody(nullptr);
     ReadListEnd();
 }
 
@@ -272,13 +278,15 @@ void TReader::SkipComponentBody() {
         SkipValue();
     }
     ReadListEnd();
-    while (!EndOfList()) SkipComponent();
+    while (!EndOfList())
+        SkipComponent();
     ReadListEnd();
 }
 
 void TReader::FinishReading() {
     TReadTracker::TFixup Fixup;
-    while (FTracker->TakeFixup(Fixup)) FixupReference(Fixup);
+    while (FTracker->TakeFixup(Fixup))
+        FixupReference(Fixup);
     TComponent* Component;
     while (FTracker->TakeLoaded(Component)) {
         StateOf(Component).Exclude(csReading);
@@ -334,9 +342,12 @@ TComponent* TReader::FindReference(TComponent* LookupRoot, const std::string& Na
     }
     const std::string First = Name.substr(0, Dot);
     TComponent* Base = nullptr;
-    if (SameIdent(LookupRoot->Name(), First)) Base = LookupRoot;
-    else if (TComponent* Found = LookupRoot->FindComponent(First)) Base = Found;
-    else if (LookupRoot->Owner() != nullptr) Base = LookupRoot->Owner()->FindComponent(First);
+    if (SameIdent(LookupRoot->Name(), First))
+        Base = LookupRoot;
+    else if (TComponent* Found = LookupRoot->FindComponent(First))
+        Base = Found;
+    else if (LookupRoot->Owner() != nullptr)
+        Base = LookupRoot->Owner()->FindComponent(First);
     std::string Rest = Name.substr(Dot + 1);
     while (Base != nullptr && !Rest.empty()) {
         const auto Next = Rest.find('.');
@@ -418,7 +429,8 @@ void TReader::DefineProperty(const std::string& Name, TReaderProc ReadData, TWri
     if (Position() != End) throw EReadError("Invalid property value (" + Name + " read wrongly)");
 }
 
-void TReader::DefineBinaryProperty(const std::string& Name, TStreamProc ReadData, TStreamProc, bool) {
+void TReader::DefineBinaryProperty(const std::string& Name, TStreamProc ReadData, TStreamProc,
+                                   bool) {
     if (FDefinedFound || !ReadData || !SameIdent(Name, FPropName)) return;
     FDefinedFound = true;
     TMemoryStream Data;
@@ -429,28 +441,52 @@ void TReader::DefineBinaryProperty(const std::string& Name, TStreamProc ReadData
 
 void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop) {
     switch (Prop->Kind()) {
-    case tkClass: ReadClassProp(Instance, Prop); return;
-    case tkMethod: ReadMethodProp(Instance, Prop); return;
-    default: break;
+    case tkClass:
+        ReadClassProp(Instance, Prop);
+        return;
+    case tkMethod:
+        ReadMethodProp(Instance, Prop);
+        return;
+    default:
+        break;
     }
     if (!Prop->IsWritable()) throw EReadError("Property " + Prop->Name() + " is read-only");
     const TTypeInfo* Type = Prop->PropType();
     switch (Prop->Kind()) {
-    case tkInteger: ReadIntegerProp(Instance, Prop); return;
-    case tkChar: SetOrdProp(Instance, Prop, static_cast<unsigned char>(ReadChar())); return;
-    case tkWChar: SetOrdProp(Instance, Prop, ReadWideChar()); return;
+    case tkInteger:
+        ReadIntegerProp(Instance, Prop);
+        return;
+    case tkChar:
+        SetOrdProp(Instance, Prop, static_cast<unsigned char>(ReadChar()));
+        return;
+    case tkWChar:
+        SetOrdProp(Instance, Prop, ReadWideChar());
+        return;
     case tkEnumeration: {
         const int Value = GetEnumValue(Type, ReadIdent());
         if (Value < 0) PropValueError();
         SetOrdProp(Instance, Prop, Value);
         return;
     }
-    case tkBool: SetOrdProp(Instance, Prop, ReadBoolean() ? 1 : 0); return;
-    case tkSet: SetOrdProp(Instance, Prop, ReadSetValue(Type)); return;
-    case tkInt64: SetInt64Prop(Instance, Prop, ReadInt64()); return;
-    case tkFloat: SetFloatProp(Instance, Prop, ReadFloat()); return;
-    case tkLString: case tkWString: case tkUString: SetStrProp(Instance, Prop, ReadString()); return;
-    default: PropValueError();
+    case tkBool:
+        SetOrdProp(Instance, Prop, ReadBoolean() ? 1 : 0);
+        return;
+    case tkSet:
+        SetOrdProp(Instance, Prop, ReadSetValue(Type));
+        return;
+    case tkInt64:
+        SetInt64Prop(Instance, Prop, ReadInt64());
+        return;
+    case tkFloat:
+        SetFloatProp(Instance, Prop, ReadFloat());
+        return;
+    case tkLString:
+    case tkWString:
+    case tkUString:
+        SetStrProp(Instance, Prop, ReadString());
+        return;
+    default:
+        PropValueError();
     }
 }
 
@@ -469,7 +505,8 @@ void TReader::ReadIntegerProp(TPersistent* Instance, const TPropInfo* Prop) {
         Value = ReadInt64();
     }
     if (Type->OrdType() == otULong) {
-        if (Value < std::numeric_limits<std::int32_t>::min() || Value > std::numeric_limits<std::uint32_t>::max())
+        if (Value < std::numeric_limits<std::int32_t>::min() ||
+            Value > std::numeric_limits<std::uint32_t>::max())
             PropValueError();
         Value = static_cast<std::uint32_t>(Value);
     } else if (Value < Type->MinValue() || Value > Type->MaxValue()) {
@@ -523,7 +560,8 @@ void TReader::ReadMethodProp(TPersistent* Instance, const TPropInfo* Prop) {
     const std::string Name = ReadIdent();
     const TMethod Method = FindMethod(FLookupRoot, Name);
     if (!MethodFitsProp(Prop, Method))
-        throw EReadError("Invalid property value (method " + Name + " does not fit " + Prop->Name() + ")");
+        throw EReadError("Invalid property value (method " + Name + " does not fit " +
+                         Prop->Name() + ")");
     SetMethodProp(Instance, Prop, Method);
 }
 
@@ -538,7 +576,8 @@ void TReader::ReadCollection(TCollection* Collection) {
             if (IsSmallInteger(NextValue())) ReadInteger(); // an item's index, from older writers
             TCollectionItem* Item = Collection->Add();
             ReadListBegin();
-            while (!EndOfList()) ReadProperty(Item);
+            while (!EndOfList())
+                ReadProperty(Item);
             ReadListEnd();
         }
         ReadListEnd();

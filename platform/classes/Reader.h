@@ -47,7 +47,8 @@ class TReader;
 using TReaderError = TEvent<void(TReader* Reader, const std::string& Message, bool& Handled)>;
 // Method starts as the root's published method of that name (Code null when
 // there is none) and Error as whether it is missing; a handler may supply one.
-using TFindMethodEvent = TEvent<void(TReader* Reader, const std::string& MethodName, TMethod& Method, bool& Error)>;
+using TFindMethodEvent =
+    TEvent<void(TReader* Reader, const std::string& MethodName, TMethod& Method, bool& Error)>;
 // Name starts as the stream's name; the component gets what the handler leaves.
 using TSetNameEvent = TEvent<void(TReader* Reader, TComponent* Component, std::string& Name)>;
 using TReadComponentsProc = std::function<void(TComponent* Component)>;
@@ -117,19 +118,19 @@ public:
     bool EndOfList();
     void ReadListBegin();
     void ReadListEnd();
-    std::int32_t ReadInteger();          // any integer tag whose value fits 32 bits
-    std::int64_t ReadInt64();            // any integer tag
+    std::int32_t ReadInteger(); // any integer tag whose value fits 32 bits
+    std::int64_t ReadInt64();   // any integer tag
     bool ReadBoolean();
     char ReadChar();
     char16_t ReadWideChar();
-    long double ReadFloat();             // extended, single, currency, date or an integer
+    long double ReadFloat(); // extended, single, currency, date or an integer
     float ReadSingle();
     double ReadCurrency();
     double ReadDate();
-    std::string ReadString();            // any string tag, as UTF-8
+    std::string ReadString(); // any string tag, as UTF-8
     std::u16string ReadWideString();
-    std::string ReadIdent();             // an identifier, False, True, nil or Null
-    std::string ReadStr();               // a length-prefixed name
+    std::string ReadIdent(); // an identifier, False, True, nil or Null
+    std::string ReadStr();   // a length-prefixed name
     // The items of a collection value whose tag (vaCollection) was read.
     void ReadCollection(TCollection* Collection);
     void ReadPrefix(std::uint8_t& Flags, std::int32_t& ChildPos);
@@ -181,16 +182,16 @@ private:
     void EnterNesting();
 
     std::vector<std::uint8_t> FBuf;
-    std::size_t FPos = 0;        // next byte in FBuf
-    std::size_t FEnd = 0;        // end of the valid bytes in FBuf
-    std::int64_t FBufStart = 0;  // stream position of FBuf[0]
+    std::size_t FPos = 0;       // next byte in FBuf
+    std::size_t FEnd = 0;       // end of the valid bytes in FBuf
+    std::int64_t FBufStart = 0; // stream position of FBuf[0]
 
     TComponent* FOwner = nullptr;
     TComponent* FParent = nullptr;
-    std::string FPropName;       // the defined property being looked for
-    bool FDefinedFound = false;  // and whether a DefineProperty took it
-    TComponent* FComponent = nullptr;  // the component whose properties are read
-    bool FPropagating = false;   // an error declined by Error is on its way out
+    std::string FPropName;            // the defined property being looked for
+    bool FDefinedFound = false;       // and whether a DefineProperty took it
+    TComponent* FComponent = nullptr; // the component whose properties are read
+    bool FPropagating = false;        // an error declined by Error is on its way out
     std::unique_ptr<TReadTracker> FTracker;
 
     TReaderError FOnError;

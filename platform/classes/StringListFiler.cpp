@@ -16,7 +16,8 @@ void ReadStrings(TStrings& Strings, TReader& Reader) {
     Strings.BeginUpdate();
     try {
         Strings.Clear();
-        while (!Reader.EndOfList()) Strings.Add(Reader.ReadString());
+        while (!Reader.EndOfList())
+            Strings.Add(Reader.ReadString());
     } catch (...) {
         Strings.EndUpdate();
         throw;
@@ -27,7 +28,8 @@ void ReadStrings(TStrings& Strings, TReader& Reader) {
 
 void WriteStrings(const TStrings& Strings, TWriter& Writer) {
     Writer.WriteListBegin();
-    for (int I = 0; I < Strings.Count(); ++I) Writer.WriteString(Strings.Strings(I));
+    for (int I = 0; I < Strings.Count(); ++I)
+        Writer.WriteString(Strings.Strings(I));
     Writer.WriteListEnd();
 }
 

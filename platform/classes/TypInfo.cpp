@@ -8,7 +8,8 @@ namespace {
 
 const TPropInfo* Require(TObject* Instance, std::string_view PropName) {
     const TPropInfo* Prop = GetPropInfo(Instance, PropName);
-    if (Prop == nullptr) throw EPropertyError("Property " + std::string(PropName) + " does not exist");
+    if (Prop == nullptr)
+        throw EPropertyError("Property " + std::string(PropName) + " does not exist");
     return Prop;
 }
 
@@ -17,12 +18,16 @@ const TPropInfo* Require(TObject* Instance, std::string_view PropName) {
 }
 
 std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
-    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
+        Text.remove_prefix(1);
+    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t'))
+        Text.remove_suffix(1);
     return Text;
 }
 
-bool IsEnumLike(TTypeKind Kind) { return Kind == tkEnumeration || Kind == tkBool; }
+bool IsEnumLike(TTypeKind Kind) {
+    return Kind == tkEnumeration || Kind == tkBool;
+}
 
 } // namespace
 
@@ -50,25 +55,39 @@ TTypeKind PropType(const TObject* Instance, std::string_view PropName) {
     return Require(const_cast<TObject*>(Instance), PropName)->Kind();
 }
 
-bool IsStoredProp(TObject* Instance, const TPropInfo* Prop) { return Prop->IsStored(Instance); }
+bool IsStoredProp(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->IsStored(Instance);
+}
 
 bool IsDefaultPropValue(TObject* Instance, const TPropInfo* Prop) {
     switch (Prop->Kind()) {
-    case tkInteger: case tkChar: case tkWChar: case tkEnumeration: case tkBool: case tkSet:
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkBool:
+    case tkSet:
     case tkInt64:
         return Prop->HasDefault() && Prop->Accessor().GetOrd(Instance) == Prop->Default();
     case tkFloat:
         return Prop->PropType()->FloatType() != ftCurr && Prop->Accessor().GetFloat(Instance) == 0;
-    case tkLString: case tkWString: case tkUString:
+    case tkLString:
+    case tkWString:
+    case tkUString:
         return Prop->Accessor().GetStr(Instance).empty();
-    case tkClass: return Prop->Accessor().GetObject(Instance) == nullptr;
-    case tkMethod: return !Prop->Accessor().GetMethod(Instance);
-    case tkUnknown: break;
+    case tkClass:
+        return Prop->Accessor().GetObject(Instance) == nullptr;
+    case tkMethod:
+        return !Prop->Accessor().GetMethod(Instance);
+    case tkUnknown:
+        break;
     }
     return false;
 }
 
-std::int64_t GetOrdProp(TObject* Instance, const TPropInfo* Prop) { return Prop->Accessor().GetOrd(Instance); }
+std::int64_t GetOrdProp(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->Accessor().GetOrd(Instance);
+}
 std::int64_t GetOrdProp(TObject* Instance, std::string_view PropName) {
     return GetOrdProp(Instance, Require(Instance, PropName));
 }
@@ -111,7 +130,9 @@ void SetSetProp(TObject* Instance, std::string_view PropName, std::string_view V
     SetSetProp(Instance, Require(Instance, PropName), Value);
 }
 
-std::string GetStrProp(TObject* Instance, const TPropInfo* Prop) { return Prop->Accessor().GetStr(Instance); }
+std::string GetStrProp(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->Accessor().GetStr(Instance);
+}
 std::string GetStrProp(TObject* Instance, std::string_view PropName) {
     return GetStrProp(Instance, Require(Instance, PropName));
 }
@@ -122,7 +143,9 @@ void SetStrProp(TObject* Instance, std::string_view PropName, const std::string&
     SetStrProp(Instance, Require(Instance, PropName), Value);
 }
 
-long double GetFloatProp(TObject* Instance, const TPropInfo* Prop) { return Prop->Accessor().GetFloat(Instance); }
+long double GetFloatProp(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->Accessor().GetFloat(Instance);
+}
 long double GetFloatProp(TObject* Instance, std::string_view PropName) {
     return GetFloatProp(Instance, Require(Instance, PropName));
 }
@@ -133,7 +156,9 @@ void SetFloatProp(TObject* Instance, std::string_view PropName, long double Valu
     SetFloatProp(Instance, Require(Instance, PropName), Value);
 }
 
-std::int64_t GetInt64Prop(TObject* Instance, const TPropInfo* Prop) { return Prop->Accessor().GetOrd(Instance); }
+std::int64_t GetInt64Prop(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->Accessor().GetOrd(Instance);
+}
 std::int64_t GetInt64Prop(TObject* Instance, std::string_view PropName) {
     return GetInt64Prop(Instance, Require(Instance, PropName));
 }
@@ -144,7 +169,9 @@ void SetInt64Prop(TObject* Instance, std::string_view PropName, std::int64_t Val
     SetInt64Prop(Instance, Require(Instance, PropName), Value);
 }
 
-TObject* GetObjectProp(TObject* Instance, const TPropInfo* Prop) { return Prop->Accessor().GetObject(Instance); }
+TObject* GetObjectProp(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->Accessor().GetObject(Instance);
+}
 TObject* GetObjectProp(TObject* Instance, std::string_view PropName) {
     return GetObjectProp(Instance, Require(Instance, PropName));
 }
@@ -155,7 +182,9 @@ void SetObjectProp(TObject* Instance, std::string_view PropName, TObject* Value)
     SetObjectProp(Instance, Require(Instance, PropName), Value);
 }
 
-TMethod GetMethodProp(TObject* Instance, const TPropInfo* Prop) { return Prop->Accessor().GetMethod(Instance); }
+TMethod GetMethodProp(TObject* Instance, const TPropInfo* Prop) {
+    return Prop->Accessor().GetMethod(Instance);
+}
 TMethod GetMethodProp(TObject* Instance, std::string_view PropName) {
     return GetMethodProp(Instance, Require(Instance, PropName));
 }
@@ -179,7 +208,9 @@ const TPublishedMethod* FindMethod(const TObject* Instance, std::string_view Met
     return Instance != nullptr ? FindMethod(Instance->ClassType(), MethodName) : nullptr;
 }
 
-std::string MethodName(TMethod Method) { return Method.Code != nullptr ? Method.Code->Name() : std::string(); }
+std::string MethodName(TMethod Method) {
+    return Method.Code != nullptr ? Method.Code->Name() : std::string();
+}
 
 std::string GetEnumName(const TTypeInfo* TypeInfo, std::int64_t Value) {
     const auto& Names = TypeInfo->EnumNames();
@@ -217,7 +248,8 @@ std::int64_t StringToSet(const TTypeInfo* SetType, std::string_view Value) {
         const auto Comma = Text.find(',');
         const std::string_view Element = Trim(Text.substr(0, Comma));
         const int Ord = GetEnumValue(SetType->CompType(), Element);
-        if (Ord < 0 || Ord >= 64) throw EPropertyConvertError("Invalid property element: " + std::string(Element));
+        if (Ord < 0 || Ord >= 64)
+            throw EPropertyConvertError("Invalid property element: " + std::string(Element));
         Bits |= std::uint64_t{1} << Ord;
         if (Comma == std::string_view::npos) break;
         Text.remove_prefix(Comma + 1);

@@ -12,7 +12,8 @@ std::vector<std::string> SplitIdentifiers(std::string_view List) {
     while (!List.empty()) {
         const auto Comma = List.find(',');
         std::string_view Item = List.substr(0, Comma);
-        while (!Item.empty() && (Item.front() == ' ' || Item.front() == '\t' || Item.front() == '\n'))
+        while (!Item.empty() &&
+               (Item.front() == ' ' || Item.front() == '\t' || Item.front() == '\n'))
             Item.remove_prefix(1);
         while (!Item.empty() && (Item.back() == ' ' || Item.back() == '\t' || Item.back() == '\n'))
             Item.remove_suffix(1);
@@ -27,22 +28,35 @@ enum class TCarrier { Ordinal, Int64, Float, String, Object, Method, None };
 
 TCarrier CarrierOf(TTypeKind Kind) {
     switch (Kind) {
-    case tkInteger: case tkChar: case tkWChar: case tkEnumeration: case tkBool: case tkSet:
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkBool:
+    case tkSet:
         return TCarrier::Ordinal;
-    case tkInt64: return TCarrier::Int64;
-    case tkFloat: return TCarrier::Float;
-    case tkLString: case tkWString: case tkUString: return TCarrier::String;
-    case tkClass: return TCarrier::Object;
-    case tkMethod: return TCarrier::Method;
-    case tkUnknown: break;
+    case tkInt64:
+        return TCarrier::Int64;
+    case tkFloat:
+        return TCarrier::Float;
+    case tkLString:
+    case tkWString:
+    case tkUString:
+        return TCarrier::String;
+    case tkClass:
+        return TCarrier::Object;
+    case tkMethod:
+        return TCarrier::Method;
+    case tkUnknown:
+        break;
     }
     return TCarrier::None;
 }
 
 } // namespace
 
-TTypeInfo TTypeInfo::Ordinal(TTypeKind Kind, std::string Name, TOrdType OrdType, std::int64_t MinValue,
-                             std::int64_t MaxValue) {
+TTypeInfo TTypeInfo::Ordinal(TTypeKind Kind, std::string Name, TOrdType OrdType,
+                             std::int64_t MinValue, std::int64_t MaxValue) {
     TTypeInfo Info(Kind, std::move(Name));
     Info.FOrdType = OrdType;
     Info.FMinValue = MinValue;
@@ -69,7 +83,9 @@ TTypeInfo TTypeInfo::Float(std::string Name, TFloatType FloatType) {
     return Info;
 }
 
-TTypeInfo TTypeInfo::String(TTypeKind Kind, std::string Name) { return TTypeInfo(Kind, std::move(Name)); }
+TTypeInfo TTypeInfo::String(TTypeKind Kind, std::string Name) {
+    return TTypeInfo(Kind, std::move(Name));
+}
 
 TTypeInfo TTypeInfo::Enumeration(std::string Name, std::string_view Identifiers) {
     return Enumeration(std::move(Name), SplitIdentifiers(Identifiers));
@@ -86,7 +102,9 @@ TTypeInfo TTypeInfo::Enumeration(std::string Name, std::vector<std::string> Iden
 TTypeInfo TTypeInfo::Set(std::string Name, const TTypeInfo* CompType) {
     TTypeInfo Info(tkSet, std::move(Name));
     Info.FCompType = CompType;
-    Info.FOrdType = CompType->EnumCount() <= 8 ? otUByte : CompType->EnumCount() <= 16 ? otUWord : otULong;
+    Info.FOrdType = CompType->EnumCount() <= 8    ? otUByte
+                    : CompType->EnumCount() <= 16 ? otUWord
+                                                  : otULong;
     return Info;
 }
 
@@ -107,7 +125,9 @@ std::string TTypeInfo::Name() const {
     return FName;
 }
 
-bool TTypeInfo::IsOrdinal() const { return CarrierOf(FKind) == TCarrier::Ordinal && FKind != tkSet; }
+bool TTypeInfo::IsOrdinal() const {
+    return CarrierOf(FKind) == TCarrier::Ordinal && FKind != tkSet;
+}
 
 bool SameCarrier(const TTypeInfo* A, const TTypeInfo* B) {
     const TCarrier Carrier = CarrierOf(A->Kind());
@@ -132,7 +152,8 @@ FD_PREDEFINED(TypeInfoShortInt, TTypeInfo::Ordinal(tkInteger, "ShortInt", otSByt
 FD_PREDEFINED(TypeInfoByte, TTypeInfo::Ordinal(tkInteger, "Byte", otUByte, 0, 255))
 FD_PREDEFINED(TypeInfoSmallInt, TTypeInfo::Ordinal(tkInteger, "SmallInt", otSWord, -32768, 32767))
 FD_PREDEFINED(TypeInfoWord, TTypeInfo::Ordinal(tkInteger, "Word", otUWord, 0, 65535))
-FD_PREDEFINED(TypeInfoInteger, TTypeInfo::Ordinal(tkInteger, "Integer", otSLong, INT32_MIN, INT32_MAX))
+FD_PREDEFINED(TypeInfoInteger,
+              TTypeInfo::Ordinal(tkInteger, "Integer", otSLong, INT32_MIN, INT32_MAX))
 FD_PREDEFINED(TypeInfoCardinal, TTypeInfo::Ordinal(tkInteger, "Cardinal", otULong, 0, UINT32_MAX))
 FD_PREDEFINED(TypeInfoInt64, TTypeInfo::Int64("Int64"))
 FD_PREDEFINED(TypeInfoSingle, TTypeInfo::Float("Single", ftSingle))

@@ -22,8 +22,20 @@
 namespace vcl {
 
 enum class TTypeKind : std::uint8_t {
-    tkUnknown, tkInteger, tkChar, tkEnumeration, tkBool, tkFloat, tkSet, tkClass, tkMethod,
-    tkWChar, tkLString, tkWString, tkUString, tkInt64
+    tkUnknown,
+    tkInteger,
+    tkChar,
+    tkEnumeration,
+    tkBool,
+    tkFloat,
+    tkSet,
+    tkClass,
+    tkMethod,
+    tkWChar,
+    tkLString,
+    tkWString,
+    tkUString,
+    tkInt64
 };
 using enum TTypeKind;
 
@@ -131,12 +143,12 @@ const TTypeInfo* TypeInfoUnicodeString();
 namespace Detail {
 
 template <class T> struct TIsSet : std::false_type {};
-template <class E> struct TIsSet<TSet<E>> : std::true_type {
-    using Element = E;
-};
+template <class E> struct TIsSet<TSet<E>> : std::true_type { using Element = E; };
 
 template <class T>
-concept HasTypeInfoOf = requires { { TypeInfoOf(static_cast<T*>(nullptr)) } -> std::convertible_to<const TTypeInfo*>; };
+concept HasTypeInfoOf = requires {
+    { TypeInfoOf(static_cast<T*>(nullptr)) } -> std::convertible_to<const TTypeInfo*>;
+};
 
 template <class E> const TTypeInfo* SetTypeInfo();
 template <class C> const TTypeInfo* ClassTypeInfo();
@@ -144,37 +156,50 @@ template <class Sig> const TTypeInfo* EventTypeInfo();
 
 } // namespace Detail
 
-template <class T> inline constexpr bool IsSupportedPropertyType =
+template <class T>
+inline constexpr bool IsSupportedPropertyType =
     std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_enum_v<T> ||
     Detail::TIsSet<T>::value || IsEvent<T> ||
-    (std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_cv_t<std::remove_pointer_t<T>>>);
+    (std::is_pointer_v<T> &&
+     std::is_base_of_v<TObject, std::remove_cv_t<std::remove_pointer_t<T>>>);
 
 // The type info of a C++ property type. An enumeration must have FD_ENUM's
 // TypeInfoOf (found by argument-dependent lookup); any type may provide its own
 // TypeInfoOf(T*) overload to name itself.
 template <class T> const TTypeInfo* TypeInfo() {
     using U = std::remove_cv_t<T>;
-    if constexpr (Detail::HasTypeInfoOf<U>) return TypeInfoOf(static_cast<U*>(nullptr));
-    else if constexpr (std::is_same_v<U, bool>) return TypeInfoBoolean();
-    else if constexpr (std::is_same_v<U, char>) return TypeInfoChar();
-    else if constexpr (std::is_same_v<U, char16_t>) return TypeInfoWideChar();
+    if constexpr (Detail::HasTypeInfoOf<U>)
+        return TypeInfoOf(static_cast<U*>(nullptr));
+    else if constexpr (std::is_same_v<U, bool>)
+        return TypeInfoBoolean();
+    else if constexpr (std::is_same_v<U, char>)
+        return TypeInfoChar();
+    else if constexpr (std::is_same_v<U, char16_t>)
+        return TypeInfoWideChar();
     else if constexpr (std::is_integral_v<U> && sizeof(U) == 1)
         return std::is_signed_v<U> ? TypeInfoShortInt() : TypeInfoByte();
     else if constexpr (std::is_integral_v<U> && sizeof(U) == 2)
         return std::is_signed_v<U> ? TypeInfoSmallInt() : TypeInfoWord();
     else if constexpr (std::is_integral_v<U> && sizeof(U) == 4)
         return std::is_signed_v<U> ? TypeInfoInteger() : TypeInfoCardinal();
-    else if constexpr (std::is_integral_v<U> && sizeof(U) == 8) return TypeInfoInt64();
-    else if constexpr (std::is_same_v<U, float>) return TypeInfoSingle();
-    else if constexpr (std::is_same_v<U, double>) return TypeInfoDouble();
-    else if constexpr (std::is_same_v<U, long double>) return TypeInfoExtended();
-    else if constexpr (std::is_same_v<U, std::string>) return TypeInfoString();
+    else if constexpr (std::is_integral_v<U> && sizeof(U) == 8)
+        return TypeInfoInt64();
+    else if constexpr (std::is_same_v<U, float>)
+        return TypeInfoSingle();
+    else if constexpr (std::is_same_v<U, double>)
+        return TypeInfoDouble();
+    else if constexpr (std::is_same_v<U, long double>)
+        return TypeInfoExtended();
+    else if constexpr (std::is_same_v<U, std::string>)
+        return TypeInfoString();
     else if constexpr (Detail::TIsSet<U>::value)
         return Detail::SetTypeInfo<typename Detail::TIsSet<U>::Element>();
     else if constexpr (std::is_pointer_v<U>)
         return Detail::ClassTypeInfo<std::remove_cv_t<std::remove_pointer_t<U>>>();
-    else if constexpr (IsEvent<U>) return Detail::EventTypeInfo<typename U::TSignature>();
-    else static_assert(sizeof(U) == 0, "no run-time type information for this type");
+    else if constexpr (IsEvent<U>)
+        return Detail::EventTypeInfo<typename U::TSignature>();
+    else
+        static_assert(sizeof(U) == 0, "no run-time type information for this type");
 }
 
 namespace Detail {

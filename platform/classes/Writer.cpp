@@ -23,7 +23,8 @@ bool IsAscii(std::string_view Text) {
 
 } // namespace
 
-TWriter::TWriter(TStream& Stream, int BufSize) : TFiler(Stream, BufSize), FFlushedPosition(Stream.Position()) {
+TWriter::TWriter(TStream& Stream, int BufSize)
+    : TFiler(Stream, BufSize), FFlushedPosition(Stream.Position()) {
     FBuffer.reserve(std::size_t(FBufSize));
 }
 
@@ -44,23 +45,28 @@ void TWriter::FlushBuffer() {
     FStream->WriteBuffer(Data.data(), std::int64_t(Data.size()));
 }
 
-std::int64_t TWriter::Position() const { return FFlushedPosition + std::int64_t(FBuffer.size()); }
+std::int64_t TWriter::Position() const {
+    return FFlushedPosition + std::int64_t(FBuffer.size());
+}
 
 void TWriter::Buffered() {
     if (FBuffer.size() >= std::size_t(FBufSize)) FlushBuffer();
 }
 
-void TWriter::DefineProperty(const std::string& Name, TReaderProc, TWriterProc WriteData, bool HasData) {
+void TWriter::DefineProperty(const std::string& Name, TReaderProc, TWriterProc WriteData,
+                             bool HasData) {
     if (!HasData || !WriteData) return;
     WritePropName(Name);
     WriteData(this);
 }
 
-void TWriter::DefineBinaryProperty(const std::string& Name, TStreamProc, TStreamProc WriteData, bool HasData) {
+void TWriter::DefineBinaryProperty(const std::string& Name, TStreamProc, TStreamProc WriteData,
+                                   bool HasData) {
     if (!HasData || !WriteData) return;
     TMemoryStream Data;
     WriteData(Data);
-    if (Data.Size() > std::int64_t(UINT32_MAX)) throw EWriteError("Binary property " + Name + " too large");
+    if (Data.Size() > std::int64_t(UINT32_MAX))
+        throw EWriteError("Binary property " + Name + " too large");
     WritePropName(Name);
     TBinaryWriter Out(FBuffer);
     Out.WriteValueType(vaBinary);
@@ -69,7 +75,9 @@ void TWriter::DefineBinaryProperty(const std::string& Name, TStreamProc, TStream
     Buffered();
 }
 
-void TWriter::WriteRootComponent(TComponent* Root) { WriteDescendent(Root, nullptr); }
+void TWriter::WriteRootComponent(TComponent* Root) {
+    WriteDescendent(Root, nullptr);
+}
 
 void TWriter::WriteDescendent(TComponent* Root, TComponent* AAncestor) {
     if (Root == nullptr) throw EWriteError("No root component to write");
@@ -105,7 +113,8 @@ void TWriter::WriteComponent(TComponent* Component) {
 void TWriter::WriteComponentData(TComponent* Component) {
     TComponent* ComponentAncestor = nullptr;
     if (FRootAncestor != nullptr)
-        ComponentAncestor = Component == FRoot ? FRootAncestor : FRootAncestor->FindComponent(Component->Name());
+        ComponentAncestor =
+            Component == FRoot ? FRootAncestor : FRootAncestor->FindComponent(Component->Name());
     TRestore<TPersistent*> KeepAncestor(FAncestor);
     TRestore<TComponent*> KeepRoot(FRoot);
     TRestore<TComponent*> KeepLookupRoot(FLookupRoot);
@@ -150,27 +159,36 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo* Prop) {
         return;
     }
     if (!Prop->IsWritable()) return;
-    if (FAncestor != nullptr ? SameAsAncestor(Instance, Prop) : IsDefaultPropValue(Instance, Prop)) return;
+    if (FAncestor != nullptr ? SameAsAncestor(Instance, Prop) : IsDefaultPropValue(Instance, Prop))
+        return;
     switch (Prop->Kind()) {
     case tkFloat: {
         const long double Value = GetFloatProp(Instance, Prop);
         WritePropName(Prop->Name());
-        if (Prop->PropType()->FloatType() == ftCurr) WriteCurrency(double(Value));
-        else WriteFloat(Value);
+        if (Prop->PropType()->FloatType() == ftCurr)
+            WriteCurrency(double(Value));
+        else
+            WriteFloat(Value);
         return;
     }
-    case tkLString: case tkWString: case tkUString:
+    case tkLString:
+    case tkWString:
+    case tkUString:
         WritePropName(Prop->Name());
         WriteString(GetStrProp(Instance, Prop));
         return;
     case tkMethod: {
         const TMethod Method = GetMethodProp(Instance, Prop);
         WritePropName(Prop->Name());
-        if (Method.Code != nullptr) WriteIdent(Method.Code->Name());
-        else WriteNil();
+        if (Method.Code != nullptr)
+            WriteIdent(Method.Code->Name());
+        else
+            WriteNil();
         return;
     }
-    default: WriteOrdinalProperty(Instance, Prop); return;
+    default:
+        WriteOrdinalProperty(Instance, Prop);
+        return;
     }
 }
 
@@ -181,17 +199,28 @@ void TWriter::WriteOrdinalProperty(TPersistent* Instance, const TPropInfo* Prop)
     switch (Prop->Kind()) {
     case tkInteger: {
         // An unsigned 32-bit value travels as the signed value with its bits.
-        if (Type->OrdType() == otULong) Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(Value));
+        if (Type->OrdType() == otULong)
+            Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(Value));
         std::string Ident;
-        if (TIntToIdent ToIdent = FindIntToIdent(Type); ToIdent && ToIdent(std::int32_t(Value), Ident))
+        if (TIntToIdent ToIdent = FindIntToIdent(Type);
+            ToIdent && ToIdent(std::int32_t(Value), Ident))
             WriteIdent(Ident);
-        else WriteInteger(Value);
+        else
+            WriteInteger(Value);
         return;
     }
-    case tkChar: WriteChar(static_cast<char>(Value)); return;
-    case tkWChar: WriteWideChar(static_cast<char16_t>(Value)); return;
-    case tkEnumeration: WriteIdent(GetEnumName(Type, Value)); return;
-    case tkBool: WriteBoolean(Value != 0); return;
+    case tkChar:
+        WriteChar(static_cast<char>(Value));
+        return;
+    case tkWChar:
+        WriteWideChar(static_cast<char16_t>(Value));
+        return;
+    case tkEnumeration:
+        WriteIdent(GetEnumName(Type, Value));
+        return;
+    case tkBool:
+        WriteBoolean(Value != 0);
+        return;
     case tkSet: {
         TBinaryWriter Out(FBuffer);
         Out.WriteValueType(vaSet);
@@ -203,7 +232,9 @@ void TWriter::WriteOrdinalProperty(TPersistent* Instance, const TPropInfo* Prop)
         Buffered();
         return;
     }
-    default: WriteInteger(Value); return; // tkInt64
+    default:
+        WriteInteger(Value);
+        return; // tkInt64
     }
 }
 
@@ -224,11 +255,14 @@ void TWriter::WriteClassProperty(TPersistent* Instance, const TPropInfo* Prop) {
         if (!Prop->IsWritable()) return;
         const std::string Name = Component != nullptr ? ReferenceName(Component) : std::string();
         const std::string AncestorName =
-            AncestorValue != nullptr ? ReferenceName(dynamic_cast<TComponent*>(AncestorValue)) : std::string();
+            AncestorValue != nullptr ? ReferenceName(dynamic_cast<TComponent*>(AncestorValue))
+                                     : std::string();
         if (Name == AncestorName) return;
         WritePropName(Prop->Name());
-        if (Name.empty()) WriteNil();
-        else WriteIdent(Name);
+        if (Name.empty())
+            WriteNil();
+        else
+            WriteIdent(Name);
         return;
     }
     if (!Prop->IsWritable()) return;
@@ -240,7 +274,8 @@ void TWriter::WriteClassProperty(TPersistent* Instance, const TPropInfo* Prop) {
     }
 }
 
-void TWriter::WriteSubObject(const std::string& Name, TPersistent* Value, TPersistent* AncestorValue) {
+void TWriter::WriteSubObject(const std::string& Name, TPersistent* Value,
+                             TPersistent* AncestorValue) {
     if (FDepth >= MaxFilerDepth) throw EWriteError("Properties nested too deeply to write");
     TRestore<int> KeepDepth(FDepth);
     TRestore<std::string> KeepPath(FPropPath);
@@ -255,13 +290,19 @@ bool TWriter::SameAsAncestor(TPersistent* Instance, const TPropInfo* Prop) const
     const TPropInfo* Other = GetPropInfo(FAncestor, Prop->Name());
     if (Other == nullptr || Other->Kind() != Prop->Kind()) return false;
     switch (Prop->Kind()) {
-    case tkFloat: return GetFloatProp(Instance, Prop) == GetFloatProp(FAncestor, Other);
-    case tkLString: case tkWString: case tkUString:
+    case tkFloat:
+        return GetFloatProp(Instance, Prop) == GetFloatProp(FAncestor, Other);
+    case tkLString:
+    case tkWString:
+    case tkUString:
         return GetStrProp(Instance, Prop) == GetStrProp(FAncestor, Other);
     case tkMethod:
-        return MethodName(GetMethodProp(Instance, Prop)) == MethodName(GetMethodProp(FAncestor, Other));
-    case tkClass: return false;
-    default: return GetOrdProp(Instance, Prop) == GetOrdProp(FAncestor, Other);
+        return MethodName(GetMethodProp(Instance, Prop)) ==
+               MethodName(GetMethodProp(FAncestor, Other));
+    case tkClass:
+        return false;
+    default:
+        return GetOrdProp(Instance, Prop) == GetOrdProp(FAncestor, Other);
     }
 }
 
@@ -277,7 +318,9 @@ std::string TWriter::ReferenceName(const TComponent* Component) const {
     return {};
 }
 
-void TWriter::WritePropName(std::string_view Name) { WriteStr(FPropPath + std::string(Name)); }
+void TWriter::WritePropName(std::string_view Name) {
+    WriteStr(FPropPath + std::string(Name));
+}
 
 void TWriter::WriteStr(std::string_view Value) {
     TBinaryWriter(FBuffer).WriteShortString(Value);
@@ -319,16 +362,21 @@ void TWriter::WriteFloat(long double Value) {
     Buffered();
 }
 
-void TWriter::WriteSingle(float Value) { WriteFloat(Value); }
+void TWriter::WriteSingle(float Value) {
+    WriteFloat(Value);
+}
 
-void TWriter::WriteDate(double Value) { WriteFloat(Value); }
+void TWriter::WriteDate(double Value) {
+    WriteFloat(Value);
+}
 
 // A currency amount is a count of ten-thousandths; the extended value is that
 // count divided by 10000, as the class library converts it.
 void TWriter::WriteCurrency(double Value) {
     constexpr long double Limit = 922337203685477.0L;
     if (std::isfinite(Value) && std::fabs(Value) <= Limit) {
-        const auto Units = static_cast<std::int64_t>(std::llround(static_cast<long double>(Value) * 10000.0L));
+        const auto Units =
+            static_cast<std::int64_t>(std::llround(static_cast<long double>(Value) * 10000.0L));
         WriteFloat(static_cast<long double>(Units) / 10000.0L);
     } else {
         WriteFloat(Value);
@@ -352,11 +400,16 @@ void TWriter::WriteWideString(std::u16string_view Value) {
 
 void TWriter::WriteIdent(std::string_view Ident) {
     TBinaryWriter Out(FBuffer);
-    if (SameIdent(Ident, "False")) Out.WriteValueType(vaFalse);
-    else if (SameIdent(Ident, "True")) Out.WriteValueType(vaTrue);
-    else if (SameIdent(Ident, "nil")) Out.WriteValueType(vaNil);
-    else if (SameIdent(Ident, "Null")) Out.WriteValueType(vaNull);
-    else Out.WriteIdent(Ident);
+    if (SameIdent(Ident, "False"))
+        Out.WriteValueType(vaFalse);
+    else if (SameIdent(Ident, "True"))
+        Out.WriteValueType(vaTrue);
+    else if (SameIdent(Ident, "nil"))
+        Out.WriteValueType(vaNil);
+    else if (SameIdent(Ident, "Null"))
+        Out.WriteValueType(vaNull);
+    else
+        Out.WriteIdent(Ident);
     Buffered();
 }
 

@@ -58,14 +58,14 @@ public:
     // Values, as DefineProperty's WriteData writes them.
     void WriteListBegin();
     void WriteListEnd();
-    void WriteInteger(std::int64_t Value);   // the smallest integer tag that holds it
+    void WriteInteger(std::int64_t Value); // the smallest integer tag that holds it
     void WriteBoolean(bool Value);
-    void WriteChar(char Value);              // a one-byte string
-    void WriteWideChar(char16_t Value);      // a one-unit wide string
-    void WriteFloat(long double Value);      // extended
-    void WriteSingle(float Value);           // written as extended, as the class library does
-    void WriteCurrency(double Value);        // the amount, rounded to 4 decimals, as extended
-    void WriteDate(double Value);            // extended
+    void WriteChar(char Value);         // a one-byte string
+    void WriteWideChar(char16_t Value); // a one-unit wide string
+    void WriteFloat(long double Value); // extended
+    void WriteSingle(float Value);      // written as extended, as the class library does
+    void WriteCurrency(double Value);   // the amount, rounded to 4 decimals, as extended
+    void WriteDate(double Value);       // extended
     // ASCII (and bytes that are not UTF-8) as a narrow string; other UTF-8 as a
     // wide string of UTF-16 code units, so every reader gets the characters.
     void WriteString(std::string_view Value);

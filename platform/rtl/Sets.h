@@ -14,7 +14,8 @@ template <class E> class TSet {
 public:
     constexpr TSet() = default;
     constexpr TSet(std::initializer_list<E> Elements) {
-        for (E Element : Elements) Include(Element);
+        for (E Element : Elements)
+            Include(Element);
     }
     static constexpr TSet FromBits(std::uint64_t Bits) {
         TSet S;

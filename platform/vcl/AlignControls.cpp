@@ -16,11 +16,16 @@ namespace {
 
 bool InsertBefore(const TControl* C1, const TControl* C2, TAlign Align) {
     switch (Align) {
-    case alTop: return C1->Top() < C2->Top();
-    case alBottom: return C1->Top() + C1->Height() >= C2->Top() + C2->Height();
-    case alLeft: return C1->Left() < C2->Left();
-    case alRight: return C1->Left() + C1->Width() >= C2->Left() + C2->Width();
-    default: return false;
+    case alTop:
+        return C1->Top() < C2->Top();
+    case alBottom:
+        return C1->Top() + C1->Height() >= C2->Top() + C2->Height();
+    case alLeft:
+        return C1->Left() < C2->Left();
+    case alRight:
+        return C1->Left() + C1->Width() >= C2->Left() + C2->Width();
+    default:
+        return false;
     }
 }
 
@@ -32,31 +37,40 @@ void DoPosition(TControl* Control, TAlign Align, win::RECT& Rect) {
     int NewLeft = Rect.left;
     int NewTop = Rect.top;
     switch (Align) {
-    case alTop: Rect.top += NewHeight; break;
+    case alTop:
+        Rect.top += NewHeight;
+        break;
     case alBottom:
         Rect.bottom -= NewHeight;
         NewTop = Rect.bottom;
         break;
-    case alLeft: Rect.left += NewWidth; break;
+    case alLeft:
+        Rect.left += NewWidth;
+        break;
     case alRight:
         Rect.right -= NewWidth;
         NewLeft = Rect.right;
         break;
-    default: break;
+    default:
+        break;
     }
     Control->SetBounds(NewLeft, NewTop, NewWidth, NewHeight);
 }
 
 } // namespace
 
-void TWinControl::DisableAlign() { ++FAlignLevel; }
+void TWinControl::DisableAlign() {
+    ++FAlignLevel;
+}
 
 void TWinControl::EnableAlign() {
     if (FAlignLevel > 0) --FAlignLevel;
     if (FAlignLevel == 0 && FControlState.Contains(csAlignmentNeeded)) Realign();
 }
 
-void TWinControl::Realign() { AlignControl(nullptr); }
+void TWinControl::Realign() {
+    AlignControl(nullptr);
+}
 
 void TWinControl::AlignControl(TControl* AControl) {
     if (ComponentState().Contains(csDestroying)) return;
@@ -82,7 +96,8 @@ void TWinControl::AlignControls(TControl* AControl, win::RECT& Rect) {
     // Most parents align nothing: one look at the children instead of a pass
     // for each alignment (this runs whenever a child moves).
     const auto Aligned = [this](const TControl* Control) {
-        return Control != nullptr && Control->FAlign != alNone && Control->FVisible && Control->FParent == this;
+        return Control != nullptr && Control->FAlign != alNone && Control->FVisible &&
+               Control->FParent == this;
     };
     if (!Aligned(AControl) && std::none_of(FControls.begin(), FControls.end(), Aligned)) return;
     std::vector<TControl*> List;
@@ -94,10 +109,12 @@ void TWinControl::AlignControls(TControl* AControl, win::RECT& Rect) {
         for (TControl* Control : FControls) {
             if (Control == AControl || Control->FAlign != Align || !Control->FVisible) continue;
             std::size_t J = 0;
-            while (J < List.size() && !InsertBefore(Control, List[J], Align)) ++J;
+            while (J < List.size() && !InsertBefore(Control, List[J], Align))
+                ++J;
             List.insert(List.begin() + std::ptrdiff_t(J), Control);
         }
-        for (TControl* Control : List) DoPosition(Control, Align, Rect);
+        for (TControl* Control : List)
+            DoPosition(Control, Align, Rect);
     }
 }
 
@@ -116,14 +133,18 @@ void TWinControl::AnchorChildren(int OldClientWidth, int OldClientHeight) {
         const TAnchors A = Control->FAnchors;
         int L = Control->FLeft, T = Control->FTop, W = Control->FWidth, H = Control->FHeight;
         if (A.Contains(akRight)) {
-            if (A.Contains(akLeft)) W += DX;
-            else L += DX;
+            if (A.Contains(akLeft))
+                W += DX;
+            else
+                L += DX;
         } else if (!A.Contains(akLeft)) {
             L += DX / 2;
         }
         if (A.Contains(akBottom)) {
-            if (A.Contains(akTop)) H += DY;
-            else T += DY;
+            if (A.Contains(akTop))
+                H += DY;
+            else
+                T += DY;
         } else if (!A.Contains(akTop)) {
             T += DY / 2;
         }

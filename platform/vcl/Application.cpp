@@ -33,8 +33,10 @@ bool IsHintCancelMessage(win::UINT Msg) {
     case win::WM_NCLBUTTONDOWN:
     case win::WM_NCRBUTTONDOWN:
     case win::WM_KEYDOWN:
-    case win::WM_SYSKEYDOWN: return true;
-    default: return false;
+    case win::WM_SYSKEYDOWN:
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
@@ -130,7 +132,8 @@ void TApplication::Idle() {
 
 void TApplication::Run() {
     if (FMainForm != nullptr) FMainForm->Show();
-    while (!FTerminated) HandleMessage();
+    while (!FTerminated)
+        HandleMessage();
 }
 
 void TApplication::Terminate() {
@@ -177,17 +180,26 @@ void TApplication::HandleAppMessage(win::UINT Msg, win::WPARAM WParam, win::LPAR
         Result = win::DefWindowProc(FHandle, Msg, WParam, LParam);
         ApplicationActivated(WParam != 0);
         break;
-    case win::WM_TIMER: HintTimer(WParam); break;
-    case CM_ACTIVATE: FOnActivate(this); break;
-    case CM_DEACTIVATE: FOnDeactivate(this); break;
+    case win::WM_TIMER:
+        HintTimer(WParam);
+        break;
+    case CM_ACTIVATE:
+        FOnActivate(this);
+        break;
+    case CM_DEACTIVATE:
+        FOnDeactivate(this);
+        break;
     case win::WM_CLOSE:
         if (FMainForm != nullptr) FMainForm->Close();
         break;
-    default: Result = win::DefWindowProc(FHandle, Msg, WParam, LParam); break;
+    default:
+        Result = win::DefWindowProc(FHandle, Msg, WParam, LParam);
+        break;
     }
 }
 
-win::LRESULT TApplication::AppWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
+win::LRESULT TApplication::AppWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                      win::LPARAM LParam) {
     auto* App = reinterpret_cast<TApplication*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA));
     if (App == nullptr) return win::DefWindowProc(Wnd, Msg, WParam, LParam);
     win::LRESULT Result = 0;

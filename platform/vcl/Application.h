@@ -30,9 +30,9 @@ class THintWindow;
 struct THintInfo {
     TControl* HintControl = nullptr;
     std::string HintStr;
-    win::POINT CursorPos;     // screen coordinates
-    win::POINT HintPos;       // where the hint's top-left corner goes
-    int HideTimeout = 0;      // milliseconds
+    win::POINT CursorPos; // screen coordinates
+    win::POINT HintPos;   // where the hint's top-left corner goes
+    int HideTimeout = 0;  // milliseconds
 };
 
 class TApplication : public TComponent {
@@ -120,8 +120,10 @@ private:
     friend class TCustomForm;
     void FormCreated(TCustomForm* Form);
     bool IsKeyMsg(win::MSG& Msg);
-    void HandleAppMessage(win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam, win::LRESULT& Result);
-    static win::LRESULT AppWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam);
+    void HandleAppMessage(win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam,
+                          win::LRESULT& Result);
+    static win::LRESULT AppWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                   win::LPARAM LParam);
 
     void ActivateHint();
     void HintTimer(win::WPARAM Id);

@@ -41,7 +41,8 @@ void TApplication::ControlDestroyed(TControl* Control) {
 
 void TApplication::HintMouseMessage(TControl* Control) {
     TControl* HintControl = Control;
-    while (HintControl != nullptr && !HintControl->ShowHint()) HintControl = HintControl->Parent();
+    while (HintControl != nullptr && !HintControl->ShowHint())
+        HintControl = HintControl->Parent();
     if (HintControl == FHintControl) return;
     CancelHint();
     if (!FShowHint || HintControl == nullptr || HintControl->Hint().empty()) return;
@@ -50,8 +51,10 @@ void TApplication::HintMouseMessage(TControl* Control) {
 }
 
 void TApplication::HintTimer(win::WPARAM Id) {
-    if (Id == HintShowTimer) ActivateHint();
-    else if (Id == HintHideTimer) HideHint();
+    if (Id == HintShowTimer)
+        ActivateHint();
+    else if (Id == HintHideTimer)
+        HideHint();
 }
 
 void TApplication::ActivateHint() {
@@ -63,7 +66,8 @@ void TApplication::ActivateHint() {
     win::GetCursorPos(Info.CursorPos);
     Info.HintPos = {Info.CursorPos.x, Info.CursorPos.y + HintOffsetY};
     Info.HideTimeout = FHintHidePause;
-    if (FHintControl->Perform(CM_HINTSHOW, 0, win::LPARAM(&Info)) != 0 || Info.HintStr.empty()) return;
+    if (FHintControl->Perform(CM_HINTSHOW, 0, win::LPARAM(&Info)) != 0 || Info.HintStr.empty())
+        return;
     if (FHintWindow == nullptr) FHintWindow = std::make_unique<THintWindow>(nullptr);
     FHintWindow->SetColor(FHintColor);
     const int ScreenWidth = Screen != nullptr ? Screen->Width() : 1024;

@@ -31,7 +31,8 @@ namespace {
 
 void Line(win::HDC DC, int X1, int Y1, int X2, int Y2, win::COLORREF Color) {
     const win::HBRUSH Brush = win::CreateSolidBrush(Color);
-    const win::RECT R{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2) + 1, std::max(Y1, Y2) + 1};
+    const win::RECT R{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2) + 1,
+                      std::max(Y1, Y2) + 1};
     win::FillRect(DC, R, Brush);
     win::DeleteObject(Brush);
 }
@@ -75,7 +76,8 @@ void TBevel::Paint() {
         Line(DC, W - 2, 0, W - 2, H - 1, First);
         Line(DC, W - 1, 0, W - 1, H - 1, Second);
         break;
-    case bsSpacer: break;
+    case bsSpacer:
+        break;
     }
 }
 

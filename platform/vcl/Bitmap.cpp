@@ -21,7 +21,9 @@ win::HBITMAP NewBitmap(int Width, int Height) {
 
 TBitmap::TBitmap() = default;
 
-TBitmap::TBitmap(int AWidth, int AHeight) { SetSize(AWidth, AHeight); }
+TBitmap::TBitmap(int AWidth, int AHeight) {
+    SetSize(AWidth, AHeight);
+}
 
 TBitmap::~TBitmap() {
     FCanvas.reset();
@@ -157,8 +159,12 @@ TColor TBitmap::PixelColor(int X, int Y) const {
     return static_cast<TColor>(win::ColorFromPixel(win::GetBitmapSurface(FHandle)->Pixel(X, Y)));
 }
 
-void TBitmap::AddBrush(TBrush* Brush) { FBrushes.push_back(Brush); }
+void TBitmap::AddBrush(TBrush* Brush) {
+    FBrushes.push_back(Brush);
+}
 
-void TBitmap::RemoveBrush(TBrush* Brush) { std::erase(FBrushes, Brush); }
+void TBitmap::RemoveBrush(TBrush* Brush) {
+    std::erase(FBrushes, Brush);
+}
 
 } // namespace vcl

@@ -27,7 +27,8 @@ namespace vcl {
 class TBrush;
 class TBitmapCanvas;
 
-FD_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom);
+FD_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit,
+        pfCustom);
 FD_ENUM(TTransparentMode, tmAuto, tmFixed);
 
 class TBitmap : public TGraphic {
@@ -108,8 +109,8 @@ private:
     TPixelFormat FPixelFormat = pfDevice;
     TColor FTransparentColor = clDefault;
     TTransparentMode FTransparentMode = tmAuto;
-    std::vector<std::uint8_t> FImage;  // the BMP file loaded, while unchanged
-    std::vector<TBrush*> FBrushes;     // brushes that use this bitmap as their pattern
+    std::vector<std::uint8_t> FImage; // the BMP file loaded, while unchanged
+    std::vector<TBrush*> FBrushes;    // brushes that use this bitmap as their pattern
 };
 
 } // namespace vcl

@@ -32,7 +32,8 @@ protected:
         FreeContext();
         FDc = win::CreateCompatibleDC(nullptr);
         if (!FDc) throw EOutOfResources("Out of system resources");
-        if (const win::HBITMAP Bitmap = FBitmap->HandleNeeded()) FOldBitmap = win::SelectObject(FDc, Bitmap);
+        if (const win::HBITMAP Bitmap = FBitmap->HandleNeeded())
+            FOldBitmap = win::SelectObject(FDc, Bitmap);
         SetHandle(FDc);
     }
 

@@ -45,7 +45,8 @@ void TBitmap::Draw(TCanvas* Canvas, const win::RECT& Rect) {
         if (Width == FWidth && Height == FHeight)
             win::BitBlt(Dst, Rect.left, Rect.top, Width, Height, Src, 0, 0, Rop);
         else
-            win::StretchBlt(Dst, Rect.left, Rect.top, Width, Height, Src, 0, 0, FWidth, FHeight, Rop);
+            win::StretchBlt(Dst, Rect.left, Rect.top, Width, Height, Src, 0, 0, FWidth, FHeight,
+                            Rop);
     };
     if (FCanvas && FCanvas->HandleAllocated()) {
         Blit(static_cast<TCanvas*>(FCanvas.get())->FHandle);
@@ -81,8 +82,10 @@ void TBitmap::DrawTransparent(TCanvas* Canvas, const win::RECT& Rect) {
                     continue;
                 }
                 const int Start = X;
-                while (X < FWidth && Row[X] != Key) ++X;
-                win::BitBlt(Dst, Rect.left + Start, Rect.top + Y, X - Start, 1, Src, Start, Y, win::SRCCOPY);
+                while (X < FWidth && Row[X] != Key)
+                    ++X;
+                win::BitBlt(Dst, Rect.left + Start, Rect.top + Y, X - Start, 1, Src, Start, Y,
+                            win::SRCCOPY);
             }
         }
         return;

@@ -12,7 +12,9 @@ namespace vcl {
 
 namespace {
 
-[[noreturn]] void InvalidBitmap() { throw EInvalidGraphic("Bitmap image is not valid"); }
+[[noreturn]] void InvalidBitmap() {
+    throw EInvalidGraphic("Bitmap image is not valid");
+}
 
 // The pixel format a BMP file declares (its bits per pixel).
 TPixelFormat PixelFormatOf(std::span<const std::uint8_t> File) {
@@ -23,13 +25,20 @@ TPixelFormat PixelFormatOf(std::span<const std::uint8_t> File) {
     const std::size_t BitsAt = FileHeader + (InfoSize == 12 ? 10 : 14);
     const int Bits = File[BitsAt] | (File[BitsAt + 1] << 8);
     switch (Bits) {
-    case 1: return pf1bit;
-    case 4: return pf4bit;
-    case 8: return pf8bit;
-    case 16: return pf16bit;
-    case 24: return pf24bit;
-    case 32: return pf32bit;
-    default: return pfCustom;
+    case 1:
+        return pf1bit;
+    case 4:
+        return pf4bit;
+    case 8:
+        return pf8bit;
+    case 16:
+        return pf16bit;
+    case 24:
+        return pf24bit;
+    case 32:
+        return pf32bit;
+    default:
+        return pfCustom;
     }
 }
 
@@ -68,15 +77,17 @@ void TBitmap::LoadFromBytes(std::vector<std::uint8_t> Bytes) {
 
 void TBitmap::SaveToStream(TStream& Stream) {
     if (FImage.empty() && Empty()) return;
-    if (FImage.empty()) FImage = win::WriteBmp(*win::GetBitmapSurface(FHandle), FPixelFormat == pf32bit ? 32 : 24);
+    if (FImage.empty())
+        FImage = win::WriteBmp(*win::GetBitmapSurface(FHandle), FPixelFormat == pf32bit ? 32 : 24);
     Stream.WriteBuffer(FImage.data(), std::int64_t(FImage.size()));
 }
 
 void TBitmap::ReadData(TStream& Stream) {
     std::uint8_t SizeBytes[4];
     Stream.ReadBuffer(SizeBytes, 4);
-    const std::int32_t Size = std::int32_t(std::uint32_t(SizeBytes[0]) | std::uint32_t(SizeBytes[1]) << 8 |
-                                           std::uint32_t(SizeBytes[2]) << 16 | std::uint32_t(SizeBytes[3]) << 24);
+    const std::int32_t Size =
+        std::int32_t(std::uint32_t(SizeBytes[0]) | std::uint32_t(SizeBytes[1]) << 8 |
+                     std::uint32_t(SizeBytes[2]) << 16 | std::uint32_t(SizeBytes[3]) << 24);
     if (Size < 0 || Size > Stream.Size() - Stream.Position()) InvalidBitmap();
     std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Size));
     Stream.ReadBuffer(Bytes.data(), Size);
@@ -87,8 +98,8 @@ void TBitmap::WriteData(TStream& Stream) {
     TMemoryStream Image;
     SaveToStream(Image);
     const auto Size = static_cast<std::uint32_t>(Image.Size());
-    const std::uint8_t SizeBytes[4] = {std::uint8_t(Size), std::uint8_t(Size >> 8), std::uint8_t(Size >> 16),
-                                       std::uint8_t(Size >> 24)};
+    const std::uint8_t SizeBytes[4] = {std::uint8_t(Size), std::uint8_t(Size >> 8),
+                                       std::uint8_t(Size >> 16), std::uint8_t(Size >> 24)};
     Stream.WriteBuffer(SizeBytes, 4);
     Stream.WriteBuffer(Image.Memory(), Image.Size());
 }

@@ -14,13 +14,20 @@ bool HatchPixel(TBrushStyle Style, int X, int Y) {
     const bool Forward = X == Y;
     const bool Backward = X + Y == 7;
     switch (Style) {
-    case bsHorizontal: return Horizontal;
-    case bsVertical: return Vertical;
-    case bsFDiagonal: return Forward;
-    case bsBDiagonal: return Backward;
-    case bsCross: return Horizontal || Vertical;
-    case bsDiagCross: return Forward || Backward;
-    default: return false;
+    case bsHorizontal:
+        return Horizontal;
+    case bsVertical:
+        return Vertical;
+    case bsFDiagonal:
+        return Forward;
+    case bsBDiagonal:
+        return Backward;
+    case bsCross:
+        return Horizontal || Vertical;
+    case bsDiagCross:
+        return Forward || Backward;
+    default:
+        return false;
     }
 }
 
@@ -84,11 +91,15 @@ void TBrush::BitmapDestroyed(TBitmap* Bitmap) {
 
 win::HBRUSH TBrush::MakeHandle() const {
     // A bitmap takes precedence over the style, as in the class library.
-    if (FBitmap != nullptr && !FBitmap->Empty()) return win::CreatePatternBrush(FBitmap->HandleNeeded());
+    if (FBitmap != nullptr && !FBitmap->Empty())
+        return win::CreatePatternBrush(FBitmap->HandleNeeded());
     switch (FStyle) {
-    case bsSolid: return win::CreateSolidBrush(ColorToRGB(FColor));
-    case bsClear: return win::GetStockBrush(win::NULL_BRUSH);
-    default: return MakeHatchBrush(FStyle, ColorToRGB(FColor));
+    case bsSolid:
+        return win::CreateSolidBrush(ColorToRGB(FColor));
+    case bsClear:
+        return win::GetStockBrush(win::NULL_BRUSH);
+    default:
+        return MakeHatchBrush(FStyle, ColorToRGB(FColor));
     }
 }
 

@@ -22,8 +22,12 @@ void TButtonControl::SetPressed(bool Value) {
 
 void TButtonControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-    case win::WM_LBUTTONDOWN: LButtonDown(Message); break;
-    case win::WM_LBUTTONUP: LButtonUp(Message); break;
+    case win::WM_LBUTTONDOWN:
+        LButtonDown(Message);
+        break;
+    case win::WM_LBUTTONUP:
+        LButtonUp(Message);
+        break;
     case win::WM_MOUSEMOVE:
         TrackMouse(Message);
         inherited::Dispatch(Message);
@@ -43,7 +47,9 @@ void TButtonControl::Dispatch(TMessage& Message) {
     case win::WM_CONTEXTMENU:
         if (!ShowContextPopup(this, Message)) inherited::Dispatch(Message);
         break;
-    default: inherited::Dispatch(Message); break;
+    default:
+        inherited::Dispatch(Message);
+        break;
     }
 }
 

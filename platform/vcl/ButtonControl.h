@@ -37,7 +37,7 @@ private:
     void TrackMouse(TMessage& Message);
 
     bool FPressed = false;
-    bool FTracking = false;   // the left button went down on the control
+    bool FTracking = false; // the left button went down on the control
     bool FSpaceDown = false;
 };
 

@@ -10,13 +10,16 @@
 namespace vcl {
 
 TCanvas::TCanvas()
-    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {
+    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()),
+      FFont(std::make_unique<TFont>()) {
     FPen->SetOnChange([this](TObject* Sender) { PenChanged(Sender); });
     FBrush->SetOnChange([this](TObject* Sender) { BrushChanged(Sender); });
     FFont->SetOnChange([this](TObject* Sender) { FontChanged(Sender); });
 }
 
-TCanvas::~TCanvas() { SetHandle(nullptr); }
+TCanvas::~TCanvas() {
+    SetHandle(nullptr);
+}
 
 win::HDC TCanvas::Handle() {
     Changing();
@@ -101,8 +104,10 @@ void TCanvas::DeselectHandles() {
     const TCanvasState Selected = FState * TCanvasState{csPenValid, csBrushValid, csFontValid};
     if (Selected.Empty()) return;
     if (Selected.Contains(csPenValid)) win::SelectObject(FHandle, win::GetStockPen(win::BLACK_PEN));
-    if (Selected.Contains(csBrushValid)) win::SelectObject(FHandle, win::GetStockBrush(win::NULL_BRUSH));
-    if (Selected.Contains(csFontValid)) win::SelectObject(FHandle, win::GetStockFont(win::SYSTEM_FONT));
+    if (Selected.Contains(csBrushValid))
+        win::SelectObject(FHandle, win::GetStockBrush(win::NULL_BRUSH));
+    if (Selected.Contains(csFontValid))
+        win::SelectObject(FHandle, win::GetStockFont(win::SYSTEM_FONT));
     FState -= Selected;
 }
 

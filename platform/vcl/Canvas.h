@@ -149,7 +149,7 @@ protected:
     virtual void Changed();
 
 private:
-    friend class TBitmap;  // draws itself on the canvas's DC
+    friend class TBitmap; // draws itself on the canvas's DC
 
     void SelectPen();
     void SelectBrush();

@@ -30,9 +30,13 @@ constexpr TIdentMapEntry CharsetMap[] = {
 
 } // namespace
 
-bool CharsetToIdent(std::int32_t Charset, std::string& Ident) { return IntToIdent(Charset, Ident, CharsetMap); }
+bool CharsetToIdent(std::int32_t Charset, std::string& Ident) {
+    return IntToIdent(Charset, Ident, CharsetMap);
+}
 
-bool IdentToCharset(std::string_view Ident, std::int32_t& Charset) { return IdentToInt(Ident, Charset, CharsetMap); }
+bool IdentToCharset(std::string_view Ident, std::int32_t& Charset) {
+    return IdentToInt(Ident, Charset, CharsetMap);
+}
 
 const TTypeInfo* TypeInfoFontCharset() {
     static const TTypeInfo Info = TTypeInfo::Ordinal(tkInteger, "TFontCharset", otUByte, 0, 255);

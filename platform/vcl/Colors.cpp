@@ -76,9 +76,13 @@ win::COLORREF ColorToRGB(TColor Color) {
     return static_cast<win::COLORREF>(Color);
 }
 
-bool ColorToIdent(TColor Color, std::string& Ident) { return IntToIdent(Color, Ident, ColorMap); }
+bool ColorToIdent(TColor Color, std::string& Ident) {
+    return IntToIdent(Color, Ident, ColorMap);
+}
 
-bool IdentToColor(std::string_view Ident, TColor& Color) { return IdentToInt(Ident, Color, ColorMap); }
+bool IdentToColor(std::string_view Ident, TColor& Color) {
+    return IdentToInt(Ident, Color, ColorMap);
+}
 
 std::string ColorToString(TColor Color) {
     std::string Ident;
@@ -93,9 +97,9 @@ TColor StringToColor(std::string_view Text) {
 }
 
 const TTypeInfo* TypeInfoColor() {
-    static const TTypeInfo Info = TTypeInfo::Ordinal(tkInteger, "TColor", otSLong,
-                                                     std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max());
+    static const TTypeInfo Info =
+        TTypeInfo::Ordinal(tkInteger, "TColor", otSLong, std::numeric_limits<std::int32_t>::min(),
+                           std::numeric_limits<std::int32_t>::max());
     static const bool Registered = (RegisterIntegerConsts(&Info, ColorMap), true);
     (void)Registered;
     return &Info;

@@ -34,7 +34,9 @@ void Detail::FreeDefaultFont() {
 
 // --- Guards ---------------------------------------------------------------------------
 
-TControlGuard::TControlGuard(TControl* Control) : FControl(Control), FNext(GGuards) { GGuards = this; }
+TControlGuard::TControlGuard(TControl* Control) : FControl(Control), FNext(GGuards) {
+    GGuards = this;
+}
 
 TControlGuard::~TControlGuard() {
     for (TControlGuard** Link = &GGuards; *Link != nullptr; Link = &(*Link)->FNext)
@@ -103,14 +105,21 @@ void TControl::BoundsChanged(const win::RECT& OldBounds) {
     InvalidateControl(true, false);
 }
 
-win::RECT TControl::ClientRect() const { return {0, 0, FWidth, FHeight}; }
+win::RECT TControl::ClientRect() const {
+    return {0, 0, FWidth, FHeight};
+}
 
-void TControl::SetClientWidth(int Value) { SetWidth(FWidth - ClientWidth() + Value); }
+void TControl::SetClientWidth(int Value) {
+    SetWidth(FWidth - ClientWidth() + Value);
+}
 
-void TControl::SetClientHeight(int Value) { SetHeight(FHeight - ClientHeight() + Value); }
+void TControl::SetClientHeight(int Value) {
+    SetHeight(FHeight - ClientHeight() + Value);
+}
 
 win::POINT TControl::ClientOrigin() const {
-    if (FParent == nullptr) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    if (FParent == nullptr)
+        throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     win::POINT P = FParent->ClientOrigin();
     P.x += FLeft;
     P.y += FTop;
@@ -132,8 +141,8 @@ win::POINT TControl::ScreenToClient(win::POINT P) const {
 void TControl::SetParent(TWinControl* Value) {
     if (Value == FParent) return;
     if (Value == this) throw EInvalidOperation("A control cannot have itself as its parent");
-    if (auto* Self = dynamic_cast<TWinControl*>(this); Self != nullptr && Value != nullptr &&
-                                                        Self->ContainsControl(Value))
+    if (auto* Self = dynamic_cast<TWinControl*>(this);
+        Self != nullptr && Value != nullptr && Self->ContainsControl(Value))
         throw EInvalidOperation("A control cannot have one of its children as its parent");
     auto* Win = dynamic_cast<TWinControl*>(this);
     // A window moves to its new parent's window; a top-level window becoming a
@@ -153,9 +162,10 @@ void TControl::SetParent(TWinControl* Value) {
 void TControl::SetName(const std::string& NewName) {
     // Not while a form stream is read: the stream gives the caption.
     const auto* OwnerControl = dynamic_cast<const TControl*>(Owner());
-    const bool Follow = FControlStyle.Contains(csSetCaption) && FText == Name() &&
-                        !ComponentState().Contains(csLoading) &&
-                        !(OwnerControl != nullptr && OwnerControl->ComponentState().Contains(csLoading));
+    const bool Follow =
+        FControlStyle.Contains(csSetCaption) && FText == Name() &&
+        !ComponentState().Contains(csLoading) &&
+        !(OwnerControl != nullptr && OwnerControl->ComponentState().Contains(csLoading));
     TComponent::SetName(NewName);
     if (Follow) SetText(NewName);
 }
@@ -164,7 +174,9 @@ void TControl::SetParentComponent(TComponent* Value) {
     if (auto* Win = dynamic_cast<TWinControl*>(Value)) SetParent(Win);
 }
 
-TComponent* TControl::GetParentComponent() const { return FParent; }
+TComponent* TControl::GetParentComponent() const {
+    return FParent;
+}
 
 void TControl::BringToFront() {
     if (FParent != nullptr) FParent->MoveControl(this, true);
@@ -174,7 +186,9 @@ void TControl::SendToBack() {
     if (FParent != nullptr) FParent->MoveControl(this, false);
 }
 
-TCustomForm* TControl::GetParentForm() const { return vcl::GetParentForm(this); }
+TCustomForm* TControl::GetParentForm() const {
+    return vcl::GetParentForm(this);
+}
 
 // --- State ---------------------------------------------------------------------------------------
 
@@ -239,7 +253,7 @@ void TControl::FontChanged(TObject*) {
 
 void TControl::SetParentFont(bool Value) {
     if (FParentFont == Value) return;
-    if (!Value) (void)Font();  // keeps what it shows now as its own font
+    if (!Value) (void)Font(); // keeps what it shows now as its own font
     FParentFont = Value;
     if (Value && FParent != nullptr) Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
@@ -286,7 +300,8 @@ void TControl::Loaded() {
     RequestAlign();
 }
 
-// --- Alignment -------------------------------------------------------------------------------------
+// --- Alignment
+// -------------------------------------------------------------------------------------
 
 void TControl::SetAlign(TAlign Value) {
     if (FAlign == Value) return;
@@ -309,7 +324,9 @@ void TControl::InvalidateControl(bool IsVisible, bool IsOpaque) {
     win::InvalidateRect(FParent->FHandle, &R, !(IsOpaque || FControlStyle.Contains(csOpaque)));
 }
 
-void TControl::Invalidate() { InvalidateControl(FVisible, FControlStyle.Contains(csOpaque)); }
+void TControl::Invalidate() {
+    InvalidateControl(FVisible, FControlStyle.Contains(csOpaque));
+}
 
 void TControl::Update() {
     if (FParent != nullptr) FParent->Update();
@@ -321,7 +338,8 @@ void TControl::Repaint() {
     Update();
 }
 
-// --- Messages --------------------------------------------------------------------------------------
+// --- Messages
+// --------------------------------------------------------------------------------------
 
 win::LRESULT TControl::Perform(win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
     TMessage Message{Msg, WParam, LParam, 0};
@@ -335,8 +353,10 @@ TWndMethod TControl::WindowProc() {
 }
 
 void TControl::SetWindowProc(TWndMethod Value) {
-    if (Value) FWindowProc = std::make_unique<TWndMethod>(std::move(Value));
-    else FWindowProc.reset();
+    if (Value)
+        FWindowProc = std::make_unique<TWndMethod>(std::move(Value));
+    else
+        FWindowProc.reset();
 }
 
 void TControl::CallWindowProc(TMessage& Message) {
@@ -362,29 +382,75 @@ void TControl::DefaultHandler(TMessage& Message) {
 void TControl::Dispatch(TMessage& Message) {
     using namespace win;
     switch (Message.Msg) {
-    case WM_LBUTTONDOWN: WMMouseButton(Message, mbLeft, true, false); break;
-    case WM_LBUTTONUP: WMMouseButton(Message, mbLeft, false, false); break;
-    case WM_LBUTTONDBLCLK: WMMouseButton(Message, mbLeft, true, true); break;
-    case WM_RBUTTONDOWN: WMMouseButton(Message, mbRight, true, false); break;
-    case WM_RBUTTONUP: WMRButtonUp(Message); break;
-    case WM_RBUTTONDBLCLK: WMMouseButton(Message, mbRight, true, true); break;
-    case WM_MBUTTONDOWN: WMMouseButton(Message, mbMiddle, true, false); break;
-    case WM_MBUTTONUP: WMMouseButton(Message, mbMiddle, false, false); break;
-    case WM_MBUTTONDBLCLK: WMMouseButton(Message, mbMiddle, true, true); break;
-    case WM_MOUSEMOVE: WMMouseMove(Message); break;
-    case WM_CANCELMODE: WMCancelMode(Message); break;
-    case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
-    case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
-    case CM_COLORCHANGED: CMColorChanged(Message); break;
-    case CM_FONTCHANGED: CMFontChanged(Message); break;
-    case CM_TEXTCHANGED: CMTextChanged(Message); break;
-    case CM_PARENTFONTCHANGED: CMParentFontChanged(Message); break;
-    case CM_PARENTCOLORCHANGED: CMParentColorChanged(Message); break;
-    case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(Message); break;
-    case CM_MOUSEENTER: CMMouseEnter(Message); break;
-    case CM_MOUSELEAVE: CMMouseLeave(Message); break;
-    case CM_HITTEST: CMHitTest(Message); break;
-    default: DefaultHandler(Message); break;
+    case WM_LBUTTONDOWN:
+        WMMouseButton(Message, mbLeft, true, false);
+        break;
+    case WM_LBUTTONUP:
+        WMMouseButton(Message, mbLeft, false, false);
+        break;
+    case WM_LBUTTONDBLCLK:
+        WMMouseButton(Message, mbLeft, true, true);
+        break;
+    case WM_RBUTTONDOWN:
+        WMMouseButton(Message, mbRight, true, false);
+        break;
+    case WM_RBUTTONUP:
+        WMRButtonUp(Message);
+        break;
+    case WM_RBUTTONDBLCLK:
+        WMMouseButton(Message, mbRight, true, true);
+        break;
+    case WM_MBUTTONDOWN:
+        WMMouseButton(Message, mbMiddle, true, false);
+        break;
+    case WM_MBUTTONUP:
+        WMMouseButton(Message, mbMiddle, false, false);
+        break;
+    case WM_MBUTTONDBLCLK:
+        WMMouseButton(Message, mbMiddle, true, true);
+        break;
+    case WM_MOUSEMOVE:
+        WMMouseMove(Message);
+        break;
+    case WM_CANCELMODE:
+        WMCancelMode(Message);
+        break;
+    case CM_ENABLEDCHANGED:
+        CMEnabledChanged(Message);
+        break;
+    case CM_VISIBLECHANGED:
+        CMVisibleChanged(Message);
+        break;
+    case CM_COLORCHANGED:
+        CMColorChanged(Message);
+        break;
+    case CM_FONTCHANGED:
+        CMFontChanged(Message);
+        break;
+    case CM_TEXTCHANGED:
+        CMTextChanged(Message);
+        break;
+    case CM_PARENTFONTCHANGED:
+        CMParentFontChanged(Message);
+        break;
+    case CM_PARENTCOLORCHANGED:
+        CMParentColorChanged(Message);
+        break;
+    case CM_PARENTSHOWHINTCHANGED:
+        CMParentShowHintChanged(Message);
+        break;
+    case CM_MOUSEENTER:
+        CMMouseEnter(Message);
+        break;
+    case CM_MOUSELEAVE:
+        CMMouseLeave(Message);
+        break;
+    case CM_HITTEST:
+        CMHitTest(Message);
+        break;
+    default:
+        DefaultHandler(Message);
+        break;
     }
 }
 
@@ -404,17 +470,25 @@ void TControl::WndProc(TMessage& Message) {
     Dispatch(Message);
 }
 
-void TControl::CMEnabledChanged(TMessage&) { Invalidate(); }
+void TControl::CMEnabledChanged(TMessage&) {
+    Invalidate();
+}
 
 void TControl::CMVisibleChanged(TMessage&) {
     if (FVisible) InvalidateControl(true, false);
 }
 
-void TControl::CMColorChanged(TMessage&) { Invalidate(); }
+void TControl::CMColorChanged(TMessage&) {
+    Invalidate();
+}
 
-void TControl::CMFontChanged(TMessage&) { Invalidate(); }
+void TControl::CMFontChanged(TMessage&) {
+    Invalidate();
+}
 
-void TControl::CMTextChanged(TMessage&) { Invalidate(); }
+void TControl::CMTextChanged(TMessage&) {
+    Invalidate();
+}
 
 void TControl::CMParentFontChanged(TMessage&) {
     if (FParentFont) {
@@ -438,36 +512,52 @@ void TControl::CMParentShowHintChanged(TMessage&) {
 }
 
 void TControl::CMMouseEnter(TMessage& Message) {
-    if (FParent != nullptr) FParent->Perform(CM_MOUSEENTER, 0, Message.LParam != 0 ? Message.LParam : win::LPARAM(this));
+    if (FParent != nullptr)
+        FParent->Perform(CM_MOUSEENTER, 0,
+                         Message.LParam != 0 ? Message.LParam : win::LPARAM(this));
     if (Message.LParam == 0) MouseEnter();
 }
 
 void TControl::CMMouseLeave(TMessage& Message) {
-    if (FParent != nullptr) FParent->Perform(CM_MOUSELEAVE, 0, Message.LParam != 0 ? Message.LParam : win::LPARAM(this));
+    if (FParent != nullptr)
+        FParent->Perform(CM_MOUSELEAVE, 0,
+                         Message.LParam != 0 ? Message.LParam : win::LPARAM(this));
     if (Message.LParam == 0) MouseLeave();
 }
 
-void TControl::CMHitTest(TMessage& Message) { Message.Result = win::HTCLIENT; }
+void TControl::CMHitTest(TMessage& Message) {
+    Message.Result = win::HTCLIENT;
+}
 
 // --- Event dispatchers ---------------------------------------------------------------------------
 
-void TControl::Click() { OnClick()(this); }
+void TControl::Click() {
+    OnClick()(this);
+}
 
-void TControl::DblClick() { OnDblClick()(this); }
+void TControl::DblClick() {
+    OnDblClick()(this);
+}
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     OnMouseDown()(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseMove(TShiftState Shift, int X, int Y) { OnMouseMove()(this, Shift, X, Y); }
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    OnMouseMove()(this, Shift, X, Y);
+}
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     OnMouseUp()(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseEnter() { OnMouseEnter()(this); }
+void TControl::MouseEnter() {
+    OnMouseEnter()(this);
+}
 
-void TControl::MouseLeave() { OnMouseLeave()(this); }
+void TControl::MouseLeave() {
+    OnMouseLeave()(this);
+}
 
 // --- Published -----------------------------------------------------------------------------------
 
@@ -476,7 +566,9 @@ void TControl::DeclarePublished(TClassBuilder<TControl>& c) {
     c.Prop("Top", &TControl::Top, &TControl::SetTop);
     c.Prop("Width", &TControl::Width, &TControl::SetWidth);
     c.Prop("Height", &TControl::Height, &TControl::SetHeight);
-    c.Prop("Cursor", &TControl::Cursor, &TControl::SetCursor).Type(TypeInfoCursor()).Default(crDefault);
+    c.Prop("Cursor", &TControl::Cursor, &TControl::SetCursor)
+        .Type(TypeInfoCursor())
+        .Default(crDefault);
     c.Prop("Hint", &TControl::Hint, &TControl::SetHint);
 }
 

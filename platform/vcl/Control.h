@@ -19,9 +19,9 @@
 #include <string>
 
 #include "classes/Component.h"
+#include "vcl/Colors.h"
 #include "vcl/ControlMessages.h"
 #include "vcl/ControlTypes.h"
-#include "vcl/Colors.h"
 #include "vcl/Cursors.h"
 #include "vcl/Font.h"
 #include "win/WinTypes.h"
@@ -154,13 +154,19 @@ public:
     const TMouseEvent& OnMouseDown() const { return MouseEvents().OnMouseDown; }
     void SetOnMouseDown(TMouseEvent Value) { MutableMouseEvents().OnMouseDown = std::move(Value); }
     const TMouseMoveEvent& OnMouseMove() const { return MouseEvents().OnMouseMove; }
-    void SetOnMouseMove(TMouseMoveEvent Value) { MutableMouseEvents().OnMouseMove = std::move(Value); }
+    void SetOnMouseMove(TMouseMoveEvent Value) {
+        MutableMouseEvents().OnMouseMove = std::move(Value);
+    }
     const TMouseEvent& OnMouseUp() const { return MouseEvents().OnMouseUp; }
     void SetOnMouseUp(TMouseEvent Value) { MutableMouseEvents().OnMouseUp = std::move(Value); }
     const TNotifyEvent& OnMouseEnter() const { return MouseEvents().OnMouseEnter; }
-    void SetOnMouseEnter(TNotifyEvent Value) { MutableMouseEvents().OnMouseEnter = std::move(Value); }
+    void SetOnMouseEnter(TNotifyEvent Value) {
+        MutableMouseEvents().OnMouseEnter = std::move(Value);
+    }
     const TNotifyEvent& OnMouseLeave() const { return MouseEvents().OnMouseLeave; }
-    void SetOnMouseLeave(TNotifyEvent Value) { MutableMouseEvents().OnMouseLeave = std::move(Value); }
+    void SetOnMouseLeave(TNotifyEvent Value) {
+        MutableMouseEvents().OnMouseLeave = std::move(Value);
+    }
 
     // A control whose caption is its name (csSetCaption) keeps following it.
     void SetName(const std::string& NewName) override;

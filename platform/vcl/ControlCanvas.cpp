@@ -24,7 +24,9 @@ std::unordered_multimap<TControl*, TControlCanvas*>& BoundCanvases() {
 }
 } // namespace
 
-TControlCanvas::~TControlCanvas() { SetControl(nullptr); }
+TControlCanvas::~TControlCanvas() {
+    SetControl(nullptr);
+}
 
 void TControlCanvas::SetControl(TControl* Value) {
     if (FControl == Value) return;
@@ -44,8 +46,10 @@ void TControlCanvas::SetControl(TControl* Value) {
 void TControlCanvas::ControlDestroyed(TControl* Control) {
     std::vector<TControlCanvas*> Bound;
     auto [First, Last] = BoundCanvases().equal_range(Control);
-    for (auto It = First; It != Last; ++It) Bound.push_back(It->second);
-    for (TControlCanvas* Canvas : Bound) Canvas->SetControl(nullptr);
+    for (auto It = First; It != Last; ++It)
+        Bound.push_back(It->second);
+    for (TControlCanvas* Canvas : Bound)
+        Canvas->SetControl(nullptr);
 }
 
 void TControlCanvas::CreateHandle() {

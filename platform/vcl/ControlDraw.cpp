@@ -21,13 +21,17 @@ const bool Registered = (RegisterStdControls(), true);
 
 win::UINT AlignmentFormat(TAlignment Alignment) {
     switch (Alignment) {
-    case taRightJustify: return win::DT_RIGHT;
-    case taCenter: return win::DT_CENTER;
-    default: return win::DT_LEFT;
+    case taRightJustify:
+        return win::DT_RIGHT;
+    case taCenter:
+        return win::DT_CENTER;
+    default:
+        return win::DT_LEFT;
     }
 }
 
-int DrawCaption(TCanvas* Canvas, std::string_view Text, win::RECT R, win::UINT Format, bool Enabled) {
+int DrawCaption(TCanvas* Canvas, std::string_view Text, win::RECT R, win::UINT Format,
+                bool Enabled) {
     const win::HDC DC = Canvas->Handle();
     const int OldMode = win::SetBkMode(DC, win::TRANSPARENT);
     int Height = 0;
@@ -110,8 +114,10 @@ std::string StripHotkey(std::string_view Caption) {
     for (std::size_t I = 0; I < Caption.size(); ++I) {
         if (Caption[I] == '&') {
             if (I + 1 < Caption.size() && Caption[I + 1] == '&') Result += '&';
-            if (I + 1 < Caption.size()) ++I;
-            else break;
+            if (I + 1 < Caption.size())
+                ++I;
+            else
+                break;
             if (Caption[I] == '&') continue;
         }
         Result += Caption[I];
@@ -133,13 +139,15 @@ void DrawButtonFace(TCanvas* Canvas, const win::RECT& Bounds, bool Down, bool Fr
         win::InflateRect(R, -1, -1);
         win::FillRect(DC, R, FaceBrush);
     } else {
-        win::DrawEdge(DC, R, Down ? win::EDGE_SUNKEN : win::EDGE_RAISED, win::BF_RECT | win::BF_ADJUST);
+        win::DrawEdge(DC, R, Down ? win::EDGE_SUNKEN : win::EDGE_RAISED,
+                      win::BF_RECT | win::BF_ADJUST);
         win::FillRect(DC, R, FaceBrush);
     }
     win::DeleteObject(FaceBrush);
 }
 
-void DrawCheckControl(TCanvas* Canvas, const win::RECT& R, std::string_view Caption, const TCheckDrawing& How) {
+void DrawCheckControl(TCanvas* Canvas, const win::RECT& R, std::string_view Caption,
+                      const TCheckDrawing& How) {
     constexpr int BoxSize = 13;
     const win::HDC DC = Canvas->Handle();
     const int BoxTop = (R.top + R.bottom - BoxSize) / 2;
@@ -148,15 +156,19 @@ void DrawCheckControl(TCanvas* Canvas, const win::RECT& R, std::string_view Capt
     win::UINT State = How.Radio ? win::DFCS_BUTTONRADIO : win::DFCS_BUTTONCHECK;
     if (How.State == cbChecked) State |= win::DFCS_CHECKED;
     // The grayed state: a gray check on the face colour (the inactive look).
-    if (How.State == cbGrayed) State |= win::DFCS_CHECKED | win::DFCS_BUTTON3STATE | win::DFCS_INACTIVE;
+    if (How.State == cbGrayed)
+        State |= win::DFCS_CHECKED | win::DFCS_BUTTON3STATE | win::DFCS_INACTIVE;
     if (How.Pressed) State |= win::DFCS_PUSHED;
     if (!How.Enabled) State |= win::DFCS_INACTIVE;
-    win::DrawFrameControl(DC, {BoxX, BoxTop, BoxX + BoxSize, BoxTop + BoxSize}, win::DFC_BUTTON, State);
+    win::DrawFrameControl(DC, {BoxX, BoxTop, BoxX + BoxSize, BoxTop + BoxSize}, win::DFC_BUTTON,
+                          State);
 
     const win::SIZE Size = MeasureText(Canvas->Font(), Caption, win::DT_SINGLELINE);
-    win::RECT Text{BoxLeft ? R.left + BoxSize + 4 : R.left, R.top, BoxLeft ? R.right : R.right - BoxSize - 4, R.bottom};
+    win::RECT Text{BoxLeft ? R.left + BoxSize + 4 : R.left, R.top,
+                   BoxLeft ? R.right : R.right - BoxSize - 4, R.bottom};
     const int TextTop = (R.top + R.bottom - Size.cy) / 2;
-    win::RECT Line{Text.left, TextTop, std::min<int>(Text.left + Size.cx, Text.right), TextTop + Size.cy};
+    win::RECT Line{Text.left, TextTop, std::min<int>(Text.left + Size.cx, Text.right),
+                   TextTop + Size.cy};
     DrawCaption(Canvas, Caption, Line, win::DT_SINGLELINE | win::DT_LEFT, How.Enabled);
     if (How.Focused && !Caption.empty()) {
         win::RECT Focus{Line.left - 1, Line.top - 1, Line.right + 1, Line.bottom + 1};
@@ -172,7 +184,8 @@ void DrawBevel(TCanvas* Canvas, win::RECT& R, TBevelCut Cut, int Width) {
     }
     const win::COLORREF Light = ColorToRGB(clBtnHighlight);
     const win::COLORREF Dark = ColorToRGB(clBtnShadow);
-    win::Frame3D(Canvas->Handle(), R, Cut == bvRaised ? Light : Dark, Cut == bvRaised ? Dark : Light, Width);
+    win::Frame3D(Canvas->Handle(), R, Cut == bvRaised ? Light : Dark,
+                 Cut == bvRaised ? Dark : Light, Width);
 }
 
 } // namespace vcl

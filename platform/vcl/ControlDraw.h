@@ -21,7 +21,8 @@ win::UINT AlignmentFormat(TAlignment Alignment);
 // Draws Text into R with DrawText's Format on a transparent background in the
 // canvas's font. Disabled text is drawn embossed (highlight, then shadow), as
 // the classic look shows it. Returns the text height.
-int DrawCaption(TCanvas* Canvas, std::string_view Text, win::RECT R, win::UINT Format, bool Enabled);
+int DrawCaption(TCanvas* Canvas, std::string_view Text, win::RECT R, win::UINT Format,
+                bool Enabled);
 
 // The size DrawText would give Text in Font (DT_CALCRECT with Format); for
 // word wrapping, MaxWidth is the width to wrap at.
@@ -40,7 +41,8 @@ std::string StripHotkey(std::string_view Caption);
 
 // A push button's face in R: raised, or sunken while Down; with Framed the
 // black outer frame of the default (or focused) button.
-void DrawButtonFace(TCanvas* Canvas, const win::RECT& R, bool Down, bool Framed, TColor Face = clBtnFace);
+void DrawButtonFace(TCanvas* Canvas, const win::RECT& R, bool Down, bool Framed,
+                    TColor Face = clBtnFace);
 
 // A check box or radio button with its caption: the 13 x 13 box on the left
 // (Alignment taRightJustify) or on the right (taLeftJustify), the caption
@@ -53,7 +55,8 @@ struct TCheckDrawing {
     bool Focused = false;
     TAlignment Alignment = taRightJustify;
 };
-void DrawCheckControl(TCanvas* Canvas, const win::RECT& R, std::string_view Caption, const TCheckDrawing& How);
+void DrawCheckControl(TCanvas* Canvas, const win::RECT& R, std::string_view Caption,
+                      const TCheckDrawing& How);
 
 // The raised or lowered 3D frame of width Width along R (shrinking R).
 void DrawBevel(TCanvas* Canvas, win::RECT& R, TBevelCut Cut, int Width);

@@ -32,9 +32,13 @@ void ForgetMouseControl(TControl* Control) {
 }
 } // namespace Detail
 
-TControl* GetCaptureControl() { return Detail::GCaptureControl; }
+TControl* GetCaptureControl() {
+    return Detail::GCaptureControl;
+}
 
-TControl* GetMouseControl() { return Detail::GMouseControl; }
+TControl* GetMouseControl() {
+    return Detail::GMouseControl;
+}
 
 void SetCaptureControl(TControl* Control) {
     Detail::GCaptureControl = nullptr;
@@ -50,7 +54,9 @@ void SetCaptureControl(TControl* Control) {
     Detail::GCaptureControl = Control;
 }
 
-bool TControl::MouseCapture() const { return Detail::GCaptureControl == this; }
+bool TControl::MouseCapture() const {
+    return Detail::GCaptureControl == this;
+}
 
 void TControl::SetMouseCapture(bool Value) {
     if (MouseCapture() != Value) SetCaptureControl(Value ? this : nullptr);
@@ -82,8 +88,10 @@ void TControl::WMMouseButton(TMessage& Message, TMouseButton Button, bool Down, 
         }
     }
     if (FControlStyle.Contains(csNoStdEvents)) return;
-    if (Down) MouseDown(Button, Shift, P.x, P.y);
-    else MouseUp(Button, Shift, P.x, P.y);
+    if (Down)
+        MouseDown(Button, Shift, P.x, P.y);
+    else
+        MouseUp(Button, Shift, P.x, P.y);
 }
 
 void TControl::WMRButtonUp(TMessage& Message) {
@@ -96,8 +104,8 @@ void TControl::WMRButtonUp(TMessage& Message) {
     if (dynamic_cast<TWinControl*>(this) != nullptr) return DefaultHandler(Message);
     if (FParent == nullptr || !FParent->HandleAllocated()) return;
     const win::POINT Screen = ClientToScreen(Message.Pos());
-    Message.Result = win::SendMessage(FParent->Handle(), win::WM_CONTEXTMENU, FParent->Handle().Value,
-                                      win::MAKELPARAM(Screen.x, Screen.y));
+    Message.Result = win::SendMessage(FParent->Handle(), win::WM_CONTEXTMENU,
+                                      FParent->Handle().Value, win::MAKELPARAM(Screen.x, Screen.y));
 }
 
 void TControl::WMMouseMove(TMessage& Message) {

@@ -59,7 +59,8 @@ template <class C, class M = TPopupMenu> void PopupMenu(TClassBuilder<C>& c) {
     c.Prop("PopupMenu", &TControl::template PopupMenu<M>, &TControl::template SetPopupMenu<M>);
 }
 template <class C> void ShowHint(TClassBuilder<C>& c) {
-    c.Prop("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored);
+    c.Prop("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+        .Stored(&TControl::IsShowHintStored);
 }
 template <class C> void Visible(TClassBuilder<C>& c) {
     c.Prop("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
@@ -111,17 +112,19 @@ template <class C> void OnKeyUp(TClassBuilder<C>& c) {
 
 // Runs of events that the classes publish together, in the class library's
 // order.
-template <class C> void MouseButtonEvents(TClassBuilder<C>& c) {  // OnMouseDown, OnMouseMove, OnMouseUp
+template <class C>
+void MouseButtonEvents(TClassBuilder<C>& c) { // OnMouseDown, OnMouseMove, OnMouseUp
     OnMouseDown(c);
     OnMouseMove(c);
     OnMouseUp(c);
 }
-template <class C> void KeyEvents(TClassBuilder<C>& c) {  // OnKeyDown, OnKeyPress, OnKeyUp
+template <class C> void KeyEvents(TClassBuilder<C>& c) { // OnKeyDown, OnKeyPress, OnKeyUp
     OnKeyDown(c);
     OnKeyPress(c);
     OnKeyUp(c);
 }
-template <class C> void MouseEvents(TClassBuilder<C>& c) {  // OnClick, OnDblClick and the button events
+template <class C>
+void MouseEvents(TClassBuilder<C>& c) { // OnClick, OnDblClick and the button events
     OnClick(c);
     OnDblClick(c);
     MouseButtonEvents(c);

@@ -16,25 +16,30 @@ namespace vcl {
 
 namespace {
 
-bool IsContinuation(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
+bool IsContinuation(char C) {
+    return (static_cast<unsigned char>(C) & 0xC0) == 0x80;
+}
 
 int NextChar(const std::string& S, int Pos) {
     if (Pos >= int(S.size())) return int(S.size());
     ++Pos;
-    while (Pos < int(S.size()) && IsContinuation(S[std::size_t(Pos)])) ++Pos;
+    while (Pos < int(S.size()) && IsContinuation(S[std::size_t(Pos)]))
+        ++Pos;
     return Pos;
 }
 
 int PrevChar(const std::string& S, int Pos) {
     if (Pos <= 0) return 0;
     --Pos;
-    while (Pos > 0 && IsContinuation(S[std::size_t(Pos)])) --Pos;
+    while (Pos > 0 && IsContinuation(S[std::size_t(Pos)]))
+        --Pos;
     return Pos;
 }
 
 int CharCount(std::string_view S) {
     int N = 0;
-    for (char C : S) N += IsContinuation(C) ? 0 : 1;
+    for (char C : S)
+        N += IsContinuation(C) ? 0 : 1;
     return N;
 }
 
@@ -47,7 +52,9 @@ std::string_view FirstChars(std::string_view S, int Count) {
     return S.substr(0, I);
 }
 
-bool IsWordChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || (C & 0x80) != 0; }
+bool IsWordChar(char C) {
+    return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || (C & 0x80) != 0;
+}
 
 void AppendUtf8(std::string& Out, char32_t C) {
     if (C < 0x80) {
@@ -67,9 +74,11 @@ void AppendUtf8(std::string& Out, char32_t C) {
     }
 }
 
-bool IsKeyDown(win::UINT Key) { return (win::GetKeyState(int(Key)) & 0x80) != 0; }
+bool IsKeyDown(win::UINT Key) {
+    return (win::GetKeyState(int(Key)) & 0x80) != 0;
+}
 
-constexpr int TextMargin = 1;  // between the border and the text
+constexpr int TextMargin = 1; // between the border and the text
 
 } // namespace
 
@@ -118,7 +127,8 @@ void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
 
 void TCustomEdit::SetSelStart(int Value) {
     Value = std::clamp(Value, 0, int(FText.size()));
-    while (Value > 0 && Value < int(FText.size()) && IsContinuation(FText[std::size_t(Value)])) --Value;
+    while (Value > 0 && Value < int(FText.size()) && IsContinuation(FText[std::size_t(Value)]))
+        --Value;
     FAnchor = FCaret = Value;
     FPreferredX = -1;
     EnsureCaretVisible();
@@ -128,16 +138,21 @@ void TCustomEdit::SetSelStart(int Value) {
 void TCustomEdit::SetSelLength(int Value) {
     const int Start = SelStart();
     int End = std::clamp(Start + std::max(Value, 0), Start, int(FText.size()));
-    while (End < int(FText.size()) && IsContinuation(FText[std::size_t(End)])) ++End;
+    while (End < int(FText.size()) && IsContinuation(FText[std::size_t(End)]))
+        ++End;
     FAnchor = Start;
     FCaret = End;
     EnsureCaretVisible();
     Invalidate();
 }
 
-std::string TCustomEdit::SelText() const { return FText.substr(std::size_t(SelStart()), std::size_t(SelLength())); }
+std::string TCustomEdit::SelText() const {
+    return FText.substr(std::size_t(SelStart()), std::size_t(SelLength()));
+}
 
-void TCustomEdit::SetSelText(const std::string& Value) { ReplaceRange(SelStart(), SelLength(), Value); }
+void TCustomEdit::SetSelText(const std::string& Value) {
+    ReplaceRange(SelStart(), SelLength(), Value);
+}
 
 void TCustomEdit::SelectAll() {
     FAnchor = 0;
@@ -288,7 +303,9 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         inherited::Dispatch(Message);
         EnsureCaretVisible();
         return;
-    default: inherited::Dispatch(Message); return;
+    default:
+        inherited::Dispatch(Message);
+        return;
     }
 }
 
@@ -320,15 +337,23 @@ void TCustomEdit::HandleKey(std::uint16_t Key, TShiftState Shift) {
     if (Key != VK_UP && Key != VK_DOWN && Key != VK_PRIOR && Key != VK_NEXT) FPreferredX = -1;
     switch (Key) {
     case VK_LEFT:
-        if (!Extend && SelLength() > 0) MoveCaret(SelStart(), false);
-        else MoveCaret(Ctrl ? WordStart(PrevChar(FText, FCaret)) : PrevChar(FText, FCaret), Extend);
+        if (!Extend && SelLength() > 0)
+            MoveCaret(SelStart(), false);
+        else
+            MoveCaret(Ctrl ? WordStart(PrevChar(FText, FCaret)) : PrevChar(FText, FCaret), Extend);
         break;
     case VK_RIGHT:
-        if (!Extend && SelLength() > 0) MoveCaret(SelStart() + SelLength(), false);
-        else MoveCaret(Ctrl ? WordEnd(NextChar(FText, FCaret)) : NextChar(FText, FCaret), Extend);
+        if (!Extend && SelLength() > 0)
+            MoveCaret(SelStart() + SelLength(), false);
+        else
+            MoveCaret(Ctrl ? WordEnd(NextChar(FText, FCaret)) : NextChar(FText, FCaret), Extend);
         break;
-    case VK_HOME: MoveCaret(Ctrl ? 0 : LineStart(Line), Extend); break;
-    case VK_END: MoveCaret(Ctrl ? int(FText.size()) : LineEnd(Line), Extend); break;
+    case VK_HOME:
+        MoveCaret(Ctrl ? 0 : LineStart(Line), Extend);
+        break;
+    case VK_END:
+        MoveCaret(Ctrl ? int(FText.size()) : LineEnd(Line), Extend);
+        break;
     case VK_UP:
     case VK_DOWN:
     case VK_PRIOR:
@@ -358,19 +383,30 @@ void TCustomEdit::HandleKey(std::uint16_t Key, TShiftState Shift) {
         }
         break;
     case VK_INSERT:
-        if (Ctrl) CopyToClipboard();
-        else if (Extend) PasteFromClipboard();
+        if (Ctrl)
+            CopyToClipboard();
+        else if (Extend)
+            PasteFromClipboard();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void TCustomEdit::HandleChar(win::WPARAM Char) {
     switch (Char) {
-    case 0x01: SelectAll(); return;
-    case 0x03: CopyToClipboard(); return;
-    case 0x16: PasteFromClipboard(); return;
-    case 0x18: CutToClipboard(); return;
+    case 0x01:
+        SelectAll();
+        return;
+    case 0x03:
+        CopyToClipboard();
+        return;
+    case 0x16:
+        PasteFromClipboard();
+        return;
+    case 0x18:
+        CutToClipboard();
+        return;
     case 0x08:
         if (FReadOnly) {
             win::MessageBeep(0);
@@ -389,7 +425,8 @@ void TCustomEdit::HandleChar(win::WPARAM Char) {
     case '\t':
         if (FMultiLine && FWantTabs) UserInsert("\t");
         return;
-    default: break;
+    default:
+        break;
     }
     if (Char < 0x20 || Char == 0x7F) return;
     std::string Text;
@@ -426,7 +463,9 @@ win::RECT TCustomEdit::TextArea() const {
     return R;
 }
 
-int TCustomEdit::LineHeight() const { return std::max(1, FontLineHeight(EffectiveFont())); }
+int TCustomEdit::LineHeight() const {
+    return std::max(1, FontLineHeight(EffectiveFont()));
+}
 
 int TCustomEdit::LineCount() const {
     if (!FMultiLine) return 1;
@@ -435,7 +474,8 @@ int TCustomEdit::LineCount() const {
 
 int TCustomEdit::LineOfPos(int Pos) const {
     if (!FMultiLine) return 0;
-    return int(std::count(FText.begin(), FText.begin() + std::min<int>(Pos, int(FText.size())), '\n'));
+    return int(
+        std::count(FText.begin(), FText.begin() + std::min<int>(Pos, int(FText.size())), '\n'));
 }
 
 int TCustomEdit::LineStart(int Line) const {
@@ -456,14 +496,17 @@ int TCustomEdit::LineEnd(int Line) const {
 }
 
 std::string TCustomEdit::DisplayText(int From, int To) const {
-    const std::string_view Part = std::string_view(FText).substr(std::size_t(From), std::size_t(To - From));
+    const std::string_view Part =
+        std::string_view(FText).substr(std::size_t(From), std::size_t(To - From));
     if (FPasswordChar == '\0') return std::string(Part);
     return std::string(std::size_t(CharCount(Part)), FPasswordChar);
 }
 
 int TCustomEdit::TextWidthOf(int From, int To) const {
     if (To <= From) return 0;
-    return MeasureText(EffectiveFont(), DisplayText(From, To), win::DT_SINGLELINE | win::DT_NOPREFIX | win::DT_EXPANDTABS).cx;
+    return MeasureText(EffectiveFont(), DisplayText(From, To),
+                       win::DT_SINGLELINE | win::DT_NOPREFIX | win::DT_EXPANDTABS)
+        .cx;
 }
 
 win::POINT TCustomEdit::PosToPoint(int Pos) const {
@@ -496,12 +539,14 @@ int TCustomEdit::PointToPos(win::POINT P) const {
 }
 
 int TCustomEdit::WordStart(int Pos) const {
-    while (Pos > 0 && IsWordChar(FText[std::size_t(Pos - 1)])) --Pos;
+    while (Pos > 0 && IsWordChar(FText[std::size_t(Pos - 1)]))
+        --Pos;
     return Pos;
 }
 
 int TCustomEdit::WordEnd(int Pos) const {
-    while (Pos < int(FText.size()) && IsWordChar(FText[std::size_t(Pos)])) ++Pos;
+    while (Pos < int(FText.size()) && IsWordChar(FText[std::size_t(Pos)]))
+        ++Pos;
     return Pos;
 }
 
@@ -510,12 +555,16 @@ void TCustomEdit::EnsureCaretVisible() {
     const int Width = Area.right - Area.left;
     const int Line = LineOfPos(FCaret);
     const int CaretX = TextWidthOf(LineStart(Line), FCaret);
-    if (CaretX - FScrollX < 0) FScrollX = CaretX;
-    else if (CaretX - FScrollX >= Width) FScrollX = CaretX - Width + 1;
+    if (CaretX - FScrollX < 0)
+        FScrollX = CaretX;
+    else if (CaretX - FScrollX >= Width)
+        FScrollX = CaretX - Width + 1;
     if (FMultiLine) {
         const int Visible = std::max(1, (Area.bottom - Area.top) / LineHeight());
-        if (Line < FTopLine) FTopLine = Line;
-        else if (Line >= FTopLine + Visible) FTopLine = Line - Visible + 1;
+        if (Line < FTopLine)
+            FTopLine = Line;
+        else if (Line >= FTopLine + Visible)
+            FTopLine = Line - Visible + 1;
     }
 }
 
@@ -525,7 +574,8 @@ void TCustomEdit::Paint() {
     TCanvas* C = Canvas();
     const win::HDC DC = C->Handle();
     win::RECT R = ClientRect();
-    if (FBorderStyle == bsSingle) win::DrawEdge(DC, R, win::EDGE_SUNKEN, win::BF_RECT | win::BF_ADJUST);
+    if (FBorderStyle == bsSingle)
+        win::DrawEdge(DC, R, win::EDGE_SUNKEN, win::BF_RECT | win::BF_ADJUST);
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(FEnabled ? FColor : clBtnFace);
     C->FillRect(R);
@@ -537,7 +587,8 @@ void TCustomEdit::Paint() {
     const int SelFrom = SelStart();
     const int SelTo = SelStart() + SelLength();
     const int Height = LineHeight();
-    const win::UINT Format = win::DT_SINGLELINE | win::DT_NOPREFIX | win::DT_EXPANDTABS | win::DT_NOCLIP;
+    const win::UINT Format =
+        win::DT_SINGLELINE | win::DT_NOPREFIX | win::DT_EXPANDTABS | win::DT_NOCLIP;
     for (int Line = FTopLine; Line < LineCount(); ++Line) {
         const int Y = Area.top + (Line - FTopLine) * Height;
         if (Y >= R.bottom) break;

@@ -117,7 +117,7 @@ private:
     int FCaret = 0;
     int FScrollX = 0;
     int FTopLine = 0;
-    int FPreferredX = -1;  // the column Up/Down keep
+    int FPreferredX = -1; // the column Up/Down keep
     char FPasswordChar = '\0';
     TEditCharCase FCharCase = ecNormal;
     TBorderStyle FBorderStyle = bsSingle;
@@ -126,7 +126,7 @@ private:
     bool FHideSelection = true;
     bool FModified = false;
     bool FSelecting = false;
-    bool FEditing = false;   // a change made by the edit itself is under way
+    bool FEditing = false; // a change made by the edit itself is under way
     TNotifyEvent FOnChange;
 };
 

@@ -22,14 +22,17 @@ constexpr win::BYTE VARIABLE_PITCH = 2;
 
 } // namespace
 
-TFont::~TFont() { FreeHandle(); }
+TFont::~TFont() {
+    FreeHandle();
+}
 
 void TFont::Assign(TPersistent* Source) {
     auto* Font = dynamic_cast<TFont*>(Source);
     if (Font == nullptr) return inherited::Assign(Source);
     if (Font == this) return;
     const bool HandleChanges = FCharset != Font->FCharset || FHeight != Font->FHeight ||
-                               FName != Font->FName || FPitch != Font->FPitch || FStyle != Font->FStyle;
+                               FName != Font->FName || FPitch != Font->FPitch ||
+                               FStyle != Font->FStyle;
     const bool Changes = HandleChanges || FColor != Font->FColor;
     FCharset = Font->FCharset;
     FColor = Font->FColor;
@@ -71,9 +74,13 @@ void TFont::SetPitch(TFontPitch Value) {
     Changed();
 }
 
-std::int32_t TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+std::int32_t TFont::Size() const {
+    return -MulDiv(FHeight, 72, FPixelsPerInch);
+}
 
-void TFont::SetSize(std::int32_t Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72)); }
+void TFont::SetSize(std::int32_t Value) {
+    SetHeight(-MulDiv(Value, FPixelsPerInch, 72));
+}
 
 void TFont::SetStyle(TFontStyles Value) {
     if (FStyle == Value) return;
@@ -89,7 +96,9 @@ win::LOGFONT TFont::LogFont() const {
     Log.lfUnderline = FStyle.Contains(fsUnderline) ? 1 : 0;
     Log.lfStrikeOut = FStyle.Contains(fsStrikeOut) ? 1 : 0;
     Log.lfCharSet = FCharset;
-    Log.lfPitchAndFamily = FPitch == fpFixed ? FIXED_PITCH : FPitch == fpVariable ? VARIABLE_PITCH : 0;
+    Log.lfPitchAndFamily = FPitch == fpFixed      ? FIXED_PITCH
+                           : FPitch == fpVariable ? VARIABLE_PITCH
+                                                  : 0;
     Log.lfFaceName = FName;
     return Log;
 }
@@ -105,7 +114,9 @@ void TFont::FreeHandle() {
 }
 
 void TFont::DeclarePublished(TClassBuilder<TFont>& c) {
-    c.Prop("Charset", &TFont::Charset, &TFont::SetCharset).Type(TypeInfoFontCharset()).Default(DEFAULT_CHARSET);
+    c.Prop("Charset", &TFont::Charset, &TFont::SetCharset)
+        .Type(TypeInfoFontCharset())
+        .Default(DEFAULT_CHARSET);
     c.Prop("Color", &TFont::Color, &TFont::SetColor).Type(TypeInfoColor()).Default(clWindowText);
     c.Prop("Height", &TFont::Height, &TFont::SetHeight);
     c.Prop("Name", &TFont::Name, &TFont::SetName);

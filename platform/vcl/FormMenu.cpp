@@ -17,7 +17,8 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
     if (FMenu == Value) return;
     if (FMenu != nullptr) FMenu->SetForm(nullptr);
     // A menu shows its bar on one form at a time.
-    if (Value != nullptr && Value->Form() != nullptr && Value->Form() != this) Value->Form()->SetMenu(nullptr);
+    if (Value != nullptr && Value->Form() != nullptr && Value->Form() != this)
+        Value->Form()->SetMenu(nullptr);
     FMenu = Value;
     if (FMenu != nullptr) {
         FMenu->FreeNotification(this);
@@ -27,7 +28,8 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
 }
 
 bool TCustomForm::WantsMenuBar() const {
-    if (FMenu == nullptr || FParent != nullptr || FParentWindow || FBorderStyle == bsNone) return false;
+    if (FMenu == nullptr || FParent != nullptr || FParentWindow || FBorderStyle == bsNone)
+        return false;
     return !FMenu->MenuBar()->VisibleItems().empty();
 }
 
@@ -44,8 +46,8 @@ void TCustomForm::MenuChanged() {
     }
     if (Wanted != FMenuBarShown)
         win::SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
-                          win::SWP_FRAMECHANGED | win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOZORDER |
-                              win::SWP_NOACTIVATE);
+                          win::SWP_FRAMECHANGED | win::SWP_NOMOVE | win::SWP_NOSIZE |
+                              win::SWP_NOZORDER | win::SWP_NOACTIVATE);
     else if (FMenuBarShown)
         FMenu->MenuBar()->Paint();
 }
@@ -91,16 +93,23 @@ void TCustomForm::SetClientHeight(int Value) {
 
 bool TCustomForm::MenuMessage(TMessage& Message) {
     switch (Message.Msg) {
-    case win::WM_NCCALCSIZE: WMNCCalcSize(Message); return true;
+    case win::WM_NCCALCSIZE:
+        WMNCCalcSize(Message);
+        return true;
     case win::WM_NCPAINT:
         DefaultHandler(Message);
         if (FMenuBarShown && FMenu != nullptr) FMenu->MenuBar()->Paint();
         return true;
-    case win::WM_NCHITTEST: WMNCHitTest(Message); return true;
+    case win::WM_NCHITTEST:
+        WMNCHitTest(Message);
+        return true;
     // A quick second press on the bar is a press too, not a double click.
     case win::WM_NCLBUTTONDOWN:
-    case win::WM_NCLBUTTONDBLCLK: WMNCLButtonDown(Message); return true;
-    default: return false;
+    case win::WM_NCLBUTTONDBLCLK:
+        WMNCLButtonDown(Message);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -109,8 +118,9 @@ void TCustomForm::WMNCCalcSize(TMessage& Message) {
     DefaultHandler(Message);
     FMenuBarShown = WantsMenuBar();
     if (!FMenuBarShown || Message.LParam == 0) return;
-    win::RECT* R = Message.WParam != 0 ? &reinterpret_cast<win::NCCALCSIZE_PARAMS*>(Message.LParam)->rgrc[0]
-                                       : reinterpret_cast<win::RECT*>(Message.LParam);
+    win::RECT* R = Message.WParam != 0
+                       ? &reinterpret_cast<win::NCCALCSIZE_PARAMS*>(Message.LParam)->rgrc[0]
+                       : reinterpret_cast<win::RECT*>(Message.LParam);
     R->top = std::min(R->top + TMenuBar::Height(), R->bottom);
 }
 
@@ -143,7 +153,8 @@ void TCustomForm::WMNCLButtonDown(TMessage& Message) {
 
 void TCustomForm::CMDialogChar(TMessage& Message) {
     TCustomControl::CMDialogChar(Message);
-    if (Message.Result != 0 || (Message.LParam & win::KF_ALTDOWN_BIT) == 0 || !FMenuBarShown || FMenu == nullptr)
+    if (Message.Result != 0 || (Message.LParam & win::KF_ALTDOWN_BIT) == 0 || !FMenuBarShown ||
+        FMenu == nullptr)
         return;
     if (FMenu->MenuBar()->DropDownAccel(Message.WParam)) Message.Result = 1;
 }

@@ -18,12 +18,14 @@ namespace {
 std::vector<win::HWND> DisableTaskWindows(win::HWND Except) {
     std::vector<win::HWND> Disabled;
     const win::HWND AppWnd = Application != nullptr ? Application->Handle() : win::HWND{};
-    for (win::HWND Wnd = win::GetTopWindow(win::HWND{}); Wnd; Wnd = win::GetWindow(Wnd, win::GW_HWNDNEXT)) {
+    for (win::HWND Wnd = win::GetTopWindow(win::HWND{}); Wnd;
+         Wnd = win::GetWindow(Wnd, win::GW_HWNDNEXT)) {
         if (Wnd == Except || Wnd == AppWnd) continue;
         if (!win::IsWindowVisible(Wnd) || !win::IsWindowEnabled(Wnd)) continue;
         Disabled.push_back(Wnd);
     }
-    for (win::HWND Wnd : Disabled) win::EnableWindow(Wnd, false);
+    for (win::HWND Wnd : Disabled)
+        win::EnableWindow(Wnd, false);
     return Disabled;
 }
 
@@ -40,7 +42,9 @@ bool TCustomForm::CloseQuery() {
     return CanClose;
 }
 
-void TCustomForm::DoClose(TCloseAction& Action) { FOnClose(this, Action); }
+void TCustomForm::DoClose(TCloseAction& Action) {
+    FOnClose(this, Action);
+}
 
 void TCustomForm::Close() {
     if (FFormState.Contains(fsModal)) {
@@ -71,14 +75,17 @@ void TCustomForm::CloseModal() {
         DoClose(Action);
     }
     if (!Guard.Alive()) return;
-    if (Action == caNone) FModalResult = mrNone;
-    else if (Action == caFree) Release();
+    if (Action == caNone)
+        FModalResult = mrNone;
+    else if (Action == caFree)
+        Release();
 }
 
 TModalResult TCustomForm::ShowModal() {
     if (FVisible || !FEnabled || FFormState.Contains(fsModal))
         throw EInvalidOperation("Cannot make a visible window modal");
-    if (Application == nullptr) throw EInvalidOperation("Cannot make a window modal without an application");
+    if (Application == nullptr)
+        throw EInvalidOperation("Cannot make a window modal without an application");
     if (win::HWND Capture = win::GetCapture()) win::SendMessage(Capture, win::WM_CANCELMODE, 0, 0);
     win::ReleaseCapture();
     FFormState.Include(fsModal);
@@ -105,8 +112,10 @@ TModalResult TCustomForm::ShowModal() {
     while (Guard.Alive()) {
         Application->HandleMessage();
         if (!Guard.Alive()) break;
-        if (Application->Terminated()) FModalResult = mrCancel;
-        else if (FModalResult != mrNone) CloseModal();
+        if (Application->Terminated())
+            FModalResult = mrCancel;
+        else if (FModalResult != mrNone)
+            CloseModal();
         if (Guard.Alive() && FModalResult != mrNone) return FModalResult;
     }
     return mrCancel;
@@ -116,7 +125,8 @@ void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     TCustomControl::GetChildren(Proc, Root);
     if (Root != this) return;
     std::vector<TComponent*> Owned;
-    for (int I = 0; I < ComponentCount(); ++I) Owned.push_back(Components(I));
+    for (int I = 0; I < ComponentCount(); ++I)
+        Owned.push_back(Components(I));
     for (TComponent* Component : Owned)
         if (!Component->HasParent()) Proc(Component);
 }

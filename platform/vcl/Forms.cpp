@@ -16,12 +16,14 @@ namespace vcl {
 
 TCustomForm* GetParentForm(const TControl* Control) {
     if (Control == nullptr) return nullptr;
-    while (Control->Parent() != nullptr) Control = Control->Parent();
+    while (Control->Parent() != nullptr)
+        Control = Control->Parent();
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
 }
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
-    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                     csDoubleClicks};
     FVisible = false;
     FColor = clBtnFace;
     FParentColor = false;
@@ -61,7 +63,9 @@ void TCustomForm::DoDestroy() {
     }
 }
 
-void TCustomForm::DoCreate() { FOnCreate(this); }
+void TCustomForm::DoCreate() {
+    FOnCreate(this);
+}
 
 // --- Window style ------------------------------------------------------------------------------
 
@@ -72,9 +76,15 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     DWORD Style = WS_CLIPCHILDREN;
     DWORD ExStyle = 0;
     switch (FBorderStyle) {
-    case bsNone: Style |= WS_POPUP; break;
-    case bsSingle: Style |= WS_CAPTION; break;
-    case bsSizeable: Style |= WS_CAPTION | WS_THICKFRAME; break;
+    case bsNone:
+        Style |= WS_POPUP;
+        break;
+    case bsSingle:
+        Style |= WS_CAPTION;
+        break;
+    case bsSizeable:
+        Style |= WS_CAPTION | WS_THICKFRAME;
+        break;
     case bsDialog:
         Style |= WS_POPUP | WS_CAPTION;
         ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
@@ -122,8 +132,8 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
 
 void TCustomForm::ApplyFormStyle() {
     if (!HandleAllocated() || FParent != nullptr) return;
-    win::SetWindowPos(FHandle, FFormStyle == fsStayOnTop ? win::HWND_TOPMOST : win::HWND_NOTOPMOST, 0, 0,
-                      0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    win::SetWindowPos(FHandle, FFormStyle == fsStayOnTop ? win::HWND_TOPMOST : win::HWND_NOTOPMOST,
+                      0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
 }
 
 // --- Showing -------------------------------------------------------------------------------------
@@ -135,7 +145,9 @@ void TCustomForm::Show() {
         win::SetWindowPos(FHandle, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
 }
 
-void TCustomForm::Hide() { SetVisible(false); }
+void TCustomForm::Hide() {
+    SetVisible(false);
+}
 
 // A form read with Visible = True shows once it is complete (Loaded).
 void TCustomForm::ApplyVisible() {
@@ -166,7 +178,8 @@ void TCustomForm::PlaceOnScreen() {
         }
         break;
     }
-    default: return;
+    default:
+        return;
     }
     SetBounds(X, Y, FWidth, FHeight);
 }
@@ -211,9 +224,13 @@ void TCustomForm::ShowWindowNow(bool Show) {
     win::ShowWindow(FHandle, Show ? win::SW_SHOWNORMAL : win::SW_HIDE);
 }
 
-void TCustomForm::DoShow() { FOnShow(this); }
+void TCustomForm::DoShow() {
+    FOnShow(this);
+}
 
-void TCustomForm::DoHide() { FOnHide(this); }
+void TCustomForm::DoHide() {
+    FOnHide(this);
+}
 
 // --- Focus ---------------------------------------------------------------------------------------
 
@@ -235,11 +252,14 @@ void TCustomForm::FocusControl(TWinControl* Control) {
     if (!WasActive) SetFocus();
 }
 
-bool TCustomForm::CanFocus() const { return FVisible && FEnabled; }
+bool TCustomForm::CanFocus() const {
+    return FVisible && FEnabled;
+}
 
 void TCustomForm::SetFocus() {
     if (FActive) return;
-    if (!(FVisible && FEnabled)) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    if (!(FVisible && FEnabled))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
     win::SetFocus(FActiveControl != nullptr ? FActiveControl->Handle() : Handle());
 }
 
@@ -267,7 +287,8 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
     // ...then enter the ones down to it, outermost first.
     while (FFocusedControl != nullptr && FFocusedControl != Control) {
         TWinControl* Next = Control;
-        while (Next->FParent != FFocusedControl) Next = Next->FParent;
+        while (Next->FParent != FFocusedControl)
+            Next = Next->FParent;
         FFocusedControl = Next;
         if (Next != this) Next->Perform(CM_ENTER, 0, 0);
         if (!Guard.Alive() || !FormGuard.Alive()) return false;
@@ -342,34 +363,54 @@ void TCustomForm::WMActivate(TMessage& Message) {
     }
 }
 
-void TCustomForm::CMActivate(TMessage&) { Activate(); }
+void TCustomForm::CMActivate(TMessage&) {
+    Activate();
+}
 
-void TCustomForm::CMDeactivate(TMessage&) { Deactivate(); }
+void TCustomForm::CMDeactivate(TMessage&) {
+    Deactivate();
+}
 
-void TCustomForm::Activate() { FOnActivate(this); }
+void TCustomForm::Activate() {
+    FOnActivate(this);
+}
 
-void TCustomForm::Deactivate() { FOnDeactivate(this); }
+void TCustomForm::Deactivate() {
+    FOnDeactivate(this);
+}
 
 // --- Messages ------------------------------------------------------------------------------------
 
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-    case win::WM_ACTIVATE: WMActivate(Message); break;
-    case win::WM_CLOSE: WMClose(Message); break;
+    case win::WM_ACTIVATE:
+        WMActivate(Message);
+        break;
+    case win::WM_CLOSE:
+        WMClose(Message);
+        break;
     case win::WM_ACTIVATEAPP:
         DefaultHandler(Message);
         if (Application != nullptr) Application->ApplicationActivated(Message.WParam != 0);
         break;
-    case CM_ACTIVATE: CMActivate(Message); break;
-    case CM_DEACTIVATE: CMDeactivate(Message); break;
-    case CM_RELEASE: delete this; break;
+    case CM_ACTIVATE:
+        CMActivate(Message);
+        break;
+    case CM_DEACTIVATE:
+        CMDeactivate(Message);
+        break;
+    case CM_RELEASE:
+        delete this;
+        break;
     default:
         if (!MenuMessage(Message)) TCustomControl::Dispatch(Message);
         break;
     }
 }
 
-void TCustomForm::WMClose(TMessage&) { Close(); }
+void TCustomForm::WMClose(TMessage&) {
+    Close();
+}
 
 void TCustomForm::CMDialogKey(TMessage& Message) {
     if (win::GetKeyState(int(win::VK_MENU)) >= 0) {
@@ -387,12 +428,14 @@ void TCustomForm::CMDialogKey(TMessage& Message) {
         case win::VK_DOWN:
             if (FActiveControl != nullptr && FActiveControl->Parent() != nullptr) {
                 FActiveControl->Parent()->SelectNext(
-                    FActiveControl, Message.WParam == win::VK_RIGHT || Message.WParam == win::VK_DOWN, false);
+                    FActiveControl,
+                    Message.WParam == win::VK_RIGHT || Message.WParam == win::VK_DOWN, false);
                 Message.Result = 1;
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     TCustomControl::CMDialogKey(Message);
@@ -420,7 +463,8 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
     c.Prop("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
     c.Prop("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
         .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
-    c.Prop("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
+    c.Prop("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
+        .Default(bsSizeable);
     Publish::Caption(c);
     c.Prop("ClientHeight", &TControl::ClientHeight, &TCustomForm::SetClientHeight).Stored(false);
     c.Prop("ClientWidth", &TControl::ClientWidth, &TCustomForm::SetClientWidth).Stored(false);
@@ -433,12 +477,14 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
     c.Prop("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
     c.Prop("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
     // Written by DefineProperties, after the published properties.
-    c.Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch).Stored(false);
+    c.Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
+        .Stored(false);
     c.Prop("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
     c.Prop("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true);
     Publish::ShowHint(c);
     c.Prop("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
-    c.Prop("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
+    c.Prop("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
+        .Default(wsNormal);
     c.Prop("OnActivate", &TCustomForm::OnActivate, &TCustomForm::SetOnActivate);
     Publish::OnClick(c);
     c.Prop("OnClose", &TCustomForm::OnClose, &TCustomForm::SetOnClose);

@@ -194,7 +194,7 @@ private:
     TNotifyEvent FOnShow, FOnHide, FOnActivate, FOnDeactivate, FOnCreate, FOnDestroy;
     TCloseEvent FOnClose;
     TCloseQueryEvent FOnCloseQuery;
-    bool FMenuBarShown = false;  // as the last WM_NCCALCSIZE decided
+    bool FMenuBarShown = false; // as the last WM_NCCALCSIZE decided
     bool FDestroyRaised = false;
     int FLoadedClientWidth = -1;
     int FLoadedClientHeight = -1;

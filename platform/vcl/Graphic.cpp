@@ -15,8 +15,10 @@ void TGraphic::SetSize(int AWidth, int AHeight) {
 }
 
 void TGraphic::SetModified(bool Value) {
-    if (Value) Changed();
-    else FModified = false;
+    if (Value)
+        Changed();
+    else
+        FModified = false;
 }
 
 void TGraphic::SetTransparent(bool Value) {

@@ -17,8 +17,10 @@ TCanvas* TGraphicControl::Canvas() const {
 }
 
 void TGraphicControl::WndProc(TMessage& Message) {
-    if (Message.Msg == win::WM_PAINT) WMPaint(Message);
-    else TControl::WndProc(Message);
+    if (Message.Msg == win::WM_PAINT)
+        WMPaint(Message);
+    else
+        TControl::WndProc(Message);
 }
 
 // The parent's painting lends its DC, moved to this control and clipped to it.

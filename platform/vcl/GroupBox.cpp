@@ -10,7 +10,8 @@
 namespace vcl {
 
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
-    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csReplicatable};
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents,
+                     csSetCaption,      csDoubleClicks, csReplicatable};
     SetBounds(0, 0, 185, 105);
 }
 
@@ -41,7 +42,9 @@ void TCustomGroupBox::Dispatch(TMessage& Message) {
     case win::WM_CONTEXTMENU:
         if (!ShowContextPopup(this, Message)) inherited::Dispatch(Message);
         return;
-    default: inherited::Dispatch(Message); return;
+    default:
+        inherited::Dispatch(Message);
+        return;
     }
 }
 
@@ -58,7 +61,8 @@ void TCustomGroupBox::Paint() {
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(FColor);
     C->FillRect(Text);
-    DrawCaption(C, FText, {Text.left + 2, 0, Text.right, TextHeight}, win::DT_SINGLELINE | win::DT_LEFT, FEnabled);
+    DrawCaption(C, FText, {Text.left + 2, 0, Text.right, TextHeight},
+                win::DT_SINGLELINE | win::DT_LEFT, FEnabled);
 }
 
 void TGroupBox::DeclarePublished(TClassBuilder<TGroupBox>& c) {

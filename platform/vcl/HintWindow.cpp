@@ -34,7 +34,8 @@ win::RECT THintWindow::CalcHintRect(int MaxWidth, const std::string& AHint) {
     win::RECT R{0, 0, MaxWidth, 0};
     TCanvas* C = Canvas();
     C->Font()->Assign(Font());
-    win::DrawText(C->Handle(), AHint, R, win::DT_CALCRECT | win::DT_LEFT | win::DT_WORDBREAK | win::DT_NOPREFIX);
+    win::DrawText(C->Handle(), AHint, R,
+                  win::DT_CALCRECT | win::DT_LEFT | win::DT_WORDBREAK | win::DT_NOPREFIX);
     // Border (one pixel each side) and margins.
     R.right += 2 * (MarginX + 1) + 2;
     R.bottom += 2 * (MarginY + 1) - 2;
@@ -59,7 +60,9 @@ void THintWindow::ReleaseHandle() {
     FShowing = false;
 }
 
-bool THintWindow::IsHintShowing() const { return HandleAllocated() && win::IsWindowVisible(FHandle); }
+bool THintWindow::IsHintShowing() const {
+    return HandleAllocated() && win::IsWindowVisible(FHandle);
+}
 
 void THintWindow::ShowWindowNow(bool Show) {
     win::ShowWindow(FHandle, Show ? win::SW_SHOWNOACTIVATE : win::SW_HIDE);

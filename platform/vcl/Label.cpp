@@ -24,12 +24,15 @@ win::UINT TLabel::TextFormat() const {
 
 void TLabel::AdjustBounds() {
     if (!FAutoSize || ComponentState().Contains(csLoading)) return;
-    const win::SIZE Size = MeasureText(EffectiveFont(), FText, TextFormat(), FWordWrap ? FWidth : 0);
+    const win::SIZE Size =
+        MeasureText(EffectiveFont(), FText, TextFormat(), FWordWrap ? FWidth : 0);
     int NewLeft = FLeft;
     const int NewWidth = FWordWrap ? FWidth : Size.cx;
     // A right-aligned label keeps its right edge, a centred one its centre.
-    if (FAlignment == taRightJustify) NewLeft += FWidth - NewWidth;
-    else if (FAlignment == taCenter) NewLeft += (FWidth - NewWidth) / 2;
+    if (FAlignment == taRightJustify)
+        NewLeft += FWidth - NewWidth;
+    else if (FAlignment == taCenter)
+        NewLeft += (FWidth - NewWidth) / 2;
     SetBounds(NewLeft, FTop, NewWidth, Size.cy);
 }
 
@@ -53,8 +56,10 @@ void TLabel::SetLayout(TTextLayout Value) {
 
 void TLabel::SetTransparent(bool Value) {
     if (Transparent() == Value) return;
-    if (Value) FControlStyle.Exclude(csOpaque);
-    else FControlStyle.Include(csOpaque);
+    if (Value)
+        FControlStyle.Exclude(csOpaque);
+    else
+        FControlStyle.Include(csOpaque);
     Invalidate();
 }
 
@@ -102,15 +107,17 @@ void TLabel::Dispatch(TMessage& Message) {
         if (ParentFont()) AdjustBounds();
         break;
     case CM_DIALOGCHAR:
-        if (FFocusControl != nullptr && FEnabled && FShowAccelChar && IsAccel(Message.WParam, FText) &&
-            FFocusControl->CanFocus()) {
+        if (FFocusControl != nullptr && FEnabled && FShowAccelChar &&
+            IsAccel(Message.WParam, FText) && FFocusControl->CanFocus()) {
             FFocusControl->SetFocus();
             Message.Result = 1;
             return;
         }
         inherited::Dispatch(Message);
         break;
-    default: inherited::Dispatch(Message); break;
+    default:
+        inherited::Dispatch(Message);
+        break;
     }
 }
 
@@ -127,10 +134,11 @@ void TLabel::Paint() {
     const win::UINT Format = TextFormat();
     if (FLayout != tlTop) {
         win::RECT Calc = Bounds;
-        win::DrawText(C->Handle(), FText.empty() ? std::string_view("W") : std::string_view(FText), Calc,
-                      Format | win::DT_CALCRECT);
+        win::DrawText(C->Handle(), FText.empty() ? std::string_view("W") : std::string_view(FText),
+                      Calc, Format | win::DT_CALCRECT);
         const int TextHeight = Calc.bottom - Calc.top;
-        Text.top += FLayout == tlBottom ? Bounds.bottom - TextHeight : (Bounds.bottom - TextHeight) / 2;
+        Text.top +=
+            FLayout == tlBottom ? Bounds.bottom - TextHeight : (Bounds.bottom - TextHeight) / 2;
     }
     DrawCaption(C, FText, Text, Format, FEnabled);
 }

@@ -20,15 +20,23 @@ class TListBoxStrings : public TStringList {
 public:
     explicit TListBoxStrings(TListBox* ListBox) : FListBox(ListBox) {}
 
-    int Add(const std::string& S) override { return Track([&] { return TStringList::Add(S); }); }
+    int Add(const std::string& S) override {
+        return Track([&] { return TStringList::Add(S); });
+    }
     int AddObject(const std::string& S, TObject* Obj) override {
         return Track([&] { return TStringList::AddObject(S, Obj); });
     }
     void Insert(int Index, const std::string& S) override {
-        Track([&] { TStringList::Insert(Index, S); return Index; });
+        Track([&] {
+            TStringList::Insert(Index, S);
+            return Index;
+        });
     }
     void InsertObject(int Index, const std::string& S, TObject* Obj) override {
-        Track([&] { TStringList::InsertObject(Index, S, Obj); return Index; });
+        Track([&] {
+            TStringList::InsertObject(Index, S, Obj);
+            return Index;
+        });
     }
     void Delete(int Index) override {
         TStringList::Delete(Index);
@@ -68,7 +76,7 @@ private:
     }
 
     TListBox* FListBox;
-    int FSeen = 0;  // lines the list box knows of
+    int FSeen = 0; // lines the list box knows of
 };
 
 TListBox::TListBox(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -86,22 +94,29 @@ TStrings* TListBox::Items() const {
     return FItems.get();
 }
 
-void TListBox::SetItems(TStrings* Value) { Items()->Assign(Value); }
+void TListBox::SetItems(TStrings* Value) {
+    Items()->Assign(Value);
+}
 
 // --- Item bookkeeping ----------------------------------------------------------------------
 
 void TListBox::ItemInserted(int Index) {
-    FSelection.insert(FSelection.begin() + std::clamp<int>(Index, 0, int(FSelection.size())), false);
+    FSelection.insert(FSelection.begin() + std::clamp<int>(Index, 0, int(FSelection.size())),
+                      false);
     if (FItemIndex >= Index) ++FItemIndex;
     if (FAnchor >= Index) ++FAnchor;
 }
 
 void TListBox::ItemDeleted(int Index) {
     if (Index >= 0 && Index < int(FSelection.size())) FSelection.erase(FSelection.begin() + Index);
-    if (FItemIndex == Index) FItemIndex = -1;
-    else if (FItemIndex > Index) --FItemIndex;
-    if (FAnchor == Index) FAnchor = -1;
-    else if (FAnchor > Index) --FAnchor;
+    if (FItemIndex == Index)
+        FItemIndex = -1;
+    else if (FItemIndex > Index)
+        --FItemIndex;
+    if (FAnchor == Index)
+        FAnchor = -1;
+    else if (FAnchor > Index)
+        --FAnchor;
 }
 
 void TListBox::ItemsCleared() {
@@ -212,7 +227,8 @@ void TListBox::SelectAll() {
 void TListBox::SelectRange(int From, int To, bool Only) {
     if (Only) std::fill(FSelection.begin(), FSelection.end(), false);
     if (From > To) std::swap(From, To);
-    for (int I = std::max(From, 0); I <= To && I < int(FSelection.size()); ++I) FSelection[std::size_t(I)] = true;
+    for (int I = std::max(From, 0); I <= To && I < int(FSelection.size()); ++I)
+        FSelection[std::size_t(I)] = true;
 }
 
 void TListBox::ChangedByUser() {
@@ -263,7 +279,9 @@ int TListBox::PageCount() const {
     return FIntegralHeight ? VisibleCount() : std::max(1, (Height + FItemHeight - 1) / FItemHeight);
 }
 
-bool TListBox::HasScrollBar() const { return Items()->Count() > VisibleCount(); }
+bool TListBox::HasScrollBar() const {
+    return Items()->Count() > VisibleCount();
+}
 
 win::RECT TListBox::ScrollBarArea() const {
     win::RECT R = ClientRect();
@@ -295,8 +313,10 @@ void TListBox::SetTopIndex(int Value) {
 }
 
 void TListBox::MakeVisible(int Index) {
-    if (Index < FTopIndex) SetTopIndex(Index);
-    else if (Index >= FTopIndex + VisibleCount()) SetTopIndex(Index - VisibleCount() + 1);
+    if (Index < FTopIndex)
+        SetTopIndex(Index);
+    else if (Index >= FTopIndex + VisibleCount())
+        SetTopIndex(Index - VisibleCount() + 1);
 }
 
 // --- Mouse -------------------------------------------------------------------------------------
@@ -357,19 +377,26 @@ void TListBox::MouseDragTo(win::POINT Pos) {
 void TListBox::ScrollBarClick(win::POINT Pos) {
     const win::RECT Bar = ScrollBarArea();
     const int Arrow = win::GetSystemMetrics(win::SM_CXVSCROLL);
-    if (Pos.y < Bar.top + Arrow) SetTopIndex(FTopIndex - 1);
-    else if (Pos.y >= Bar.bottom - Arrow) SetTopIndex(FTopIndex + 1);
-    else if (Pos.y < (Bar.top + Bar.bottom) / 2) SetTopIndex(FTopIndex - VisibleCount());
-    else SetTopIndex(FTopIndex + VisibleCount());
+    if (Pos.y < Bar.top + Arrow)
+        SetTopIndex(FTopIndex - 1);
+    else if (Pos.y >= Bar.bottom - Arrow)
+        SetTopIndex(FTopIndex + 1);
+    else if (Pos.y < (Bar.top + Bar.bottom) / 2)
+        SetTopIndex(FTopIndex - VisibleCount());
+    else
+        SetTopIndex(FTopIndex + VisibleCount());
 }
 
 void TListBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-    case win::WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
+    case win::WM_GETDLGCODE:
+        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return;
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK: {
         TControlGuard Guard(this);
-        MouseDownAt(Message.Pos(), KeysToShiftState(Message.WParam), Message.Msg == win::WM_LBUTTONDBLCLK);
+        MouseDownAt(Message.Pos(), KeysToShiftState(Message.WParam),
+                    Message.Msg == win::WM_LBUTTONDBLCLK);
         if (!Guard.Alive()) return;
         // The list box fires its own clicks and double clicks.
         TMessage Rest = Message;
@@ -393,7 +420,9 @@ void TListBox::Dispatch(TMessage& Message) {
     case win::WM_CONTEXTMENU:
         if (!ShowContextPopup(this, Message)) inherited::Dispatch(Message);
         return;
-    default: inherited::Dispatch(Message); return;
+    default:
+        inherited::Dispatch(Message);
+        return;
     }
 }
 
@@ -405,13 +434,26 @@ void TListBox::KeyDown(std::uint16_t& Key, TShiftState Shift) {
     const bool Select = !(FMultiSelect && (!FExtendedSelect || Shift.Contains(ssCtrl)));
     const int Current = FItemIndex;
     switch (Key) {
-    case win::VK_UP: FocusItem(Current < 0 ? 0 : Current - 1, Select, Extend); break;
-    case win::VK_DOWN: FocusItem(Current + 1, Select, Extend); break;
-    case win::VK_HOME: FocusItem(0, Select, Extend); break;
-    case win::VK_END: FocusItem(Items()->Count() - 1, Select, Extend); break;
-    case win::VK_PRIOR: FocusItem(Current - (VisibleCount() - 1), Select, Extend); break;
-    case win::VK_NEXT: FocusItem(Current + (VisibleCount() - 1), Select, Extend); break;
-    default: return;
+    case win::VK_UP:
+        FocusItem(Current < 0 ? 0 : Current - 1, Select, Extend);
+        break;
+    case win::VK_DOWN:
+        FocusItem(Current + 1, Select, Extend);
+        break;
+    case win::VK_HOME:
+        FocusItem(0, Select, Extend);
+        break;
+    case win::VK_END:
+        FocusItem(Items()->Count() - 1, Select, Extend);
+        break;
+    case win::VK_PRIOR:
+        FocusItem(Current - (VisibleCount() - 1), Select, Extend);
+        break;
+    case win::VK_NEXT:
+        FocusItem(Current + (VisibleCount() - 1), Select, Extend);
+        break;
+    default:
+        return;
     }
     Invalidate();
 }
@@ -430,7 +472,8 @@ void TListBox::KeyPress(char& Key) {
     for (int Step = 1; Step <= Count; ++Step) {
         const int I = (std::max(FItemIndex, -1) + Step + Count) % Count;
         const std::string S = Items()->Strings(I);
-        if (!S.empty() && std::toupper(static_cast<unsigned char>(S[0])) == std::toupper(static_cast<unsigned char>(Key))) {
+        if (!S.empty() && std::toupper(static_cast<unsigned char>(S[0])) ==
+                              std::toupper(static_cast<unsigned char>(Key))) {
             FocusItem(I, true, false);
             return;
         }
@@ -454,7 +497,8 @@ void TListBox::Paint() {
     TCanvas* C = Canvas();
     const win::HDC DC = C->Handle();
     win::RECT R = ClientRect();
-    if (FBorderStyle == bsSingle) win::DrawEdge(DC, R, win::EDGE_SUNKEN, win::BF_RECT | win::BF_ADJUST);
+    if (FBorderStyle == bsSingle)
+        win::DrawEdge(DC, R, win::EDGE_SUNKEN, win::BF_RECT | win::BF_ADJUST);
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(FColor);
     C->FillRect(R);
@@ -472,7 +516,8 @@ void TListBox::Paint() {
                                          : ColorToRGB(EffectiveFont()->Color()));
         win::RECT Text = Item;
         Text.left += 2;
-        DrawCaption(C, Items()->Strings(I), Text, win::DT_SINGLELINE | win::DT_VCENTER | win::DT_NOPREFIX, FEnabled);
+        DrawCaption(C, Items()->Strings(I), Text,
+                    win::DT_SINGLELINE | win::DT_VCENTER | win::DT_NOPREFIX, FEnabled);
         if (Focused() && I == FItemIndex) C->DrawFocusRect(Item);
     }
     win::RestoreDC(DC, Saved);
@@ -481,9 +526,10 @@ void TListBox::Paint() {
     const win::RECT Bar = ScrollBarArea();
     const int Arrow = Bar.right - Bar.left;
     win::FillRect(DC, Bar, win::GetSysColorBrush(win::COLOR_SCROLLBAR));
-    win::DrawFrameControl(DC, {Bar.left, Bar.top, Bar.right, Bar.top + Arrow}, win::DFC_SCROLL, win::DFCS_SCROLLUP);
-    win::DrawFrameControl(DC, {Bar.left, Bar.bottom - Arrow, Bar.right, Bar.bottom}, win::DFC_SCROLL,
-                          win::DFCS_SCROLLDOWN);
+    win::DrawFrameControl(DC, {Bar.left, Bar.top, Bar.right, Bar.top + Arrow}, win::DFC_SCROLL,
+                          win::DFCS_SCROLLUP);
+    win::DrawFrameControl(DC, {Bar.left, Bar.bottom - Arrow, Bar.right, Bar.bottom},
+                          win::DFC_SCROLL, win::DFCS_SCROLLDOWN);
     const int Track = (Bar.bottom - Bar.top) - 2 * Arrow;
     const int Count = Items()->Count();
     const int Visible = VisibleCount();
@@ -504,7 +550,8 @@ void TListBox::DeclarePublished(TClassBuilder<TListBox>& c) {
     Publish::Enabled(c);
     c.Prop("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect).Default(true);
     Publish::Font(c);
-    c.Prop("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight).Default(false);
+    c.Prop("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight)
+        .Default(false);
     c.Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight).Default(13);
     c.Prop("Items", &TListBox::Items, &TListBox::SetItems);
     c.Prop("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect).Default(false);

@@ -89,15 +89,15 @@ private:
     void FocusItem(int Index, bool Select, bool Extend);
     void MakeVisible(int Index);
     void ScrollBarClick(win::POINT Pos);
-    int VisibleCount() const;      // whole items that fit
-    int PageCount() const;         // items shown, partly shown ones included
+    int VisibleCount() const; // whole items that fit
+    int PageCount() const;    // items shown, partly shown ones included
     bool HasScrollBar() const;
-    win::RECT ListArea() const;    // inside the border, without the scroll bar
+    win::RECT ListArea() const; // inside the border, without the scroll bar
     win::RECT ScrollBarArea() const;
     void ChangedByUser();
 
     mutable std::unique_ptr<TStrings> FItems;
-    std::vector<bool> FSelection;  // per item, kept with MultiSelect
+    std::vector<bool> FSelection; // per item, kept with MultiSelect
     int FItemIndex = -1;
     int FAnchor = -1;
     int FTopIndex = 0;

@@ -74,7 +74,8 @@ private:
 
 } // namespace
 
-TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
+TMemo::TMemo(TComponent* AOwner)
+    : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
     FMultiLine = true;
     FWantReturns = true;
     FControlStyle.Exclude(csFixedHeight);

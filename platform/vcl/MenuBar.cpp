@@ -20,8 +20,8 @@ namespace vcl {
 
 namespace {
 
-constexpr int ItemPadding = 7;  // on each side of a caption
-constexpr int BarIndent = 2;    // before the first caption
+constexpr int ItemPadding = 7; // on each side of a caption
+constexpr int BarIndent = 2;   // before the first caption
 
 // A window DC lent to a canvas, both given back also when painting raises.
 class TWindowCanvas {
@@ -50,7 +50,9 @@ private:
 
 TMenuBar::TMenuBar(TMainMenu* Menu) : FMenu(Menu) {}
 
-int TMenuBar::Height() { return win::GetSystemMetrics(win::SM_CYMENU); }
+int TMenuBar::Height() {
+    return win::GetSystemMetrics(win::SM_CYMENU);
+}
 
 std::vector<TMenuItem*> TMenuBar::VisibleItems() const {
     std::vector<TMenuItem*> Items;
@@ -60,7 +62,9 @@ std::vector<TMenuItem*> TMenuBar::VisibleItems() const {
     return Items;
 }
 
-TCustomForm* TMenuBar::Form() const { return FMenu->Form(); }
+TCustomForm* TMenuBar::Form() const {
+    return FMenu->Form();
+}
 
 win::RECT TMenuBar::BarRect() const {
     TCustomForm* Owner = Form();
@@ -80,8 +84,8 @@ win::RECT TMenuBar::ItemRect(int Index) const {
     const std::vector<TMenuItem*> Items = VisibleItems();
     int X = Bar.left + BarIndent;
     for (int I = 0; I < int(Items.size()); ++I) {
-        const int W =
-            MeasureText(&FFont, Items[std::size_t(I)]->Caption(), win::DT_SINGLELINE).cx + 2 * ItemPadding;
+        const int W = MeasureText(&FFont, Items[std::size_t(I)]->Caption(), win::DT_SINGLELINE).cx +
+                      2 * ItemPadding;
         if (I == Index) {
             // Captions past the right end of the single row are cut off there.
             const win::RECT R{X, Bar.top + 1, std::min(X + W, Bar.right), Bar.bottom - 1};
@@ -135,8 +139,8 @@ void TMenuBar::PaintTo(TCanvas& Canvas, const win::RECT& Bar) const {
         }
         win::SetTextColor(DC, ColorToRGB(clMenuText));
         TMenuItem* Item = Items[std::size_t(I)];
-        DrawCaption(&Canvas, Item->Caption(), R, win::DT_SINGLELINE | win::DT_CENTER | win::DT_VCENTER,
-                    Item->Enabled());
+        DrawCaption(&Canvas, Item->Caption(), R,
+                    win::DT_SINGLELINE | win::DT_CENTER | win::DT_VCENTER, Item->Enabled());
     }
 }
 

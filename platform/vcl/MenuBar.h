@@ -61,7 +61,7 @@ private:
     void PaintTo(TCanvas& Canvas, const win::RECT& Bar) const;
 
     TMainMenu* FMenu;
-    mutable TFont FFont;  // the menu font (the drop-downs use the same)
+    mutable TFont FFont; // the menu font (the drop-downs use the same)
     int FHighlighted = -1;
 };
 

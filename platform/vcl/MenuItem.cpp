@@ -27,22 +27,38 @@ std::string KeyName(std::uint16_t Key) {
     if ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9')) return std::string(1, char(Key));
     if (Key >= VK_F1 && Key <= VK_F12) return "F" + std::to_string(Key - VK_F1 + 1);
     switch (Key) {
-    case VK_BACK: return "BkSp";
-    case VK_TAB: return "Tab";
-    case VK_RETURN: return "Enter";
-    case VK_ESCAPE: return "Esc";
-    case VK_SPACE: return "Space";
-    case VK_PRIOR: return "PgUp";
-    case VK_NEXT: return "PgDn";
-    case VK_END: return "End";
-    case VK_HOME: return "Home";
-    case VK_LEFT: return "Left";
-    case VK_UP: return "Up";
-    case VK_RIGHT: return "Right";
-    case VK_DOWN: return "Down";
-    case VK_INSERT: return "Ins";
-    case VK_DELETE: return "Del";
-    default: return {};
+    case VK_BACK:
+        return "BkSp";
+    case VK_TAB:
+        return "Tab";
+    case VK_RETURN:
+        return "Enter";
+    case VK_ESCAPE:
+        return "Esc";
+    case VK_SPACE:
+        return "Space";
+    case VK_PRIOR:
+        return "PgUp";
+    case VK_NEXT:
+        return "PgDn";
+    case VK_END:
+        return "End";
+    case VK_HOME:
+        return "Home";
+    case VK_LEFT:
+        return "Left";
+    case VK_UP:
+        return "Up";
+    case VK_RIGHT:
+        return "Right";
+    case VK_DOWN:
+        return "Down";
+    case VK_INSERT:
+        return "Ins";
+    case VK_DELETE:
+        return "Del";
+    default:
+        return {};
     }
 }
 
@@ -64,7 +80,8 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
     // Sub-items go with their parent; each leaves the list itself.
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
     if (FParent != nullptr) FParent->Remove(this);
 }
 
@@ -99,7 +116,8 @@ void TMenuItem::SetChecked(bool Value) {
 void TMenuItem::TurnSiblingsOff() {
     if (FParent == nullptr) return;
     for (TMenuItem* Item : FParent->FItems)
-        if (Item != this && Item->FRadioItem && Item->FGroupIndex == FGroupIndex) Item->FChecked = false;
+        if (Item != this && Item->FRadioItem && Item->FGroupIndex == FGroupIndex)
+            Item->FChecked = false;
 }
 
 TMenuItem* TMenuItem::Items(int Index) const {
@@ -110,8 +128,10 @@ TMenuItem* TMenuItem::Items(int Index) const {
 void TMenuItem::Insert(int Index, TMenuItem* Item) {
     if (Item == nullptr) return;
     bool Cycle = false;
-    for (const TMenuItem* Up = this; Up != nullptr; Up = Up->FParent) Cycle = Cycle || Up == Item;
-    if (Item->FParent != nullptr || Item->FMenu != nullptr || Cycle) throw EMenuError("Menu inserted twice");
+    for (const TMenuItem* Up = this; Up != nullptr; Up = Up->FParent)
+        Cycle = Cycle || Up == Item;
+    if (Item->FParent != nullptr || Item->FMenu != nullptr || Cycle)
+        throw EMenuError("Menu inserted twice");
     if (Index < 0 || Index > Count()) throw EMenuError("Menu index out of range");
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
@@ -132,7 +152,8 @@ void TMenuItem::Remove(TMenuItem* Item) {
 }
 
 void TMenuItem::Clear() {
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
 }
 
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
@@ -152,7 +173,8 @@ void TMenuItem::SetMenuIndex(int Value) {
 
 TMenu* TMenuItem::GetParentMenu() const {
     const TMenuItem* Item = this;
-    while (Item->FParent != nullptr) Item = Item->FParent;
+    while (Item->FParent != nullptr)
+        Item = Item->FParent;
     return Item->FMenu;
 }
 
@@ -168,8 +190,10 @@ TComponent* TMenuItem::GetParentComponent() const {
 
 void TMenuItem::SetParentComponent(TComponent* Value) {
     if (FParent != nullptr) FParent->Remove(this);
-    if (auto* Menu = dynamic_cast<TMenu*>(Value)) Menu->Items()->Add(this);
-    else if (auto* Item = dynamic_cast<TMenuItem*>(Value)) Item->Add(this);
+    if (auto* Menu = dynamic_cast<TMenu*>(Value))
+        Menu->Items()->Add(this);
+    else if (auto* Item = dynamic_cast<TMenuItem*>(Value))
+        Item->Add(this);
 }
 
 void TMenuItem::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
@@ -230,8 +254,12 @@ bool TMenu::IsShortCut(TShortCut Value) const {
     return true;
 }
 
-void TMenu::GetChildren(const TGetChildProc& Proc, TComponent* Root) { FItems->GetChildren(Proc, Root); }
+void TMenu::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    FItems->GetChildren(Proc, Root);
+}
 
-void TMenu::SetChildOrder(TComponent* Child, int Order) { FItems->SetChildOrder(Child, Order); }
+void TMenu::SetChildOrder(TComponent* Child, int Order) {
+    FItems->SetChildOrder(Child, Order);
+}
 
 } // namespace vcl

@@ -111,7 +111,7 @@ private:
     std::string FHint;
     std::vector<TMenuItem*> FItems;
     TMenuItem* FParent = nullptr;
-    TMenu* FMenu = nullptr;  // set on a menu's root item
+    TMenu* FMenu = nullptr; // set on a menu's root item
     TShortCut FShortCut = 0;
     std::uint8_t FGroupIndex = 0;
     bool FChecked = false;

@@ -21,7 +21,8 @@ TMenuTracker::~TMenuTracker() {
 
 std::vector<win::HWND> TMenuTracker::OpenMenuWindows() {
     std::vector<win::HWND> Result;
-    for (TMenuWindow* Window : TMenuWindow::Open()) Result.push_back(Window->Handle());
+    for (TMenuWindow* Window : TMenuWindow::Open())
+        Result.push_back(Window->Handle());
     return Result;
 }
 
@@ -30,7 +31,8 @@ void TMenuTracker::OpenLevel(TMenuItem* Parent, win::POINT At) {
 }
 
 void TMenuTracker::CloseLevelsAfter(std::size_t Level) {
-    while (FLevels.size() > Level + 1) FLevels.pop_back();
+    while (FLevels.size() > Level + 1)
+        FLevels.pop_back();
 }
 
 void TMenuTracker::OpenSubMenu(std::size_t Level, bool SelectFirst) {
@@ -52,7 +54,8 @@ TMenuItem* TMenuTracker::Track(TMenuItem* Root, win::POINT At) {
     FExitDirection = 0;
     FCancelledByClick = false;
     bool AnyVisible = false;
-    for (int I = 0; I < Root->Count(); ++I) AnyVisible = AnyVisible || Root->Items(I)->Visible();
+    for (int I = 0; I < Root->Count(); ++I)
+        AnyVisible = AnyVisible || Root->Items(I)->Visible();
     if (!AnyVisible) return nullptr;
     OpenLevel(Root, At);
     if (FSelectFirst) FLevels.front()->SetSelected(FLevels.front()->NextSelectable(-1, 1));
@@ -68,7 +71,8 @@ TMenuItem* TMenuTracker::Track(TMenuItem* Root, win::POINT At) {
         if (!win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_REMOVE)) {
             // When nothing can ever arrive (a headless backend with nothing
             // scripted) the menu closes as cancelled instead of waiting forever.
-            if (!win::WaitMessage() && !win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_NOREMOVE)) {
+            if (!win::WaitMessage() &&
+                !win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_NOREMOVE)) {
                 Cancel();
                 break;
             }
@@ -94,7 +98,8 @@ TMenuItem* TMenuTracker::Track(TMenuItem* Root, win::POINT At) {
 bool TMenuTracker::HandleMessage(const win::MSG& Msg) {
     using namespace win;
     const UINT M = Msg.message;
-    if ((M >= WM_MOUSEFIRST && M <= WM_MOUSELAST) || (M >= WM_NCMOUSEMOVE && M <= WM_NCMBUTTONDBLCLK)) {
+    if ((M >= WM_MOUSEFIRST && M <= WM_MOUSELAST) ||
+        (M >= WM_NCMOUSEMOVE && M <= WM_NCMBUTTONDBLCLK)) {
         POINT Screen = PointFromLParam(Msg.lParam);
         if (M < WM_MOUSEFIRST) {
             // Non-client messages carry screen coordinates already.
@@ -103,32 +108,45 @@ bool TMenuTracker::HandleMessage(const win::MSG& Msg) {
         }
         switch (M) {
         case WM_MOUSEMOVE:
-        case WM_NCMOUSEMOVE: MouseMove(Screen); break;
+        case WM_NCMOUSEMOVE:
+            MouseMove(Screen);
+            break;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
         case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN: MouseDown(Screen); break;
+        case WM_NCRBUTTONDOWN:
+            MouseDown(Screen);
+            break;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_NCLBUTTONUP:
-        case WM_NCRBUTTONUP: MouseUp(Screen); break;
-        default: break;
+        case WM_NCRBUTTONUP:
+            MouseUp(Screen);
+            break;
+        default:
+            break;
         }
         return true;
     }
     switch (M) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: KeyDown(Msg.wParam); return true;
+    case WM_SYSKEYDOWN:
+        KeyDown(Msg.wParam);
+        return true;
     case WM_CHAR:
-    case WM_SYSCHAR: CharKey(Msg.wParam); return true;
+    case WM_SYSCHAR:
+        CharKey(Msg.wParam);
+        return true;
     case WM_KEYUP:
     case WM_SYSKEYUP:
     case WM_DEADCHAR:
-    case WM_SYSDEADCHAR: return true;
-    default: return false;
+    case WM_SYSDEADCHAR:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -156,7 +174,8 @@ void TMenuTracker::MouseMove(win::POINT Screen) {
     if (Item < 0) return;
     FLevels[Level]->SetSelected(Item);
     TMenuItem* Hovered = FLevels[Level]->Item(Item);
-    if (FLevels.size() > Level + 1 && FLevels[Level + 1]->Parent() != Hovered) CloseLevelsAfter(Level);
+    if (FLevels.size() > Level + 1 && FLevels[Level + 1]->Parent() != Hovered)
+        CloseLevelsAfter(Level);
     OpenSubMenu(Level, false);
 }
 
@@ -188,12 +207,19 @@ void TMenuTracker::KeyDown(win::WPARAM Key) {
     const std::size_t LastLevel = FLevels.size() - 1;
     switch (Key) {
     case VK_DOWN:
-    case VK_UP: Last.SetSelected(Last.NextSelectable(Last.Selected(), Key == VK_DOWN ? 1 : -1)); break;
-    case VK_HOME: Last.SetSelected(Last.NextSelectable(-1, 1)); break;
-    case VK_END: Last.SetSelected(Last.NextSelectable(-1, -1)); break;
+    case VK_UP:
+        Last.SetSelected(Last.NextSelectable(Last.Selected(), Key == VK_DOWN ? 1 : -1));
+        break;
+    case VK_HOME:
+        Last.SetSelected(Last.NextSelectable(-1, 1));
+        break;
+    case VK_END:
+        Last.SetSelected(Last.NextSelectable(-1, -1));
+        break;
     case VK_RIGHT: {
         const int Sel = Last.Selected();
-        if (Sel >= 0 && Last.Item(Sel)->Count() > 0 && Last.Item(Sel)->Enabled()) OpenSubMenu(LastLevel, true);
+        if (Sel >= 0 && Last.Item(Sel)->Count() > 0 && Last.Item(Sel)->Enabled())
+            OpenSubMenu(LastLevel, true);
         else if (FBarMode) {
             FExitDirection = 1;
             Cancel();
@@ -201,26 +227,34 @@ void TMenuTracker::KeyDown(win::WPARAM Key) {
         break;
     }
     case VK_LEFT:
-        if (FLevels.size() > 1) CloseLevelsAfter(LastLevel - 1);
+        if (FLevels.size() > 1)
+            CloseLevelsAfter(LastLevel - 1);
         else if (FBarMode) {
             FExitDirection = -1;
             Cancel();
         }
         break;
     case VK_ESCAPE:
-        if (FLevels.size() > 1) CloseLevelsAfter(LastLevel - 1);
-        else Cancel();
+        if (FLevels.size() > 1)
+            CloseLevelsAfter(LastLevel - 1);
+        else
+            Cancel();
         break;
-    case VK_MENU: Cancel(); break;
+    case VK_MENU:
+        Cancel();
+        break;
     case VK_RETURN: {
         const int Sel = Last.Selected();
         if (Sel < 0) break;
         TMenuItem* Item = Last.Item(Sel);
-        if (Item->Count() > 0) OpenSubMenu(LastLevel, true);
-        else if (Item->Enabled()) Choose(Item);
+        if (Item->Count() > 0)
+            OpenSubMenu(LastLevel, true);
+        else if (Item->Enabled())
+            Choose(Item);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -230,8 +264,10 @@ void TMenuTracker::CharKey(win::WPARAM Char) {
         TMenuItem* Item = Last.Item(I);
         if (Item->IsLine() || !IsAccel(Char, Item->Caption())) continue;
         Last.SetSelected(I);
-        if (Item->Count() > 0) OpenSubMenu(FLevels.size() - 1, true);
-        else if (Item->Enabled()) Choose(Item);
+        if (Item->Count() > 0)
+            OpenSubMenu(FLevels.size() - 1, true);
+        else if (Item->Enabled())
+            Choose(Item);
         return;
     }
 }

@@ -8,22 +8,22 @@
 #include "vcl/Canvas.h"
 #include "vcl/ControlDraw.h"
 #include "win/Input.h"
+#include "win/Messages.h"
 #include "win/Metrics.h"
 #include "win/Paint.h"
 #include "win/Rects.h"
 #include "win/Window.h"
 #include "win/WindowPos.h"
 #include "win/gdi/Gdi.h"
-#include "win/Messages.h"
 
 namespace vcl {
 
 namespace {
 
 constexpr const char* MenuClassName = "FDMenuWindow";
-constexpr int BorderWidth = 3;      // the raised edge and a pixel of menu colour
-constexpr int CheckColumn = 18;     // room for the check mark left of the caption
-constexpr int ArrowColumn = 18;     // room for the sub-menu arrow
+constexpr int BorderWidth = 3;  // the raised edge and a pixel of menu colour
+constexpr int CheckColumn = 18; // room for the check mark left of the caption
+constexpr int ArrowColumn = 18; // room for the sub-menu arrow
 constexpr int SeparatorHeight = 8;
 constexpr int ShortCutGap = 16;
 
@@ -40,12 +40,15 @@ void RegisterMenuClass(win::WNDPROC Proc) {
     Class.lpfnWndProc = Proc;
     Class.hCursor = win::LoadCursor(nullptr, win::IDC_ARROW);
     Class.lpszClassName = MenuClassName;
-    if (win::RegisterClass(Class) == 0) throw EOutOfResources("Cannot register the menu window class");
+    if (win::RegisterClass(Class) == 0)
+        throw EOutOfResources("Cannot register the menu window class");
 }
 
 } // namespace
 
-const std::vector<TMenuWindow*>& TMenuWindow::Open() { return OpenWindows(); }
+const std::vector<TMenuWindow*>& TMenuWindow::Open() {
+    return OpenWindows();
+}
 
 TMenuWindow::TMenuWindow(TMenuItem* Parent, win::POINT At) : FParent(Parent) {
     for (int I = 0; I < Parent->Count(); ++I)
@@ -56,9 +59,9 @@ TMenuWindow::TMenuWindow(TMenuItem* Parent, win::POINT At) : FParent(Parent) {
     if (At.x + FWidth > ScreenW) At.x = std::max(0, ScreenW - FWidth);
     if (At.y + FHeight > ScreenH) At.y = std::max(0, At.y - FHeight);
     RegisterMenuClass(&TMenuWindow::WndProc);
-    FHandle = win::CreateWindowEx(win::WS_EX_TOOLWINDOW | win::WS_EX_TOPMOST | win::WS_EX_NOACTIVATE,
-                                  MenuClassName, "", win::WS_POPUP, At.x, At.y, FWidth, FHeight,
-                                  nullptr, 0, nullptr, nullptr);
+    FHandle = win::CreateWindowEx(
+        win::WS_EX_TOOLWINDOW | win::WS_EX_TOPMOST | win::WS_EX_NOACTIVATE, MenuClassName, "",
+        win::WS_POPUP, At.x, At.y, FWidth, FHeight, nullptr, 0, nullptr, nullptr);
     if (!FHandle) throw EOutOfResources("Error creating the menu window");
     win::SetWindowLongPtr(FHandle, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
     OpenWindows().push_back(this);
@@ -81,12 +84,16 @@ void TMenuWindow::Layout() {
     FShortCutWidth = 0;
     for (TMenuItem* Item : FItems) {
         if (Item->IsLine()) continue;
-        TextWidth = std::max<int>(TextWidth, MeasureText(&FFont, Item->Caption(), win::DT_SINGLELINE).cx);
+        TextWidth =
+            std::max<int>(TextWidth, MeasureText(&FFont, Item->Caption(), win::DT_SINGLELINE).cx);
         const std::string Keys = ShortCutToText(Item->ShortCut());
         if (!Keys.empty())
-            FShortCutWidth = std::max<int>(FShortCutWidth, MeasureText(&FFont, Keys, win::DT_SINGLELINE | win::DT_NOPREFIX).cx);
+            FShortCutWidth =
+                std::max<int>(FShortCutWidth,
+                              MeasureText(&FFont, Keys, win::DT_SINGLELINE | win::DT_NOPREFIX).cx);
     }
-    const int Inner = CheckColumn + TextWidth + (FShortCutWidth > 0 ? ShortCutGap + FShortCutWidth : 0) + ArrowColumn;
+    const int Inner = CheckColumn + TextWidth +
+                      (FShortCutWidth > 0 ? ShortCutGap + FShortCutWidth : 0) + ArrowColumn;
     FWidth = std::max(Inner + 2 * BorderWidth, 60);
     int Y = BorderWidth;
     FRects.clear();
@@ -123,7 +130,9 @@ win::RECT TMenuWindow::ScreenRect() const {
     return R;
 }
 
-bool TMenuWindow::Contains(win::POINT Screen) const { return win::PtInRect(ScreenRect(), Screen); }
+bool TMenuWindow::Contains(win::POINT Screen) const {
+    return win::PtInRect(ScreenRect(), Screen);
+}
 
 int TMenuWindow::ItemAt(win::POINT Screen) const {
     win::POINT P = Screen;
@@ -148,7 +157,8 @@ void TMenuWindow::Paint(win::HDC DC) {
     win::RECT R{0, 0, FWidth, FHeight};
     win::DrawEdge(DC, R, win::EDGE_RAISED, win::BF_RECT | win::BF_ADJUST);
     win::FillRect(DC, R, win::GetSysColorBrush(win::COLOR_MENU));
-    for (int I = 0; I < Count(); ++I) PaintItem(Canvas, I);
+    for (int I = 0; I < Count(); ++I)
+        PaintItem(Canvas, I);
     Canvas.SetHandle(nullptr);
 }
 
@@ -159,19 +169,22 @@ void DrawCheckMark(win::HDC DC, int X, int Y, win::COLORREF Color, bool Radio) {
         // A filled dot.
         const int Rows[] = {2, 4, 6, 6, 6, 4, 2};
         for (int Row = 0; Row < 7; ++Row)
-            for (int Col = 0; Col < Rows[Row]; ++Col) win::SetPixel(DC, X + 3 - Rows[Row] / 2 + Col, Y + Row, Color);
+            for (int Col = 0; Col < Rows[Row]; ++Col)
+                win::SetPixel(DC, X + 3 - Rows[Row] / 2 + Col, Y + Row, Color);
         return;
     }
     // The classic tick, seven pixels wide and three thick.
     for (int I = 0; I < 7; ++I) {
         const int Top = I < 3 ? Y + 2 + I : Y + 6 - I;
-        for (int T = 0; T < 3; ++T) win::SetPixel(DC, X + I, Top + T, Color);
+        for (int T = 0; T < 3; ++T)
+            win::SetPixel(DC, X + I, Top + T, Color);
     }
 }
 
 void DrawSubMenuArrow(win::HDC DC, int X, int Y, win::COLORREF Color) {
     for (int Col = 0; Col < 4; ++Col)
-        for (int Row = Col; Row < 7 - Col; ++Row) win::SetPixel(DC, X + Col, Y + Row, Color);
+        for (int Row = Col; Row < 7 - Col; ++Row)
+            win::SetPixel(DC, X + Col, Y + Row, Color);
 }
 
 } // namespace
@@ -181,7 +194,8 @@ void TMenuWindow::PaintItem(TCanvas& Canvas, int Index) {
     TMenuItem* Item = FItems[std::size_t(Index)];
     win::RECT R = FRects[std::size_t(Index)];
     if (Item->IsLine()) {
-        win::RECT Line{R.left + 1, R.top + SeparatorHeight / 2 - 1, R.right - 1, R.top + SeparatorHeight / 2 + 1};
+        win::RECT Line{R.left + 1, R.top + SeparatorHeight / 2 - 1, R.right - 1,
+                       R.top + SeparatorHeight / 2 + 1};
         win::DrawEdge(DC, Line, win::EDGE_ETCHED, win::BF_TOP);
         return;
     }
@@ -200,15 +214,18 @@ void TMenuWindow::PaintItem(TCanvas& Canvas, int Index) {
     if (Enabled || Highlighted) {
         win::SetTextColor(DC, Ink);
         DrawCaption(&Canvas, Item->Caption(), Text, Format, true);
-        if (!Keys.empty()) DrawCaption(&Canvas, Keys, Text, Format | win::DT_RIGHT | win::DT_NOPREFIX, true);
+        if (!Keys.empty())
+            DrawCaption(&Canvas, Keys, Text, Format | win::DT_RIGHT | win::DT_NOPREFIX, true);
     } else {
         DrawCaption(&Canvas, Item->Caption(), Text, Format, false);
-        if (!Keys.empty()) DrawCaption(&Canvas, Keys, Text, Format | win::DT_RIGHT | win::DT_NOPREFIX, false);
+        if (!Keys.empty())
+            DrawCaption(&Canvas, Keys, Text, Format | win::DT_RIGHT | win::DT_NOPREFIX, false);
     }
     if (Item->Count() > 0) DrawSubMenuArrow(DC, R.right - 10, MidY - 3, Ink);
 }
 
-win::LRESULT TMenuWindow::WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
+win::LRESULT TMenuWindow::WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                  win::LPARAM LParam) {
     auto* Self = reinterpret_cast<TMenuWindow*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA));
     switch (Msg) {
     case win::WM_PAINT: {
@@ -218,9 +235,12 @@ win::LRESULT TMenuWindow::WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WPar
         win::EndPaint(Wnd, Paint);
         return 0;
     }
-    case win::WM_ERASEBKGND: return 1;
-    case win::WM_MOUSEACTIVATE: return win::MA_NOACTIVATE;
-    default: return win::DefWindowProc(Wnd, Msg, WParam, LParam);
+    case win::WM_ERASEBKGND:
+        return 1;
+    case win::WM_MOUSEACTIVATE:
+        return win::MA_NOACTIVATE;
+    default:
+        return win::DefWindowProc(Wnd, Msg, WParam, LParam);
     }
 }
 

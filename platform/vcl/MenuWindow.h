@@ -45,11 +45,12 @@ private:
     void Layout();
     void Paint(win::HDC DC);
     void PaintItem(class TCanvas& Canvas, int Index);
-    static win::LRESULT WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam);
+    static win::LRESULT WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                win::LPARAM LParam);
 
     TMenuItem* FParent;
     std::vector<TMenuItem*> FItems;
-    std::vector<win::RECT> FRects;  // client coordinates
+    std::vector<win::RECT> FRects; // client coordinates
     win::HWND FHandle;
     TFont FFont;
     int FSelected = -1;

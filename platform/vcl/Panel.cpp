@@ -10,8 +10,8 @@
 namespace vcl {
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
-    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque,
-                     csDoubleClicks, csReplicatable};
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                     csOpaque,          csDoubleClicks, csReplicatable};
     SetBounds(0, 0, 185, 41);
     FColor = clBtnFace;
     FParentColor = false;
@@ -77,7 +77,9 @@ void TCustomPanel::Dispatch(TMessage& Message) {
         inherited::Dispatch(Message);
         Invalidate();
         return;
-    default: inherited::Dispatch(Message); return;
+    default:
+        inherited::Dispatch(Message);
+        return;
     }
 }
 
@@ -101,7 +103,8 @@ void TCustomPanel::Paint() {
     C->SetFont(EffectiveFont());
     win::RECT Text = R;
     win::InflateRect(Text, -2, 0);
-    DrawCaption(C, FText, Text, win::DT_SINGLELINE | win::DT_VCENTER | AlignmentFormat(FAlignment), FEnabled);
+    DrawCaption(C, FText, Text, win::DT_SINGLELINE | win::DT_VCENTER | AlignmentFormat(FAlignment),
+                FEnabled);
 }
 
 void TPanel::DeclarePublished(TClassBuilder<TPanel>& c) {

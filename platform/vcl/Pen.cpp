@@ -15,12 +15,15 @@ int PenModeToRop2(TPenMode Mode) {
     return Index < std::size(Rop2) ? Rop2[Index] : win::R2_COPYPEN;
 }
 
-TPen::~TPen() { FreeHandle(); }
+TPen::~TPen() {
+    FreeHandle();
+}
 
 void TPen::Assign(TPersistent* Source) {
     auto* Pen = dynamic_cast<TPen*>(Source);
     if (Pen == nullptr) return inherited::Assign(Source);
-    const bool HandleChanges = FColor != Pen->FColor || FStyle != Pen->FStyle || FWidth != Pen->FWidth;
+    const bool HandleChanges =
+        FColor != Pen->FColor || FStyle != Pen->FStyle || FWidth != Pen->FWidth;
     const bool Changes = HandleChanges || FMode != Pen->FMode;
     FColor = Pen->FColor;
     FMode = Pen->FMode;

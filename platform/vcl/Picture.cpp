@@ -18,7 +18,8 @@ struct TFileFormat {
 
 std::vector<TFileFormat>& FileFormats() {
     static std::vector<TFileFormat> Formats = {
-        {"bmp", "Bitmaps", TBitmap::StaticClass(), [] { return std::unique_ptr<TGraphic>(new TBitmap); }},
+        {"bmp", "Bitmaps", TBitmap::StaticClass(),
+         [] { return std::unique_ptr<TGraphic>(new TBitmap); }},
     };
     return Formats;
 }
@@ -43,13 +44,15 @@ std::string ExtensionOf(const std::string& FileName) {
 
 } // namespace
 
-void RegisterFileFormat(std::string_view Extension, std::string_view Description, TClass GraphicClass,
-                        TGraphicFactory Create) {
-    FileFormats().push_back({std::string(Extension), std::string(Description), GraphicClass, Create});
+void RegisterFileFormat(std::string_view Extension, std::string_view Description,
+                        TClass GraphicClass, TGraphicFactory Create) {
+    FileFormats().push_back(
+        {std::string(Extension), std::string(Description), GraphicClass, Create});
 }
 
 void UnregisterGraphicClass(TClass GraphicClass) {
-    std::erase_if(FileFormats(), [&](const TFileFormat& Format) { return Format.GraphicClass == GraphicClass; });
+    std::erase_if(FileFormats(),
+                  [&](const TFileFormat& Format) { return Format.GraphicClass == GraphicClass; });
 }
 
 std::unique_ptr<TGraphic> CreateGraphic(std::string_view ClassName) {
@@ -84,12 +87,15 @@ TBitmap* TPicture::Bitmap() {
     return static_cast<TBitmap*>(FGraphic.get());
 }
 
-void TPicture::SetBitmap(TBitmap* Value) { SetGraphic(Value); }
+void TPicture::SetBitmap(TBitmap* Value) {
+    SetGraphic(Value);
+}
 
 void TPicture::LoadFromFile(const std::string& FileName) {
     const std::string Extension = ExtensionOf(FileName);
     const TFileFormat* Format = FindExtension(Extension);
-    if (Format == nullptr) throw EInvalidGraphic("Unknown picture file extension (." + Extension + ")");
+    if (Format == nullptr)
+        throw EInvalidGraphic("Unknown picture file extension (." + Extension + ")");
     std::unique_ptr<TGraphic> Loaded = Format->Create();
     Loaded->LoadFromFile(FileName);
     Install(std::move(Loaded));

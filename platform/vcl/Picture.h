@@ -25,10 +25,12 @@ class TBitmap;
 using TGraphicFactory = std::unique_ptr<TGraphic> (*)();
 
 // Registers GraphicClass for files ending in "." + Extension (any case).
-void RegisterFileFormat(std::string_view Extension, std::string_view Description, TClass GraphicClass,
-                        TGraphicFactory Create);
-template <class T> void RegisterFileFormat(std::string_view Extension, std::string_view Description) {
-    RegisterFileFormat(Extension, Description, T::StaticClass(), [] { return std::unique_ptr<TGraphic>(new T); });
+void RegisterFileFormat(std::string_view Extension, std::string_view Description,
+                        TClass GraphicClass, TGraphicFactory Create);
+template <class T>
+void RegisterFileFormat(std::string_view Extension, std::string_view Description) {
+    RegisterFileFormat(Extension, Description, T::StaticClass(),
+                       [] { return std::unique_ptr<TGraphic>(new T); });
 }
 void UnregisterGraphicClass(TClass GraphicClass);
 // A new graphic of a registered class; null when no such class is registered.

@@ -26,7 +26,8 @@ void TRadioButton::SetChecked(bool Value) {
 void TRadioButton::TurnSiblingsOff() {
     if (FParent == nullptr) return;
     for (int I = 0; I < FParent->ControlCount(); ++I)
-        if (auto* Other = dynamic_cast<TRadioButton*>(FParent->Controls(I)); Other != nullptr && Other != this)
+        if (auto* Other = dynamic_cast<TRadioButton*>(FParent->Controls(I));
+            Other != nullptr && Other != this)
             Other->SetChecked(false);
 }
 
@@ -49,7 +50,8 @@ void TRadioButton::CMDialogChar(TMessage& Message) {
 void TRadioButton::WMSetFocus(TMessage& Message) {
     inherited::WMSetFocus(Message);
     // A press checks the button on release (a click); the keyboard at once.
-    if (!FChecked && win::GetKeyState(int(win::VK_LBUTTON)) >= 0 && !ComponentState().Contains(csLoading))
+    if (!FChecked && win::GetKeyState(int(win::VK_LBUTTON)) >= 0 &&
+        !ComponentState().Contains(csLoading))
         SetChecked(true);
 }
 
@@ -68,7 +70,8 @@ void TRadioButton::Paint() {
 
 void TRadioButton::DeclarePublished(TClassBuilder<TRadioButton>& c) {
     Publish::Align(c);
-    c.Prop("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify);
+    c.Prop("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment)
+        .Default(taRightJustify);
     Publish::Anchors(c);
     Publish::Caption(c);
     c.Prop("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);

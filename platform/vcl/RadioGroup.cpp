@@ -96,7 +96,8 @@ void TCustomRadioGroup::UpdateButtons() {
         Button->SetParent(this);
         FButtons.push_back(Button);
     }
-    if (FItemIndex >= 0 && FItemIndex < int(FButtons.size())) FButtons[std::size_t(FItemIndex)]->SetChecked(true);
+    if (FItemIndex >= 0 && FItemIndex < int(FButtons.size()))
+        FButtons[std::size_t(FItemIndex)]->SetChecked(true);
     FUpdating = false;
     ArrangeButtons();
 }
@@ -111,8 +112,9 @@ void TCustomRadioGroup::ArrangeButtons() {
     const int ButtonHeight = Room / PerColumn;
     const int TopMargin = TextHeight + 1 + (Room % PerColumn) / 2;
     for (int I = 0; I < Count; ++I) {
-        FButtons[std::size_t(I)]->SetBounds((I / PerColumn) * ButtonWidth + 8, (I % PerColumn) * ButtonHeight + TopMargin,
-                                            ButtonWidth, ButtonHeight);
+        FButtons[std::size_t(I)]->SetBounds((I / PerColumn) * ButtonWidth + 8,
+                                            (I % PerColumn) * ButtonHeight + TopMargin, ButtonWidth,
+                                            ButtonHeight);
     }
 }
 
@@ -126,7 +128,8 @@ void TCustomRadioGroup::Loaded() {
 
 void TCustomRadioGroup::CMEnabledChanged(TMessage& Message) {
     inherited::CMEnabledChanged(Message);
-    for (TRadioButton* Button : FButtons) Button->SetEnabled(FEnabled);
+    for (TRadioButton* Button : FButtons)
+        Button->SetEnabled(FEnabled);
 }
 
 void TCustomRadioGroup::Dispatch(TMessage& Message) {
@@ -137,7 +140,9 @@ void TCustomRadioGroup::Dispatch(TMessage& Message) {
         inherited::Dispatch(Message);
         ArrangeButtons();
         return;
-    default: inherited::Dispatch(Message); return;
+    default:
+        inherited::Dispatch(Message);
+        return;
     }
 }
 

@@ -28,7 +28,8 @@ void TScreen::SetCursor(TCursor Value) {
     win::POINT P;
     win::GetCursorPos(P);
     if (win::HWND Wnd = win::WindowFromPoint(P); Wnd && Wnd != win::GetDesktopWindow())
-        win::SendMessage(Wnd, win::WM_SETCURSOR, Wnd.Value, win::MAKELPARAM(int(win::HTCLIENT), int(win::WM_MOUSEMOVE)));
+        win::SendMessage(Wnd, win::WM_SETCURSOR, Wnd.Value,
+                         win::MAKELPARAM(int(win::HTCLIENT), int(win::WM_MOUSEMOVE)));
 }
 
 win::HCURSOR TScreen::Cursors(TCursor Index) const {
@@ -37,8 +38,10 @@ win::HCURSOR TScreen::Cursors(TCursor Index) const {
 }
 
 void TScreen::SetCursors(TCursor Index, win::HCURSOR Handle) {
-    if (Handle) FCustomCursors[Index] = Handle;
-    else FCustomCursors.erase(Index);
+    if (Handle)
+        FCustomCursors[Index] = Handle;
+    else
+        FCustomCursors.erase(Index);
 }
 
 TCustomForm* TScreen::Forms(int Index) const {
@@ -47,18 +50,27 @@ TCustomForm* TScreen::Forms(int Index) const {
     return FForms[std::size_t(Index)];
 }
 
-int TScreen::Width() const { return win::CurrentBackend().ScreenSize().cx; }
+int TScreen::Width() const {
+    return win::CurrentBackend().ScreenSize().cx;
+}
 
-int TScreen::Height() const { return win::CurrentBackend().ScreenSize().cy; }
+int TScreen::Height() const {
+    return win::CurrentBackend().ScreenSize().cy;
+}
 
-void TScreen::AddForm(TCustomForm* Form) { FForms.push_back(Form); }
+void TScreen::AddForm(TCustomForm* Form) {
+    FForms.push_back(Form);
+}
 
 void TScreen::RemoveForm(TCustomForm* Form) {
     std::erase(FForms, Form);
     if (FActiveForm == Form) FActiveForm = nullptr;
-    if (FActiveControl != nullptr && vcl::GetParentForm(FActiveControl) == Form) FActiveControl = nullptr;
+    if (FActiveControl != nullptr && vcl::GetParentForm(FActiveControl) == Form)
+        FActiveControl = nullptr;
 }
 
-void TScreen::SetActiveForm(TCustomForm* Form) { FActiveForm = Form; }
+void TScreen::SetActiveForm(TCustomForm* Form) {
+    FActiveForm = Form;
+}
 
 } // namespace vcl

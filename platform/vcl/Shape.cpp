@@ -49,11 +49,17 @@ void TShape::Paint() {
     }
     switch (FShape) {
     case stRectangle:
-    case stSquare: C->Rectangle(X, Y, X + W, Y + H); break;
+    case stSquare:
+        C->Rectangle(X, Y, X + W, Y + H);
+        break;
     case stRoundRect:
-    case stRoundSquare: win::RoundRect(C->Handle(), X, Y, X + W, Y + H, S / 4, S / 4); break;
+    case stRoundSquare:
+        win::RoundRect(C->Handle(), X, Y, X + W, Y + H, S / 4, S / 4);
+        break;
     case stEllipse:
-    case stCircle: C->Ellipse(X, Y, X + W, Y + H); break;
+    case stCircle:
+        C->Ellipse(X, Y, X + W, Y + H);
+        break;
     }
 }
 

@@ -7,7 +7,9 @@
 namespace vcl {
 
 namespace {
-bool Down(win::SHORT State) { return (State & 0x80) != 0; }
+bool Down(win::SHORT State) {
+    return (State & 0x80) != 0;
+}
 } // namespace
 
 TShiftState KeyDataToShiftState(win::LPARAM KeyData) {

@@ -14,7 +14,8 @@
 
 namespace vcl {
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
     // The button clicks itself (on release over it), so no csClickEvents.
     FControlStyle = {csCaptureMouse, csDoubleClicks};
     SetBounds(0, 0, 23, 22);
@@ -86,7 +87,8 @@ void TSpeedButton::SetTransparent(bool Value) {
 void TSpeedButton::UpdateExclusive() {
     if (FGroupIndex == 0 || FParent == nullptr) return;
     for (int I = 0; I < FParent->ControlCount(); ++I)
-        if (auto* Other = dynamic_cast<TSpeedButton*>(FParent->Controls(I)); Other != nullptr && Other != this)
+        if (auto* Other = dynamic_cast<TSpeedButton*>(FParent->Controls(I));
+            Other != nullptr && Other != this)
             Other->ButtonPressed(this);
 }
 
@@ -100,7 +102,9 @@ void TSpeedButton::ButtonPressed(TSpeedButton* Sender) {
     FAllowAllUp = Sender->FAllowAllUp;
 }
 
-void TSpeedButton::Click() { inherited::Click(); }
+void TSpeedButton::Click() {
+    inherited::Click();
+}
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     inherited::MouseDown(Button, Shift, X, Y);
@@ -160,7 +164,8 @@ void TSpeedButton::Dispatch(TMessage& Message) {
         }
         return;
     case CM_BUTTONPRESSED:
-        if (auto* Sender = reinterpret_cast<TSpeedButton*>(Message.LParam); Sender != nullptr && Sender != this)
+        if (auto* Sender = reinterpret_cast<TSpeedButton*>(Message.LParam);
+            Sender != nullptr && Sender != this)
             ButtonPressed(Sender);
         return;
     case CM_ENABLEDCHANGED:
@@ -169,14 +174,17 @@ void TSpeedButton::Dispatch(TMessage& Message) {
         FState = FEnabled ? (FDown ? bsExclusive : bsUp) : bsDisabled;
         return;
     case CM_DIALOGCHAR:
-        if (IsAccel(Message.WParam, FText) && FEnabled && FVisible && FParent != nullptr && FParent->Showing()) {
+        if (IsAccel(Message.WParam, FText) && FEnabled && FVisible && FParent != nullptr &&
+            FParent->Showing()) {
             Click();
             Message.Result = 1;
             return;
         }
         inherited::Dispatch(Message);
         return;
-    default: inherited::Dispatch(Message); return;
+    default:
+        inherited::Dispatch(Message);
+        return;
     }
 }
 
@@ -191,7 +199,8 @@ void DrawDisabledGlyph(TCanvas* Canvas, const TBitmap& Glyph, win::POINT At) {
         const TColor C = Glyph.PixelColor(X, Y);
         if (C == Transparent) return false;
         const win::COLORREF Rgb = ColorToRGB(C);
-        const int Luma = (int(Rgb & 0xFF) * 30 + int(Rgb >> 8 & 0xFF) * 59 + int(Rgb >> 16 & 0xFF) * 11) / 100;
+        const int Luma =
+            (int(Rgb & 0xFF) * 30 + int(Rgb >> 8 & 0xFF) * 59 + int(Rgb >> 16 & 0xFF) * 11) / 100;
         return Luma < 0xC0;
     };
     for (const auto& [Offset, Color] : {std::pair{1, clBtnHighlight}, std::pair{0, clBtnShadow}})
@@ -208,7 +217,8 @@ void FillDownFace(TCanvas* Canvas, const win::RECT& R) {
     const win::COLORREF Light = ColorToRGB(clBtnHighlight);
     const win::HDC DC = Canvas->Handle();
     for (int Y = R.top; Y < R.bottom; ++Y)
-        for (int X = R.left + ((Y + R.left) & 1); X < R.right; X += 2) win::SetPixel(DC, X, Y, Light);
+        for (int X = R.left + ((Y + R.left) & 1); X < R.right; X += 2)
+            win::SetPixel(DC, X, Y, Light);
 }
 
 } // namespace
@@ -219,7 +229,8 @@ void TSpeedButton::DrawGlyphAndCaption(const win::RECT& Face, bool Pushed) {
     const bool HasGlyph = !FGlyph->Empty();
     const int GlyphW = HasGlyph ? FGlyph->Width() / FNumGlyphs : 0;
     const int GlyphH = HasGlyph ? FGlyph->Height() : 0;
-    const win::SIZE Text = FText.empty() ? win::SIZE{} : MeasureText(EffectiveFont(), FText, win::DT_SINGLELINE);
+    const win::SIZE Text =
+        FText.empty() ? win::SIZE{} : MeasureText(EffectiveFont(), FText, win::DT_SINGLELINE);
     const bool Horizontal = FLayout == blGlyphLeft || FLayout == blGlyphRight;
     const int Gap = HasGlyph && !FText.empty() ? FSpacing : 0;
     const int TotalW = Horizontal ? GlyphW + Gap + Text.cx : std::max<int>(GlyphW, Text.cx);
@@ -251,9 +262,12 @@ void TSpeedButton::DrawGlyphAndCaption(const win::RECT& Face, bool Pushed) {
     if (HasGlyph) {
         // The picture of the state, or the first one when there are fewer.
         int Index = 0;
-        if (!FEnabled && FNumGlyphs > 1) Index = 1;
-        else if (FState == bsDown && FNumGlyphs > 2) Index = 2;
-        else if (FState == bsExclusive && FNumGlyphs > 3) Index = 3;
+        if (!FEnabled && FNumGlyphs > 1)
+            Index = 1;
+        else if (FState == bsDown && FNumGlyphs > 2)
+            Index = 2;
+        else if (FState == bsExclusive && FNumGlyphs > 3)
+            Index = 3;
         TBitmap Part(GlyphW, GlyphH);
         Part.Canvas()->CopyRect({0, 0, GlyphW, GlyphH}, FGlyph->Canvas(),
                                 {Index * GlyphW, 0, (Index + 1) * GlyphW, GlyphH});
@@ -266,7 +280,8 @@ void TSpeedButton::DrawGlyphAndCaption(const win::RECT& Face, bool Pushed) {
         }
     }
     if (!FText.empty())
-        DrawCaption(C, FText, {TextAt.x, TextAt.y, TextAt.x + int(Text.cx), TextAt.y + int(Text.cy)},
+        DrawCaption(C, FText,
+                    {TextAt.x, TextAt.y, TextAt.x + int(Text.cx), TextAt.y + int(Text.cy)},
                     win::DT_SINGLELINE, FEnabled);
 }
 
@@ -281,7 +296,8 @@ void TSpeedButton::Paint() {
         C->FillRect(R);
     }
     if (!FFlat) {
-        win::DrawEdge(DC, R, Pushed ? win::EDGE_SUNKEN : win::EDGE_RAISED, win::BF_RECT | win::BF_ADJUST);
+        win::DrawEdge(DC, R, Pushed ? win::EDGE_SUNKEN : win::EDGE_RAISED,
+                      win::BF_RECT | win::BF_ADJUST);
         if (FState == bsExclusive) FillDownFace(C, R);
     } else if (Pushed) {
         win::DrawEdge(DC, R, win::BDR_SUNKENOUTER, win::BF_RECT | win::BF_ADJUST);

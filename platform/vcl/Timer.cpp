@@ -57,20 +57,23 @@ void TTimer::UpdateTimer() {
             win::WNDCLASS Class;
             Class.lpfnWndProc = &TTimer::WndProc;
             Class.lpszClassName = TimerClassName;
-            if (win::RegisterClass(Class) == 0) throw EOutOfResources("Cannot register the timer window class");
+            if (win::RegisterClass(Class) == 0)
+                throw EOutOfResources("Cannot register the timer window class");
         }
-        FWindow = win::CreateWindowEx(win::WS_EX_TOOLWINDOW | win::WS_EX_NOACTIVATE, TimerClassName, "",
-                                      win::WS_POPUP, 0, 0, 0, 0, nullptr, 0, nullptr, nullptr);
+        FWindow = win::CreateWindowEx(win::WS_EX_TOOLWINDOW | win::WS_EX_NOACTIVATE, TimerClassName,
+                                      "", win::WS_POPUP, 0, 0, 0, 0, nullptr, 0, nullptr, nullptr);
         if (!FWindow) throw EOutOfResources("Not enough timers available");
         win::SetWindowLongPtr(FWindow, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
     }
-    if (win::SetTimer(FWindow, TimerId, FInterval) == 0) throw EOutOfResources("Not enough timers available");
+    if (win::SetTimer(FWindow, TimerId, FInterval) == 0)
+        throw EOutOfResources("Not enough timers available");
     FRunning = true;
 }
 
 win::LRESULT TTimer::WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
     if (Msg == win::WM_TIMER) {
-        if (auto* Self = reinterpret_cast<TTimer*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA))) Self->Timer();
+        if (auto* Self = reinterpret_cast<TTimer*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA)))
+            Self->Timer();
         return 0;
     }
     return win::DefWindowProc(Wnd, Msg, WParam, LParam);

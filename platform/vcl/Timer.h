@@ -37,7 +37,8 @@ protected:
 
 private:
     void UpdateTimer();
-    static win::LRESULT WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam);
+    static win::LRESULT WndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                win::LPARAM LParam);
 
     win::HWND FWindow;
     std::uint32_t FInterval = 1000;

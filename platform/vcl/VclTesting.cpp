@@ -9,7 +9,9 @@ namespace vcl {
 
 TVclTestSession::TVclTestSession() = default;
 
-TVclTestSession::~TVclTestSession() { TearDown(); }
+TVclTestSession::~TVclTestSession() {
+    TearDown();
+}
 
 void TVclTestSession::SetUp(win::SIZE Screen) {
     if (FSession) throw EInvalidOperation("A test session is running already");
@@ -44,11 +46,14 @@ void TVclTestSession::MouseMove(const TControl* Control, win::POINT ClientPt) {
     Backend().MouseMove(ScreenPoint(Control, ClientPt));
 }
 
-void TVclTestSession::Click(const TControl* Control, win::POINT ClientPt, win::TMouseButton Button) {
+void TVclTestSession::Click(const TControl* Control, win::POINT ClientPt,
+                            win::TMouseButton Button) {
     Backend().Click(ScreenPoint(Control, ClientPt), Button);
 }
 
-void TVclTestSession::KeyPress(win::UINT VirtualKey) { Backend().KeyPress(VirtualKey); }
+void TVclTestSession::KeyPress(win::UINT VirtualKey) {
+    Backend().KeyPress(VirtualKey);
+}
 
 void TVclTestSession::Pump() {
     if (Application != nullptr) Application->ProcessMessages();

@@ -42,7 +42,8 @@ public:
 
     // Input in control coordinates (each pumped through the application).
     void MouseMove(const TControl* Control, win::POINT ClientPt);
-    void Click(const TControl* Control, win::POINT ClientPt, win::TMouseButton Button = win::mbLeft);
+    void Click(const TControl* Control, win::POINT ClientPt,
+               win::TMouseButton Button = win::mbLeft);
     void Click(const TControl* Control) { Click(Control, Center(Control)); }
     void KeyPress(win::UINT VirtualKey);
     // Handles every pending message (Application.ProcessMessages).

@@ -23,7 +23,8 @@ TWinControl::~TWinControl() {
     if (FParent != nullptr) FParent->RemoveControl(this);
     // Children go last to first; each leaves the list itself, and a child's
     // destructor may free others, so the list is read again each time.
-    while (!FControls.empty()) delete FControls.back();
+    while (!FControls.empty())
+        delete FControls.back();
     DestroyHandle();
 }
 
@@ -94,7 +95,8 @@ void TWinControl::MoveControl(TControl* Control, bool ToFront) {
 }
 
 bool TWinControl::ContainsControl(const TControl* Control) const {
-    while (Control != nullptr && Control != this) Control = Control->FParent;
+    while (Control != nullptr && Control != this)
+        Control = Control->FParent;
     return Control != nullptr;
 }
 
@@ -138,15 +140,19 @@ void TWinControl::SetChildOrder(TComponent* Child, int Order) {
     if (Windowed) static_cast<TWinControl*>(Control)->UpdateZOrder();
 }
 
-// --- Showing ---------------------------------------------------------------------------------------
+// --- Showing
+// ---------------------------------------------------------------------------------------
 
-void TWinControl::ApplyVisible() { UpdateShowing(); }
+void TWinControl::ApplyVisible() {
+    UpdateShowing();
+}
 
 void TWinControl::UpdateShowing() {
     const bool Should = FVisible && (FParent != nullptr ? FParent->FShowing : true);
     if (Should) HandleNeeded();
     if (HandleAllocated()) {
-        const bool WindowVisible = (win::GetWindowLongPtr(FHandle, win::GWL_STYLE) & win::WS_VISIBLE) != 0;
+        const bool WindowVisible =
+            (win::GetWindowLongPtr(FHandle, win::GWL_STYLE) & win::WS_VISIBLE) != 0;
         if (WindowVisible != (FVisible && Should)) {
             TControlGuard Guard(this);
             ShowWindowNow(FVisible && Should);
@@ -166,7 +172,8 @@ void TWinControl::ShowWindowNow(bool Show) {
                           (Show ? win::SWP_SHOWWINDOW : win::SWP_HIDEWINDOW));
 }
 
-// --- Bounds ----------------------------------------------------------------------------------------
+// --- Bounds
+// ----------------------------------------------------------------------------------------
 
 win::RECT TWinControl::ClientRect() const {
     win::RECT R;
@@ -210,7 +217,9 @@ void TWinControl::BoundsChanged(const win::RECT&) {
         Realign();
 }
 
-void TWinControl::WMMove(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMMove(TMessage& Message) {
+    DefaultHandler(Message);
+}
 
 void TWinControl::WMSize(TMessage& Message) {
     DefaultHandler(Message);

@@ -223,15 +223,16 @@ private:
     void MoveControl(TControl* Control, bool ToFront);
     void CreateChildHandles();
     void AnchorChildren(int OldClientWidth, int OldClientHeight);
-    static win::LRESULT StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam);
+    static win::LRESULT StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                   win::LPARAM LParam);
     static void RegisterWindowClass(const TCreateParams& Params);
 
-    std::vector<TControl*> FControls;      // graphic ones first, then windowed
-    std::vector<TWinControl*> FTabList;    // windowed children in tab order
-    int FGraphicCount = 0;                  // how many of FControls are graphic
+    std::vector<TControl*> FControls;   // graphic ones first, then windowed
+    std::vector<TWinControl*> FTabList; // windowed children in tab order
+    int FGraphicCount = 0;              // how many of FControls are graphic
     mutable std::unique_ptr<TBrush> FBrush;
     std::int16_t FAlignLevel = 0;
-    int FAnchorWidth = -1;                  // client size the anchors refer to
+    int FAnchorWidth = -1; // client size the anchors refer to
     int FAnchorHeight = -1;
 };
 

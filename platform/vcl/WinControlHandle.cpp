@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "vcl/Application.h"
-#include "vcl/ControlGlobals.h"
 #include "vcl/ControlCanvas.h"
+#include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
 #include "vcl/PopupMenu.h"
 #include "vcl/WinControl.h"
@@ -52,17 +52,19 @@ void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
     const bool Child = (Params.Style & win::WS_CHILD) != 0;
-    if (FParent != nullptr) Params.WndParent = FParent->Handle();
-    else if (FParentWindow) Params.WndParent = FParentWindow;
-    else if (Child) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    if (FParent != nullptr)
+        Params.WndParent = FParent->Handle();
+    else if (FParentWindow)
+        Params.WndParent = FParentWindow;
+    else if (Child)
+        throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     // A child shows with its own Visible; a top-level window is shown by UpdateShowing.
     Params.Style &= ~win::WS_VISIBLE;
     if (Child && FVisible) Params.Style |= win::WS_VISIBLE;
     RegisterWindowClass(Params);
-    const win::HWND Wnd =
-        win::CreateWindowEx(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(),
-                            Params.Style, Params.X, Params.Y, Params.Width, Params.Height,
-                            Params.WndParent, 0, nullptr, this);
+    const win::HWND Wnd = win::CreateWindowEx(
+        Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style, Params.X,
+        Params.Y, Params.Width, Params.Height, Params.WndParent, 0, nullptr, this);
     if (!Wnd) throw EOutOfResources("Error creating window for " + ClassName());
     FHandle = Wnd;
 }
@@ -131,13 +133,15 @@ TWinControl* TWinControl::FindControl(win::HWND Wnd) {
     return reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA));
 }
 
-win::LRESULT TWinControl::StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
+win::LRESULT TWinControl::StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                     win::LPARAM LParam) {
     auto* Control = reinterpret_cast<TWinControl*>(win::GetWindowLongPtr(Wnd, win::GWLP_USERDATA));
     if (Control == nullptr && Msg == win::WM_NCCREATE) {
         const auto* Create = reinterpret_cast<const win::CREATESTRUCT*>(LParam);
         Control = static_cast<TWinControl*>(Create->lpCreateParams);
         if (Control != nullptr) {
-            win::SetWindowLongPtr(Wnd, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(Control));
+            win::SetWindowLongPtr(Wnd, win::GWLP_USERDATA,
+                                  reinterpret_cast<win::LONG_PTR>(Control));
             Control->FHandle = Wnd;
         }
     }
@@ -171,7 +175,8 @@ void TWinControl::DefaultHandler(TMessage& Message) {
     TControl::DefaultHandler(Message);
 }
 
-// --- The window procedure --------------------------------------------------------------------------
+// --- The window procedure
+// --------------------------------------------------------------------------
 
 void TWinControl::WndProc(TMessage& Message) {
     using namespace win;
@@ -201,15 +206,26 @@ void TWinControl::WndProc(TMessage& Message) {
 void TWinControl::Dispatch(TMessage& Message) {
     using namespace win;
     switch (Message.Msg) {
-    case WM_PAINT: WMPaint(Message); break;
-    case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
-    case WM_SETCURSOR: WMSetCursor(Message); break;
-    case WM_SIZE: WMSize(Message); break;
-    case WM_MOVE: WMMove(Message); break;
+    case WM_PAINT:
+        WMPaint(Message);
+        break;
+    case WM_ERASEBKGND:
+        WMEraseBkgnd(Message);
+        break;
+    case WM_SETCURSOR:
+        WMSetCursor(Message);
+        break;
+    case WM_SIZE:
+        WMSize(Message);
+        break;
+    case WM_MOVE:
+        WMMove(Message);
+        break;
     case WM_WINDOWPOSCHANGED: {
         const auto* Pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
         // The window system (or the user) may move the window: keep the bounds.
-        if (Pos != nullptr && (Pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+        if (Pos != nullptr &&
+            (Pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
             RECT R;
             GetWindowRect(FHandle, R);
             if (FParent != nullptr) MapWindowPoints(HWND{}, FParent->FHandle, R);
@@ -221,10 +237,18 @@ void TWinControl::Dispatch(TMessage& Message) {
         DefaultHandler(Message);
         break;
     }
-    case WM_SETFOCUS: WMSetFocus(Message); break;
-    case WM_KILLFOCUS: WMKillFocus(Message); break;
-    case WM_MOUSELEAVE: WMMouseLeave(Message); break;
-    case WM_NCDESTROY: WMNCDestroy(Message); break;
+    case WM_SETFOCUS:
+        WMSetFocus(Message);
+        break;
+    case WM_KILLFOCUS:
+        WMKillFocus(Message);
+        break;
+    case WM_MOUSELEAVE:
+        WMMouseLeave(Message);
+        break;
+    case WM_NCDESTROY:
+        WMNCDestroy(Message);
+        break;
     case WM_CAPTURECHANGED:
         if (Detail::GCaptureControl != nullptr && HWND(std::uint32_t(Message.LParam)) != FHandle &&
             (Detail::GCaptureControl == this || Detail::GCaptureControl->FParent == this))
@@ -253,14 +277,28 @@ void TWinControl::Dispatch(TMessage& Message) {
         if (!DoKeyPress(Message)) DefaultHandler(Message);
         break;
     case CN_KEYDOWN:
-    case CN_SYSKEYDOWN: CNKeyDown(Message); break;
-    case CN_KEYUP: CNKeyUp(Message); break;
+    case CN_SYSKEYDOWN:
+        CNKeyDown(Message);
+        break;
+    case CN_KEYUP:
+        CNKeyUp(Message);
+        break;
     case CN_CHAR:
-    case CN_SYSCHAR: CNChar(Message); break;
-    case CM_DIALOGKEY: CMDialogKey(Message); break;
-    case CM_DIALOGCHAR: CMDialogChar(Message); break;
-    case CM_ENTER: CMEnter(Message); break;
-    case CM_EXIT: CMExit(Message); break;
+    case CN_SYSCHAR:
+        CNChar(Message);
+        break;
+    case CM_DIALOGKEY:
+        CMDialogKey(Message);
+        break;
+    case CM_DIALOGCHAR:
+        CMDialogChar(Message);
+        break;
+    case CM_ENTER:
+        CMEnter(Message);
+        break;
+    case CM_EXIT:
+        CMExit(Message);
+        break;
     case WM_CONTEXTMENU:
         if (!ShowContextPopup(this, Message)) DefaultHandler(Message);
         break;
@@ -268,14 +306,20 @@ void TWinControl::Dispatch(TMessage& Message) {
         // A key for a child: its containers may claim it, up to the form.
         if (FParent != nullptr) FParent->CallWindowProc(Message);
         break;
-    case CM_FOCUSCHANGED: Broadcast(Message); break;  // down to every control (a default button)
-    case CM_SHOWINGCHANGED: break;
+    case CM_FOCUSCHANGED:
+        Broadcast(Message);
+        break; // down to every control (a default button)
+    case CM_SHOWINGCHANGED:
+        break;
     case CM_SHOWHINTCHANGED: {
         TMessage Notify{CM_PARENTSHOWHINTCHANGED, 0, 0, 0};
-        for (std::size_t I = 0; I < FControls.size(); ++I) FControls[I]->CallWindowProc(Notify);
+        for (std::size_t I = 0; I < FControls.size(); ++I)
+            FControls[I]->CallWindowProc(Notify);
         break;
     }
-    default: TControl::Dispatch(Message); break;
+    default:
+        TControl::Dispatch(Message);
+        break;
     }
 }
 

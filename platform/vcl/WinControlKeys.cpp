@@ -11,11 +11,17 @@ namespace vcl {
 
 // --- Key events --------------------------------------------------------------------------------
 
-void TWinControl::KeyDown(std::uint16_t& Key, TShiftState Shift) { OnKeyDown()(this, Key, Shift); }
+void TWinControl::KeyDown(std::uint16_t& Key, TShiftState Shift) {
+    OnKeyDown()(this, Key, Shift);
+}
 
-void TWinControl::KeyUp(std::uint16_t& Key, TShiftState Shift) { OnKeyUp()(this, Key, Shift); }
+void TWinControl::KeyUp(std::uint16_t& Key, TShiftState Shift) {
+    OnKeyUp()(this, Key, Shift);
+}
 
-void TWinControl::KeyPress(char& Key) { OnKeyPress()(this, Key); }
+void TWinControl::KeyPress(char& Key) {
+    OnKeyPress()(this, Key);
+}
 
 bool TWinControl::DoKeyDown(TMessage& Message) {
     TControlGuard Guard(this);
@@ -79,15 +85,22 @@ void TWinControl::CNKeyDown(TMessage& Message) {
     if (Perform(CM_CHILDKEY, Message.WParam, win::LPARAM(this)) != 0) return;
     win::LRESULT Mask = 0;
     switch (Message.WParam) {
-    case win::VK_TAB: Mask = DLGC_WANTTAB; break;
+    case win::VK_TAB:
+        Mask = DLGC_WANTTAB;
+        break;
     case win::VK_LEFT:
     case win::VK_RIGHT:
     case win::VK_UP:
-    case win::VK_DOWN: Mask = DLGC_WANTARROWS; break;
+    case win::VK_DOWN:
+        Mask = DLGC_WANTARROWS;
+        break;
     case win::VK_RETURN:
     case win::VK_ESCAPE:
-    case win::VK_CANCEL: Mask = DLGC_WANTALLKEYS; break;
-    default: break;
+    case win::VK_CANCEL:
+        Mask = DLGC_WANTALLKEYS;
+        break;
+    default:
+        break;
     }
     if (Mask != 0 && Perform(CM_WANTSPECIALKEY, Message.WParam, Message.LParam) == 0 &&
         (Perform(win::WM_GETDLGCODE, 0, 0) & Mask) == 0) {
@@ -97,7 +110,9 @@ void TWinControl::CNKeyDown(TMessage& Message) {
     Message.Result = 0;
 }
 
-void TWinControl::CNKeyUp(TMessage& Message) { Message.Result = 0; }
+void TWinControl::CNKeyUp(TMessage& Message) {
+    Message.Result = 0;
+}
 
 // A control that takes characters keeps them, except Alt+letter, which is
 // never typed: that is a mnemonic (a button's or the menu bar's) wherever the
@@ -111,13 +126,20 @@ void TWinControl::CNChar(TMessage& Message) {
 }
 
 // The children may claim a dialog key (default and cancel buttons do).
-void TWinControl::CMDialogKey(TMessage& Message) { Broadcast(Message); }
+void TWinControl::CMDialogKey(TMessage& Message) {
+    Broadcast(Message);
+}
 
-void TWinControl::CMDialogChar(TMessage& Message) { Broadcast(Message); }
+void TWinControl::CMDialogChar(TMessage& Message) {
+    Broadcast(Message);
+}
 
-// --- Focus -------------------------------------------------------------------------------------------
+// --- Focus
+// -------------------------------------------------------------------------------------------
 
-bool TWinControl::Focused() const { return HandleAllocated() && win::GetFocus() == FHandle; }
+bool TWinControl::Focused() const {
+    return HandleAllocated() && win::GetFocus() == FHandle;
+}
 
 bool TWinControl::CanFocus() const {
     TCustomForm* Form = vcl::GetParentForm(this);
@@ -144,17 +166,28 @@ void TWinControl::WMSetFocus(TMessage& Message) {
     if (TCustomForm* Form = vcl::GetParentForm(this)) Form->SetFocusedControl(this);
 }
 
-void TWinControl::WMKillFocus(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMKillFocus(TMessage& Message) {
+    DefaultHandler(Message);
+}
 
-void TWinControl::DoEnter() { OnEnter()(this); }
+void TWinControl::DoEnter() {
+    OnEnter()(this);
+}
 
-void TWinControl::DoExit() { OnExit()(this); }
+void TWinControl::DoExit() {
+    OnExit()(this);
+}
 
-void TWinControl::CMEnter(TMessage&) { DoEnter(); }
+void TWinControl::CMEnter(TMessage&) {
+    DoEnter();
+}
 
-void TWinControl::CMExit(TMessage&) { DoExit(); }
+void TWinControl::CMExit(TMessage&) {
+    DoExit();
+}
 
-// --- Tab order ---------------------------------------------------------------------------------------
+// --- Tab order
+// ---------------------------------------------------------------------------------------
 
 int TWinControl::TabOrder() const {
     if (FParent == nullptr) return -1;
@@ -194,8 +227,8 @@ std::vector<TWinControl*> TWinControl::GetTabOrderList() const {
     return List;
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
-                                          bool CheckParent) const {
+TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward,
+                                          bool CheckTabStop, bool CheckParent) const {
     const std::vector<TWinControl*> List = GetTabOrderList();
     if (List.empty()) return nullptr;
     const int Count = int(List.size());

@@ -13,7 +13,8 @@ bool TWinControl::IsControlMouseMsg(TMessage& Message) {
     TControl* Capture = Detail::GCaptureControl;
     if (Capture != nullptr) {
         // Only a graphic child takes its parent window's captured messages.
-        if (Capture->FParent == this && dynamic_cast<TWinControl*>(Capture) == nullptr) Target = Capture;
+        if (Capture->FParent == this && dynamic_cast<TWinControl*>(Capture) == nullptr)
+            Target = Capture;
     } else {
         Target = ControlAtPos(Message.Pos(), false);
     }

@@ -9,7 +9,9 @@
 namespace vcl {
 
 namespace {
-win::HDC DCFromWParam(win::WPARAM WParam) { return win::HDC(static_cast<std::uint32_t>(WParam)); }
+win::HDC DCFromWParam(win::WPARAM WParam) {
+    return win::HDC(static_cast<std::uint32_t>(WParam));
+}
 } // namespace
 
 TBrush* TWinControl::Brush() const {
@@ -25,13 +27,15 @@ void TWinControl::CMColorChanged(TMessage& Message) {
     TControl::CMColorChanged(Message);
     // Children that follow this control's colour follow it now.
     TMessage Notify{CM_PARENTCOLORCHANGED, 0, 0, 0};
-    for (std::size_t I = 0; I < FControls.size(); ++I) FControls[I]->CallWindowProc(Notify);
+    for (std::size_t I = 0; I < FControls.size(); ++I)
+        FControls[I]->CallWindowProc(Notify);
 }
 
 void TWinControl::CMFontChanged(TMessage& Message) {
     TControl::CMFontChanged(Message);
     TMessage Notify{CM_PARENTFONTCHANGED, 0, 0, 0};
-    for (std::size_t I = 0; I < FControls.size(); ++I) FControls[I]->CallWindowProc(Notify);
+    for (std::size_t I = 0; I < FControls.size(); ++I)
+        FControls[I]->CallWindowProc(Notify);
 }
 
 // A control that shows its parent's font passes the change on to its children.
@@ -39,7 +43,8 @@ void TWinControl::CMParentFontChanged(TMessage& Message) {
     TControl::CMParentFontChanged(Message);
     if (!FParentFont) return;
     TMessage Notify{CM_PARENTFONTCHANGED, 0, 0, 0};
-    for (std::size_t I = 0; I < FControls.size(); ++I) FControls[I]->CallWindowProc(Notify);
+    for (std::size_t I = 0; I < FControls.size(); ++I)
+        FControls[I]->CallWindowProc(Notify);
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
@@ -48,7 +53,9 @@ void TWinControl::WMEraseBkgnd(TMessage& Message) {
     Message.Result = 1;
 }
 
-void TWinControl::WMPaint(TMessage& Message) { PaintHandler(Message); }
+void TWinControl::WMPaint(TMessage& Message) {
+    PaintHandler(Message);
+}
 
 void TWinControl::PaintHandler(TMessage& Message) {
     const win::HWND Wnd = FHandle;
@@ -95,8 +102,7 @@ void TWinControl::PaintControls(win::HDC DC, TControl* First) {
 }
 
 void TWinControl::Invalidate() {
-    if (HandleAllocated())
-        win::InvalidateRect(FHandle, nullptr, !FControlStyle.Contains(csOpaque));
+    if (HandleAllocated()) win::InvalidateRect(FHandle, nullptr, !FControlStyle.Contains(csOpaque));
 }
 
 void TWinControl::Update() {

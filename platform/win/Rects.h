@@ -20,8 +20,12 @@ bool SubtractRect(RECT& Dst, const RECT& A, const RECT& B);
 
 // The helpers below run in the inner loops of clipping, invalidation and hit
 // testing, so they are inline.
-inline bool IsRectEmpty(const RECT& R) { return R.right <= R.left || R.bottom <= R.top; }
-inline bool EqualRect(const RECT& A, const RECT& B) { return A == B; }
+inline bool IsRectEmpty(const RECT& R) {
+    return R.right <= R.left || R.bottom <= R.top;
+}
+inline bool EqualRect(const RECT& A, const RECT& B) {
+    return A == B;
+}
 inline bool PtInRect(const RECT& R, POINT P) {
     return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
 }
@@ -44,8 +48,12 @@ inline bool IntersectRect(RECT& Dst, const RECT& A, const RECT& B) {
     return true;
 }
 
-constexpr int RectWidth(const RECT& R) { return R.right - R.left; }
-constexpr int RectHeight(const RECT& R) { return R.bottom - R.top; }
+constexpr int RectWidth(const RECT& R) {
+    return R.right - R.left;
+}
+constexpr int RectHeight(const RECT& R) {
+    return R.bottom - R.top;
+}
 constexpr RECT MakeRect(int Left, int Top, int Right, int Bottom) {
     return RECT{Left, Top, Right, Bottom};
 }

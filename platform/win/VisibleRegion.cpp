@@ -36,7 +36,9 @@ const TChildBoxes* BoxesForScan(const TWnd& P) {
         Cache.MaxHeight = std::max(Cache.MaxHeight, RectHeight(C->Window));
     }
     std::sort(Cache.ByTop.begin(), Cache.ByTop.end(),
-              [](const TChildBoxes::TEntry& A, const TChildBoxes::TEntry& B) { return A.Box.top < B.Box.top; });
+              [](const TChildBoxes::TEntry& A, const TChildBoxes::TEntry& B) {
+                  return A.Box.top < B.Box.top;
+              });
     Cache.Fresh = true;
     return &Cache;
 }
@@ -49,7 +51,7 @@ const TChildBoxes* BoxesForScan(const TWnd& P) {
 // windows costs one sweep over them rather than N region operations.
 void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
     if (R.IsEmpty()) return;
-    RECT Bounds = R.Bounds();  // in P's client coordinates from here on
+    RECT Bounds = R.Bounds(); // in P's client coordinates from here on
     OffsetRect(Bounds, -Origin.x, -Origin.y);
     thread_local std::vector<RECT> Boxes;
     Boxes.clear();
@@ -63,8 +65,9 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
     if (const TChildBoxes* Cache = BoxesForScan(P)) {
         // A child starting at or above this row ends above the area.
         const std::int64_t Above = std::int64_t{Bounds.top} - Cache->MaxHeight;
-        auto It = std::upper_bound(Cache->ByTop.begin(), Cache->ByTop.end(), Above,
-                                   [](std::int64_t Row, const TChildBoxes::TEntry& E) { return Row < E.Box.top; });
+        auto It = std::upper_bound(
+            Cache->ByTop.begin(), Cache->ByTop.end(), Above,
+            [](std::int64_t Row, const TChildBoxes::TEntry& E) { return Row < E.Box.top; });
         thread_local std::vector<const TChildBoxes::TEntry*> Touching;
         Touching.clear();
         // Stop is the window being clipped, which holds the area: it is
@@ -73,11 +76,14 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
         for (; It != Cache->ByTop.end() && It->Box.top < Bounds.bottom; ++It) {
             RECT Overlap;
             if (!IntersectRect(Overlap, It->Box, Bounds)) continue;
-            if (Children[It->Z] == Stop) StopAt = It->Z;
-            else Touching.push_back(&*It);
+            if (Children[It->Z] == Stop)
+                StopAt = It->Z;
+            else
+                Touching.push_back(&*It);
         }
         if (StopAt == UINT32_MAX)
-            StopAt = static_cast<std::uint32_t>(std::find(Children.begin(), Children.end(), Stop) - Children.begin());
+            StopAt = static_cast<std::uint32_t>(std::find(Children.begin(), Children.end(), Stop) -
+                                                Children.begin());
         for (const TChildBoxes::TEntry* E : Touching) {
             if (E->Z >= StopAt) continue;
             const TWnd* C = Find(Children[E->Z]);
@@ -90,8 +96,10 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
             if (C && C->Visible()) Take(C->Window);
         }
     }
-    if (Boxes.size() == 1) R.Subtract(Boxes.front());
-    else if (!Boxes.empty()) R.Subtract(Region::FromRects(Boxes));
+    if (Boxes.size() == 1)
+        R.Subtract(Boxes.front());
+    else if (!Boxes.empty())
+        R.Subtract(Region::FromRects(Boxes));
 }
 
 // Subtracts the visible siblings above W (their window rectangles, screen).

@@ -84,19 +84,35 @@ constexpr COLORREF RGB(BYTE R, BYTE G, BYTE B) {
     return static_cast<COLORREF>(R) | (static_cast<COLORREF>(G) << 8) |
            (static_cast<COLORREF>(B) << 16);
 }
-constexpr BYTE GetRValue(COLORREF C) { return static_cast<BYTE>(C & 0xFF); }
-constexpr BYTE GetGValue(COLORREF C) { return static_cast<BYTE>((C >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF C) { return static_cast<BYTE>((C >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF C) {
+    return static_cast<BYTE>(C & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF C) {
+    return static_cast<BYTE>((C >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF C) {
+    return static_cast<BYTE>((C >> 16) & 0xFF);
+}
 
-constexpr WORD LOWORD(std::uintptr_t V) { return static_cast<WORD>(V & 0xFFFF); }
-constexpr WORD HIWORD(std::uintptr_t V) { return static_cast<WORD>((V >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(std::uintptr_t V) {
+    return static_cast<WORD>(V & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uintptr_t V) {
+    return static_cast<WORD>((V >> 16) & 0xFFFF);
+}
 constexpr LPARAM MAKELPARAM(int Lo, int Hi) {
-    return static_cast<LPARAM>(static_cast<DWORD>((static_cast<WORD>(Lo)) |
-                                                  (static_cast<DWORD>(static_cast<WORD>(Hi)) << 16)));
+    return static_cast<LPARAM>(static_cast<DWORD>(
+        (static_cast<WORD>(Lo)) | (static_cast<DWORD>(static_cast<WORD>(Hi)) << 16)));
 }
 // Signed coordinates packed in an lParam (negative for points left of or above the client).
-constexpr int GET_X_LPARAM(LPARAM L) { return static_cast<std::int16_t>(LOWORD(L)); }
-constexpr int GET_Y_LPARAM(LPARAM L) { return static_cast<std::int16_t>(HIWORD(L)); }
-constexpr POINT PointFromLParam(LPARAM L) { return POINT{GET_X_LPARAM(L), GET_Y_LPARAM(L)}; }
+constexpr int GET_X_LPARAM(LPARAM L) {
+    return static_cast<std::int16_t>(LOWORD(L));
+}
+constexpr int GET_Y_LPARAM(LPARAM L) {
+    return static_cast<std::int16_t>(HIWORD(L));
+}
+constexpr POINT PointFromLParam(LPARAM L) {
+    return POINT{GET_X_LPARAM(L), GET_Y_LPARAM(L)};
+}
 
 } // namespace win

@@ -60,18 +60,18 @@ TEST(Component, NamesAreValidatedAndUniquePerOwner) {
         EXPECT_EQ(E.Message(), "A component named BUTTON1 already exists");
     }
     EXPECT_EQ(B->Name(), "Button2");
-    A->SetName("BUTTON1");  // a change of case only
+    A->SetName("BUTTON1"); // a change of case only
     EXPECT_EQ(A->Name(), "BUTTON1");
     A->SetName("");
     B->SetName("_x9");
-    auto* C = Make<TButton>(&Form, "");  // several unnamed components are fine
+    auto* C = Make<TButton>(&Form, ""); // several unnamed components are fine
     EXPECT_EQ(C->Name(), "");
 
     EXPECT_EQ(Form.FindComponent("_X9"), B);
     EXPECT_EQ(Form.FindComponent(""), nullptr);
     EXPECT_EQ(Form.FindComponent("Button1"), nullptr);
 
-    TButton Loose(nullptr);  // without an owner nothing can clash
+    TButton Loose(nullptr); // without an owner nothing can clash
     Loose.SetName("_x9");
     EXPECT_EQ(Loose.Name(), "_x9");
 }
@@ -81,7 +81,8 @@ TEST(Component, NamesAreValidatedAndUniquePerOwner) {
 TEST(Component, ManyComponentsAreFoundByNameThroughEveryChange) {
     TMainForm Form(nullptr);
     std::vector<TButton*> Buttons;
-    for (int I = 0; I < 100; ++I) Buttons.push_back(Make<TButton>(&Form, "Button" + std::to_string(I)));
+    for (int I = 0; I < 100; ++I)
+        Buttons.push_back(Make<TButton>(&Form, "Button" + std::to_string(I)));
     EXPECT_EQ(Form.FindComponent("BUTTON42"), Buttons[42]);
     EXPECT_EQ(Form.FindComponent("Button100"), nullptr);
 
@@ -123,13 +124,13 @@ TEST(Component, InsertAndRemoveMoveComponentsBetweenOwners) {
     EXPECT_EQ(A->Owner(), &Form1);
 
     A->SetName("Button2");
-    Form2.InsertComponent(A);  // leaves its former owner
+    Form2.InsertComponent(A); // leaves its former owner
     EXPECT_EQ(A->Owner(), &Form2);
     EXPECT_EQ(Form1.ComponentCount(), 0);
     EXPECT_EQ(Form2.FindComponent("button2"), A);
 
     Form2.RemoveComponent(A);
-    std::unique_ptr<TButton> Orphan(A);  // nobody owns it now
+    std::unique_ptr<TButton> Orphan(A); // nobody owns it now
     EXPECT_EQ(A->Owner(), nullptr);
     EXPECT_EQ(Form2.ComponentCount(), 1);
 
@@ -171,7 +172,7 @@ TEST(Component, ReferenceAcrossOwnersIsClearedThroughFreeNotification) {
     auto* Menu2 = Make<TPopupMenu>(Form2.get(), "Menu2");
     Control->SetPopupMenu(Menu2);
     delete Control;
-    Form2.reset();  // frees Menu2, which must not tell the freed control
+    Form2.reset(); // frees Menu2, which must not tell the freed control
     EXPECT_EQ(Form1->ComponentCount(), 0);
 }
 
@@ -179,14 +180,16 @@ TEST(Component, FreeingTheOwnerFreesItsComponentsLastToFirst) {
     std::vector<std::string> Freed;
     class TTracked : public TComponent {
     public:
-        TTracked(TComponent* AOwner, std::vector<std::string>& Log) : TComponent(AOwner), FLog(Log) {}
+        TTracked(TComponent* AOwner, std::vector<std::string>& Log)
+            : TComponent(AOwner), FLog(Log) {}
         ~TTracked() override { FLog.push_back(Name()); }
 
     private:
         std::vector<std::string>& FLog;
     };
     auto* Form = new TMainForm(nullptr);
-    for (const char* Name : {"One", "Two", "Three"}) (new TTracked(Form, Freed))->SetName(Name);
+    for (const char* Name : {"One", "Two", "Three"})
+        (new TTracked(Form, Freed))->SetName(Name);
     auto* Nested = new TTracked(Form->Components(1), Freed);
     Nested->SetName("Nested");
     delete Form;
@@ -222,12 +225,12 @@ TEST(Component, ComponentsFreedDuringANotificationAreSkippedSafely) {
     auto* Third = Make<TControl>(&Form, "Third");
     Killer->Victim = First;
 
-    delete Third;  // while Form tells its components, Killer frees First
+    delete Third; // while Form tells its components, Killer frees First
     ASSERT_EQ(Form.ComponentCount(), 2);
     EXPECT_EQ(Form.Components(0), Killer);
     EXPECT_EQ(Form.Components(1), Second);
     EXPECT_EQ(Second->Heard.back(), "remove:First:TControl");
-    EXPECT_EQ(Killer->Heard, 2);  // once for Third, once for First
+    EXPECT_EQ(Killer->Heard, 2); // once for Third, once for First
     EXPECT_EQ(std::count(Second->Heard.begin(), Second->Heard.end(), "remove:Third:TControl"), 1);
 }
 
@@ -236,7 +239,7 @@ TEST(Component, StateFollowsTheOwner) {
     auto* Early = Make<TButton>(&Form, "Early");
     Form.SetDesigning(true);
     EXPECT_TRUE(Early->ComponentState().Contains(csDesigning));
-    auto* Late = Make<TButton>(&Form, "Late");  // inserted into a designed owner
+    auto* Late = Make<TButton>(&Form, "Late"); // inserted into a designed owner
     EXPECT_TRUE(Late->ComponentState().Contains(csDesigning));
     Form.SetDesigning(false, false);
     EXPECT_FALSE(Form.ComponentState().Contains(csDesigning));

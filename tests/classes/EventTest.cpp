@@ -16,7 +16,7 @@ TEST(Event, UnassignedLambdaAndBoundMethod) {
 
     TNotifyEvent Event;
     EXPECT_FALSE(Event);
-    Event(Button);  // an unassigned event does nothing
+    Event(Button); // an unassigned event does nothing
 
     TObject* Seen = nullptr;
     Event = [&](TObject* Sender) { Seen = Sender; };
@@ -24,7 +24,7 @@ TEST(Event, UnassignedLambdaAndBoundMethod) {
     EXPECT_FALSE(Event.IsBound());
     Event(Button);
     EXPECT_EQ(Seen, Button);
-    EXPECT_FALSE(Event.Method());  // a callable has no name to write
+    EXPECT_FALSE(Event.Method()); // a callable has no name to write
 
     Event = Bind(&Form, &TMainForm::Button1Click);
     ASSERT_TRUE(Event.IsBound());
@@ -62,8 +62,8 @@ TEST(Event, BindingByNameChecksTheSignatureAndTheObject) {
     Button->SetName("Button1");
     const TPropInfo* OnClick = GetPropInfo(Button, "OnClick");
 
-    EXPECT_TRUE(Bind(&Form, &TMainForm::Button1Click).IsBound());  // a descendant of the root
-    const TNotifyEvent Unlisted = Bind(&Form, &TDerivedForm::Unlisted);  // not published: a callable
+    EXPECT_TRUE(Bind(&Form, &TMainForm::Button1Click).IsBound());       // a descendant of the root
+    const TNotifyEvent Unlisted = Bind(&Form, &TDerivedForm::Unlisted); // not published: a callable
     EXPECT_TRUE(Unlisted && !Unlisted.IsBound());
     Unlisted(nullptr);
     EXPECT_EQ(Form.UnlistedCalls, 1);
@@ -79,11 +79,11 @@ TEST(Event, BindingByNameChecksTheSignatureAndTheObject) {
     EXPECT_FALSE(MethodFitsProp(OnClick, Wrong));
     EXPECT_THROW(SetMethodProp(Button, OnClick, Wrong), EPropertyError);
 
-    TComponent Stranger(nullptr);  // not an instance of the method's class
+    TComponent Stranger(nullptr); // not an instance of the method's class
     const TMethod Foreign{&Stranger, Click.Code};
     EXPECT_FALSE(MethodFitsProp(OnClick, Foreign));
     EXPECT_THROW(SetMethodProp(Button, OnClick, Foreign), EPropertyError);
-    EXPECT_EQ(GetMethodProp(Button, OnClick), Click);  // unchanged by the failed writes
+    EXPECT_EQ(GetMethodProp(Button, OnClick), Click); // unchanged by the failed writes
 
     SetMethodProp(Button, OnClick, TMethod{});
     EXPECT_FALSE(Button->OnClick());
@@ -96,7 +96,7 @@ TEST(Event, HandlerMayFreeTheObjectHoldingTheEvent) {
         ++Calls;
         delete Button;
     });
-    Button->OnClick()(Button);  // the event lives in the button being freed
+    Button->OnClick()(Button); // the event lives in the button being freed
     EXPECT_EQ(Calls, 1);
 }
 
@@ -125,7 +125,8 @@ TEST(Event, OtherSignaturesPassReferences) {
     Event(nullptr, &Control, Counter);
     Event(nullptr, nullptr, Counter);
     EXPECT_EQ(Counter, 11);
-    EXPECT_FALSE(TControlEvent::Fits(FindMethod(TMainForm::StaticClass(), "Button1Click"), &Control));
+    EXPECT_FALSE(
+        TControlEvent::Fits(FindMethod(TMainForm::StaticClass(), "Button1Click"), &Control));
 }
 
 } // namespace

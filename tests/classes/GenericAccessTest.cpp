@@ -51,7 +51,7 @@ TEST(GenericAccess, EnumerationsAndSetsByIdentifier) {
     EXPECT_THROW(SetOrdProp(&Control, "Align", 7), EPropertyConvertError);
     EXPECT_THROW(SetOrdProp(&Control, "Anchors", 1 << 4), EPropertyConvertError);
     EXPECT_THROW(SetSetProp(&Control, "Anchors", "[akUp]"), EPropertyConvertError);
-    EXPECT_EQ(Control.Align(), alClient);  // a failed write leaves the value alone
+    EXPECT_EQ(Control.Align(), alClient); // a failed write leaves the value alone
 }
 
 TEST(GenericAccess, StringsFloatsAndInt64) {
@@ -87,7 +87,7 @@ TEST(GenericAccess, SubObjectsAndReferences) {
 
     TFont Other;
     Other.SetName("Arial");
-    SetObjectProp(Control, "Font", &Other);  // the setter assigns, the font stays the control's
+    SetObjectProp(Control, "Font", &Other); // the setter assigns, the font stays the control's
     EXPECT_EQ(Control->Font()->Name(), "Arial");
     EXPECT_EQ(Control->Font(), Font);
 

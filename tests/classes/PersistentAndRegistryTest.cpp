@@ -17,8 +17,10 @@ public:
 
 protected:
     void AssignTo(TPersistent* Dest) override {
-        if (auto* Font = dynamic_cast<TFont*>(Dest)) Font->SetName(Face);
-        else inherited::AssignTo(Dest);
+        if (auto* Font = dynamic_cast<TFont*>(Dest))
+            Font->SetName(Face);
+        else
+            inherited::AssignTo(Dest);
     }
 };
 
@@ -78,7 +80,7 @@ TEST(ClassRegistry, FindsRegisteredClassesWithoutRegardToCase) {
     } catch (const EClassNotFound& E) {
         EXPECT_EQ(E.Message(), "Class TNothing not found");
     }
-    EXPECT_NO_THROW(RegisterClass(TButton::StaticClass()));  // again: nothing happens
+    EXPECT_NO_THROW(RegisterClass(TButton::StaticClass())); // again: nothing happens
 }
 
 // Another class that calls itself TButton.
@@ -124,10 +126,16 @@ TEST(IdentMaps, IntegersWithIdentifiersConvertBothWays) {
 }
 
 TEST(IdentMaps, FunctionsReplaceAndUnregister) {
-    static const TTypeInfo Cursor = TTypeInfo::Ordinal(tkInteger, "TCursor", otSWord, -32768, 32767);
+    static const TTypeInfo Cursor =
+        TTypeInfo::Ordinal(tkInteger, "TCursor", otSWord, -32768, 32767);
     RegisterIntegerConsts(
-        &Cursor, [](std::string_view Ident, std::int32_t& Int) { return Ident == "crArrow" ? (Int = -2, true) : false; },
-        [](std::int32_t Int, std::string& Ident) { return Int == -2 ? (Ident = "crArrow", true) : false; });
+        &Cursor,
+        [](std::string_view Ident, std::int32_t& Int) {
+            return Ident == "crArrow" ? (Int = -2, true) : false;
+        },
+        [](std::int32_t Int, std::string& Ident) {
+            return Int == -2 ? (Ident = "crArrow", true) : false;
+        });
     std::string Ident;
     EXPECT_TRUE(FindIntToIdent(&Cursor)(-2, Ident));
     EXPECT_EQ(Ident, "crArrow");

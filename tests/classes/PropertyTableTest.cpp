@@ -11,14 +11,16 @@ using namespace test;
 
 std::vector<std::string> Names(TClass AClass) {
     std::vector<std::string> Result;
-    for (const TPropInfo* Prop : GetPropList(AClass)) Result.push_back(Prop->Name());
+    for (const TPropInfo* Prop : GetPropList(AClass))
+        Result.push_back(Prop->Name());
     return Result;
 }
 
 TEST(PropertyTable, AncestorsFirstInDeclarationOrder) {
     EXPECT_EQ(Names(TComponent::StaticClass()), (std::vector<std::string>{"Name", "Tag"}));
-    const std::vector<std::string> Control{"Name", "Tag", "Left", "Top", "Align", "Anchors", "Caption",
-                                           "Color", "Font", "ParentFont", "PopupMenu", "OnClick"};
+    const std::vector<std::string> Control{"Name",  "Tag",        "Left",      "Top",
+                                           "Align", "Anchors",    "Caption",   "Color",
+                                           "Font",  "ParentFont", "PopupMenu", "OnClick"};
     EXPECT_EQ(Names(TControl::StaticClass()), Control);
     EXPECT_EQ(Names(TButton::StaticClass()), Control);
     EXPECT_TRUE(Names(TPersistent::StaticClass()).empty());
@@ -34,7 +36,8 @@ TEST(PropertyTable, RedeclaredPropertyKeepsItsPlaceWithTheNewDefault) {
 }
 
 TEST(PropertyTable, LookupIgnoresCase) {
-    EXPECT_EQ(GetPropInfo(TControl::StaticClass(), "caption"), GetPropInfo(TControl::StaticClass(), "Caption"));
+    EXPECT_EQ(GetPropInfo(TControl::StaticClass(), "caption"),
+              GetPropInfo(TControl::StaticClass(), "Caption"));
     EXPECT_EQ(GetPropInfo(TControl::StaticClass(), "Nope"), nullptr);
     EXPECT_EQ(GetPropInfo(static_cast<TObject*>(nullptr), "Caption"), nullptr);
 }
@@ -81,8 +84,8 @@ TEST(PropertyTable, OrdinalTypesKeepRangeAndSignedness) {
         std::int64_t Min, Max;
     };
     const TCase Cases[] = {
-        {"Card", otULong, 0, 4294967295LL}, {"W16", otUWord, 0, 65535},
-        {"S16", otSWord, -32768, 32767},    {"S8", otSByte, -128, 127},
+        {"Card", otULong, 0, 4294967295LL},      {"W16", otUWord, 0, 65535},
+        {"S16", otSWord, -32768, 32767},         {"S8", otSByte, -128, 127},
         {"Left", otSLong, INT32_MIN, INT32_MAX}, {"Charset", otUByte, 0, 255},
     };
     for (const TCase& Case : Cases) {
@@ -107,7 +110,7 @@ TEST(PropertyTable, DefaultsStoredAndReferences) {
     TControl Control(nullptr);
     EXPECT_FALSE(IsStoredProp(&Control, GetPropInfo(&Control, "Name")));
     EXPECT_FALSE(IsStoredProp(&Control, GetPropInfo(&Control, "Font")));
-    Control.Font()->SetHeight(-20);  // the font's OnChange clears ParentFont
+    Control.Font()->SetHeight(-20); // the font's OnChange clears ParentFont
     EXPECT_TRUE(IsStoredProp(&Control, GetPropInfo(&Control, "Font")));
     EXPECT_TRUE(IsStoredProp(&Control, GetPropInfo(&Control, "Caption")));
 
@@ -118,16 +121,19 @@ TEST(PropertyTable, DefaultsStoredAndReferences) {
 
 TEST(PropertyTable, DefaultValuesAreRecognised) {
     TProbe Probe(nullptr);
-    EXPECT_FALSE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Align")));     // redeclared as alClient
+    EXPECT_FALSE(
+        IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Align"))); // redeclared as alClient
     Probe.SetAlign(alClient);
     EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Align")));
-    EXPECT_FALSE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Left")));      // no default: always written
+    EXPECT_FALSE(
+        IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Left"))); // no default: always written
     EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Anchors")));
-    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Caption")));    // empty string
-    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Dbl")));        // zero float
-    EXPECT_FALSE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Cur")));       // but a Currency is written
-    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "PopupMenu")));  // nil
-    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "OnClick")));    // unassigned
+    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Caption"))); // empty string
+    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Dbl")));     // zero float
+    EXPECT_FALSE(
+        IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Cur"))); // but a Currency is written
+    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "PopupMenu"))); // nil
+    EXPECT_TRUE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "OnClick")));   // unassigned
     Probe.SetAnchors({akRight});
     EXPECT_FALSE(IsDefaultPropValue(&Probe, GetPropInfo(&Probe, "Anchors")));
 }
@@ -141,7 +147,8 @@ TEST(PropertyTable, ANamedTypeMustCarryItsValuesTheSameWay) {
 
     TMetaClass Meta("TScratch", TControl::StaticClass(), nullptr, nullptr);
     TClassBuilder<TControl> Builder(Meta);
-    EXPECT_THROW(Builder.Prop("Left", &TControl::Left, &TControl::SetLeft).Type(TypeInfoDouble()), EPropertyError);
+    EXPECT_THROW(Builder.Prop("Left", &TControl::Left, &TControl::SetLeft).Type(TypeInfoDouble()),
+                 EPropertyError);
     EXPECT_THROW(Builder.Prop("Not a name", &TControl::Left), EPropertyError);
 }
 

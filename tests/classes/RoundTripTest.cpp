@@ -31,14 +31,24 @@ std::string WriteValue(TObject* Instance, const TPropInfo* Prop) {
     case tkInteger: {
         const auto Value = std::int32_t(GetOrdProp(Instance, Prop));
         std::string Ident;
-        if (auto ToIdent = FindIntToIdent(Prop->PropType()); ToIdent && ToIdent(Value, Ident)) return Ident;
+        if (auto ToIdent = FindIntToIdent(Prop->PropType()); ToIdent && ToIdent(Value, Ident))
+            return Ident;
         return std::to_string(Value);
     }
-    case tkChar: case tkWChar: return "#" + std::to_string(GetOrdProp(Instance, Prop));
-    case tkEnumeration: case tkBool: return GetEnumProp(Instance, Prop);
-    case tkSet: return GetSetProp(Instance, Prop, true);
-    case tkLString: case tkWString: case tkUString: return "'" + GetStrProp(Instance, Prop) + "'";
-    case tkInt64: return std::to_string(GetInt64Prop(Instance, Prop));
+    case tkChar:
+    case tkWChar:
+        return "#" + std::to_string(GetOrdProp(Instance, Prop));
+    case tkEnumeration:
+    case tkBool:
+        return GetEnumProp(Instance, Prop);
+    case tkSet:
+        return GetSetProp(Instance, Prop, true);
+    case tkLString:
+    case tkWString:
+    case tkUString:
+        return "'" + GetStrProp(Instance, Prop) + "'";
+    case tkInt64:
+        return std::to_string(GetInt64Prop(Instance, Prop));
     case tkFloat: {
         std::ostringstream Text;
         Text.precision(21);
@@ -49,8 +59,10 @@ std::string WriteValue(TObject* Instance, const TPropInfo* Prop) {
         TObject* Value = GetObjectProp(Instance, Prop);
         return Value != nullptr ? As<TComponent>(Value)->Name() : "nil";
     }
-    case tkMethod: return MethodName(GetMethodProp(Instance, Prop));
-    case tkUnknown: break;
+    case tkMethod:
+        return MethodName(GetMethodProp(Instance, Prop));
+    case tkUnknown:
+        break;
     }
     return {};
 }
@@ -58,9 +70,10 @@ std::string WriteValue(TObject* Instance, const TPropInfo* Prop) {
 void WriteProperties(TObject* Instance, const std::string& Prefix, TValues& Out) {
     for (const TPropInfo* Prop : GetPropList(Instance)) {
         if (!IsStoredProp(Instance, Prop)) continue;
-        if (!Prop->IsWritable() && Prop->Kind() != tkClass) continue;  // nothing could read it back
+        if (!Prop->IsWritable() && Prop->Kind() != tkClass) continue; // nothing could read it back
         if (Prop->Kind() == tkClass && !Prop->IsComponentReference()) {
-            if (TObject* Sub = GetObjectProp(Instance, Prop)) WriteProperties(Sub, Prefix + Prop->Name() + ".", Out);
+            if (TObject* Sub = GetObjectProp(Instance, Prop))
+                WriteProperties(Sub, Prefix + Prop->Name() + ".", Out);
             continue;
         }
         if (IsDefaultPropValue(Instance, Prop)) continue;
@@ -82,8 +95,8 @@ std::vector<TWrittenComponent> WriteForm(TComponent* Root) {
 
 // Sets one "Path = Value" on Instance, walking "Font.Height" through sub-objects.
 // References are set once every component exists (Fixups).
-void ReadValue(TComponent* Root, TObject* Instance, const std::string& Path, const std::string& Value,
-               std::vector<std::function<void()>>& Fixups) {
+void ReadValue(TComponent* Root, TObject* Instance, const std::string& Path,
+               const std::string& Value, std::vector<std::function<void()>>& Fixups) {
     const auto Dot = Path.find('.');
     if (Dot != std::string::npos) {
         TObject* Sub = GetObjectProp(Instance, Path.substr(0, Dot));
@@ -95,18 +108,34 @@ void ReadValue(TComponent* Root, TObject* Instance, const std::string& Path, con
     switch (Prop->Kind()) {
     case tkInteger: {
         std::int32_t Int = 0;
-        if (auto ToInt = FindIdentToInt(Prop->PropType()); ToInt && ToInt(Value, Int)) SetOrdProp(Instance, Prop, Int);
-        else SetOrdProp(Instance, Prop, std::stoll(Value));
+        if (auto ToInt = FindIdentToInt(Prop->PropType()); ToInt && ToInt(Value, Int))
+            SetOrdProp(Instance, Prop, Int);
+        else
+            SetOrdProp(Instance, Prop, std::stoll(Value));
         break;
     }
-    case tkChar: case tkWChar: SetOrdProp(Instance, Prop, std::stoll(Value.substr(1))); break;
-    case tkEnumeration: case tkBool: SetEnumProp(Instance, Prop, Value); break;
-    case tkSet: SetSetProp(Instance, Prop, Value); break;
-    case tkLString: case tkWString: case tkUString:
+    case tkChar:
+    case tkWChar:
+        SetOrdProp(Instance, Prop, std::stoll(Value.substr(1)));
+        break;
+    case tkEnumeration:
+    case tkBool:
+        SetEnumProp(Instance, Prop, Value);
+        break;
+    case tkSet:
+        SetSetProp(Instance, Prop, Value);
+        break;
+    case tkLString:
+    case tkWString:
+    case tkUString:
         SetStrProp(Instance, Prop, Value.substr(1, Value.size() - 2));
         break;
-    case tkInt64: SetInt64Prop(Instance, Prop, std::stoll(Value)); break;
-    case tkFloat: SetFloatProp(Instance, Prop, std::stold(Value)); break;
+    case tkInt64:
+        SetInt64Prop(Instance, Prop, std::stoll(Value));
+        break;
+    case tkFloat:
+        SetFloatProp(Instance, Prop, std::stold(Value));
+        break;
     case tkClass:
         Fixups.push_back([=] { SetObjectProp(Instance, Prop, Root->FindComponent(Value)); });
         break;
@@ -116,7 +145,8 @@ void ReadValue(TComponent* Root, TObject* Instance, const std::string& Path, con
         SetMethodProp(Instance, Prop, Method);
         break;
     }
-    case tkUnknown: break;
+    case tkUnknown:
+        break;
     }
 }
 
@@ -128,9 +158,11 @@ void ReadForm(TComponent* Root, const std::vector<TWrittenComponent>& Form) {
             Instance = FindClass(Written.ClassName)->Create(Root);
             Instance->SetName(Written.Name);
         }
-        for (const auto& [Path, Value] : Written.Values) ReadValue(Root, Instance, Path, Value, Fixups);
+        for (const auto& [Path, Value] : Written.Values)
+            ReadValue(Root, Instance, Path, Value, Fixups);
     }
-    for (auto& Fixup : Fixups) Fixup();
+    for (auto& Fixup : Fixups)
+        Fixup();
 }
 
 class RoundTrip : public ::testing::Test {
@@ -194,12 +226,12 @@ TEST_F(RoundTrip, WritesOnlyWhatDiffersFromTheDefaults) {
     EXPECT_EQ(Form[2].Values, ButtonValues);
     const TValues& Probe = Form[3].Values;
     const std::map<std::string, std::string> ProbeMap(Probe.begin(), Probe.end());
-    EXPECT_EQ(ProbeMap.at("Color"), "1193046");       // no identifier: a number
+    EXPECT_EQ(ProbeMap.at("Color"), "1193046"); // no identifier: a number
     EXPECT_EQ(ProbeMap.at("Charset"), "ANSI_CHARSET");
-    EXPECT_EQ(ProbeMap.at("Align"), "alNone");         // differs from the redeclared default
-    EXPECT_EQ(ProbeMap.at("Card"), "-1");              // 32 bits as the stream writes them
-    EXPECT_EQ(ProbeMap.count("Font.Height"), 0u);      // ParentFont: the font is not stored
-    EXPECT_EQ(ProbeMap.count("Sgl"), 0u);              // zero float
+    EXPECT_EQ(ProbeMap.at("Align"), "alNone");    // differs from the redeclared default
+    EXPECT_EQ(ProbeMap.at("Card"), "-1");         // 32 bits as the stream writes them
+    EXPECT_EQ(ProbeMap.count("Font.Height"), 0u); // ParentFont: the font is not stored
+    EXPECT_EQ(ProbeMap.count("Sgl"), 0u);         // zero float
     EXPECT_EQ(ProbeMap.count("Cur"), 1u);
 }
 
@@ -217,11 +249,12 @@ TEST_F(RoundTrip, ReadingTheWrittenFormGivesTheSameForm) {
     EXPECT_EQ(As<TProbe>(Target.FindComponent("Probe1"))->I64, -3000000000LL);
     EXPECT_EQ(As<TProbe>(Target.FindComponent("Probe1"))->Card, 4294967295u);
 
-    Read->OnClick()(Read);  // bound to the new root's published method
+    Read->OnClick()(Read); // bound to the new root's published method
     EXPECT_EQ(Target.Clicks, std::vector<std::string>{"Button1Click:Button1"});
     EXPECT_EQ(WriteForm(&Target).size(), Written.size());
     const auto Again = WriteForm(&Target);
-    for (std::size_t I = 0; I < Written.size(); ++I) EXPECT_EQ(Again[I].Values, Written[I].Values) << I;
+    for (std::size_t I = 0; I < Written.size(); ++I)
+        EXPECT_EQ(Again[I].Values, Written[I].Values) << I;
 }
 
 TEST_F(RoundTrip, AMethodOfTheWrongShapeIsReported) {
@@ -236,7 +269,8 @@ TEST_F(RoundTrip, FreeingTheReferencedMenuClearsTheReference) {
     delete Menu;
     EXPECT_EQ(Button->PopupMenu(), nullptr);
     const auto Form = WriteForm(Source.get());
-    for (const auto& [Path, Value] : Form[1].Values) EXPECT_NE(Path, "PopupMenu");
+    for (const auto& [Path, Value] : Form[1].Values)
+        EXPECT_NE(Path, "PopupMenu");
 }
 
 } // namespace

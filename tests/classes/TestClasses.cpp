@@ -3,13 +3,16 @@
 namespace test {
 
 namespace {
-constexpr TIdentMapEntry Colors[] = {
-    {clBlack, "clBlack"}, {clRed, "clRed"}, {clWindowText, "clWindowText"}, {clBtnFace, "clBtnFace"}};
+constexpr TIdentMapEntry Colors[] = {{clBlack, "clBlack"},
+                                     {clRed, "clRed"},
+                                     {clWindowText, "clWindowText"},
+                                     {clBtnFace, "clBtnFace"}};
 constexpr TIdentMapEntry Charsets[] = {{0, "ANSI_CHARSET"}, {1, "DEFAULT_CHARSET"}};
 } // namespace
 
 const TTypeInfo* TypeInfoColor() {
-    static const TTypeInfo Info = TTypeInfo::Ordinal(tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX);
+    static const TTypeInfo Info =
+        TTypeInfo::Ordinal(tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX);
     return &Info;
 }
 
@@ -69,8 +72,9 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
     // An insertion is told from TComponent's constructor, before the new
     // component has a name or its own class.
-    Heard.push_back(Operation == opInsert ? std::string("insert")
-                                          : "remove:" + AComponent->Name() + ":" + AComponent->ClassName());
+    Heard.push_back(Operation == opInsert
+                        ? std::string("insert")
+                        : "remove:" + AComponent->Name() + ":" + AComponent->ClassName());
     if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
 }
 

@@ -42,20 +42,34 @@ public:
     void Assign(TPersistent* Source) override;
 
     TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { FColor = Value; Changed(); }
+    void SetColor(TColor Value) {
+        FColor = Value;
+        Changed();
+    }
     std::int32_t Height() const { return FHeight; }
-    void SetHeight(std::int32_t Value) { FHeight = Value; Changed(); }
+    void SetHeight(std::int32_t Value) {
+        FHeight = Value;
+        Changed();
+    }
     const std::string& Name() const { return FName; }
-    void SetName(const std::string& Value) { FName = Value; Changed(); }
+    void SetName(const std::string& Value) {
+        FName = Value;
+        Changed();
+    }
     TFontStyles Style() const { return FStyle; }
-    void SetStyle(TFontStyles Value) { FStyle = Value; Changed(); }
+    void SetStyle(TFontStyles Value) {
+        FStyle = Value;
+        Changed();
+    }
 
     TNotifyEvent OnChange;
 
     static void DeclarePublished(TClassBuilder<TFont>& c);
 
 private:
-    void Changed() { if (OnChange) OnChange(this); }
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
 
     TFontCharset FCharset = 1;
     TColor FColor = clWindowText;
@@ -164,9 +178,16 @@ public:
     using TComponent::TComponent;
     static void DeclarePublished(TClassBuilder<TMainForm>& c);
 
-    void Button1Click(TObject* Sender) { Clicks.push_back("Button1Click:" + As<TComponent>(Sender)->Name()); }
-    void PopupMenu1Popup(TObject* Sender) { Clicks.push_back("Popup:" + As<TComponent>(Sender)->Name()); }
-    void WrongShape(TObject* Sender, int Value) { (void)Sender; (void)Value; }
+    void Button1Click(TObject* Sender) {
+        Clicks.push_back("Button1Click:" + As<TComponent>(Sender)->Name());
+    }
+    void PopupMenu1Popup(TObject* Sender) {
+        Clicks.push_back("Popup:" + As<TComponent>(Sender)->Name());
+    }
+    void WrongShape(TObject* Sender, int Value) {
+        (void)Sender;
+        (void)Value;
+    }
 
     std::vector<std::string> Clicks;
 };

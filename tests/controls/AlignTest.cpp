@@ -10,8 +10,8 @@ using namespace vcl;
 
 struct Child {
     TAlign Align;
-    win::RECT Bounds;    // as placed
-    win::RECT Expected;  // after alignment in a 300 x 200 client area
+    win::RECT Bounds;   // as placed
+    win::RECT Expected; // after alignment in a 300 x 200 client area
 };
 
 struct AlignCase {
@@ -37,23 +37,22 @@ TEST_P(AlignTest, LaysOutTheChildren) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, AlignTest,
-    ::testing::Values(
-        AlignCase{"EachSide",
-                  {{alTop, {5, 5, 50, 25}, {0, 0, 300, 20}},
-                   {alBottom, {5, 5, 50, 35}, {0, 170, 300, 200}},
-                   {alLeft, {5, 5, 45, 50}, {0, 20, 40, 170}},
-                   {alRight, {5, 5, 55, 50}, {250, 20, 300, 170}},
-                   {alClient, {5, 5, 10, 10}, {40, 20, 250, 170}},
-                   {alNone, {7, 8, 17, 18}, {7, 8, 17, 18}}}},
-        AlignCase{"TopsStackByTheirTop",
-                  {{alTop, {0, 50, 10, 60}, {0, 20, 300, 30}},
-                   {alTop, {0, 0, 10, 20}, {0, 0, 300, 20}}}},
-        AlignCase{"BottomsStackFromTheBottomEdge",
-                  {{alBottom, {0, 190, 10, 200}, {0, 190, 300, 200}},
-                   {alBottom, {0, 0, 10, 20}, {0, 170, 300, 190}}}},
-        AlignCase{"ClientTakesTheRest",
-                  {{alClient, {0, 0, 10, 10}, {0, 0, 300, 180}},
-                   {alBottom, {0, 0, 10, 20}, {0, 180, 300, 200}}}}),
+    ::testing::Values(AlignCase{"EachSide",
+                                {{alTop, {5, 5, 50, 25}, {0, 0, 300, 20}},
+                                 {alBottom, {5, 5, 50, 35}, {0, 170, 300, 200}},
+                                 {alLeft, {5, 5, 45, 50}, {0, 20, 40, 170}},
+                                 {alRight, {5, 5, 55, 50}, {250, 20, 300, 170}},
+                                 {alClient, {5, 5, 10, 10}, {40, 20, 250, 170}},
+                                 {alNone, {7, 8, 17, 18}, {7, 8, 17, 18}}}},
+                      AlignCase{"TopsStackByTheirTop",
+                                {{alTop, {0, 50, 10, 60}, {0, 20, 300, 30}},
+                                 {alTop, {0, 0, 10, 20}, {0, 0, 300, 20}}}},
+                      AlignCase{"BottomsStackFromTheBottomEdge",
+                                {{alBottom, {0, 190, 10, 200}, {0, 190, 300, 200}},
+                                 {alBottom, {0, 0, 10, 20}, {0, 170, 300, 190}}}},
+                      AlignCase{"ClientTakesTheRest",
+                                {{alClient, {0, 0, 10, 10}, {0, 0, 300, 180}},
+                                 {alBottom, {0, 0, 10, 20}, {0, 180, 300, 200}}}}),
     [](const ::testing::TestParamInfo<AlignCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ControlsTest, ResizingTheParentRealignsAndMovesAnchoredChildren) {

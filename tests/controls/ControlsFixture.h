@@ -33,7 +33,8 @@ protected:
     }
 
     // A control of class T, owned by Parent and placed on it at the given bounds.
-    template <class T> static T* Place(vcl::TWinControl* Parent, int Left, int Top, int Width, int Height) {
+    template <class T>
+    static T* Place(vcl::TWinControl* Parent, int Left, int Top, int Width, int Height) {
         auto* Control = new T(Parent);
         Control->SetBounds(Left, Top, Width, Height);
         Control->SetParent(Parent);
@@ -62,8 +63,9 @@ protected:
     void WndProc(vcl::TMessage& Message) override {
         // Mouse enter and leave of a child pass through its parents (LParam: the
         // child); only the control's own are recorded.
-        const bool FromChild = (Message.Msg == vcl::CM_MOUSEENTER || Message.Msg == vcl::CM_MOUSELEAVE) &&
-                               Message.LParam != 0;
+        const bool FromChild =
+            (Message.Msg == vcl::CM_MOUSEENTER || Message.Msg == vcl::CM_MOUSELEAVE) &&
+            Message.LParam != 0;
         if (Message.Msg >= vcl::CM_BASE && Message.Msg < vcl::CM_BASE + 0x100 && !FromChild)
             Received.push_back(Message.Msg);
         Base::WndProc(Message);

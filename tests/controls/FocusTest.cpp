@@ -1,8 +1,8 @@
 // Focus: ActiveControl, OnEnter/OnExit, Tab and Shift+Tab between tab stops,
 // and taking the focus away (nil: the form keeps the keyboard).
 
-#include "ControlsFixture.h"
 #include "win/Focus.h"
+#include "ControlsFixture.h"
 
 namespace fdtest {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(FocusTest, TabAndShiftTabMoveBetweenTabStops) {
     Session.KeyPress(win::VK_TAB);
     EXPECT_EQ(Form->ActiveControl(), Boxes[2]);
     Session.KeyPress(win::VK_TAB);
-    EXPECT_EQ(Form->ActiveControl(), Boxes[0]);  // wraps around
+    EXPECT_EQ(Form->ActiveControl(), Boxes[0]); // wraps around
     Backend().HoldKeys({win::VK_SHIFT});
     Session.KeyPress(win::VK_TAB);
     Backend().ReleaseKeys();
@@ -76,8 +76,10 @@ TEST_F(FocusTest, KeyEventsCanDropTheKey) {
     Form->SetActiveControl(Boxes[0]);
     std::string Typed;
     Boxes[0]->SetOnKeyPress([&](TObject*, char& Key) {
-        if (Key == 'b') Key = 0;
-        else Typed += Key;
+        if (Key == 'b')
+            Key = 0;
+        else
+            Typed += Key;
     });
     std::string Previewed;
     Form->SetKeyPreview(true);
@@ -100,7 +102,7 @@ TEST_F(FocusTest, FreeingTheActiveControlClearsIt) {
     Form->SetActiveControl(Boxes[2]);
     delete Boxes[2];
     EXPECT_EQ(Form->ActiveControl(), nullptr);
-    EXPECT_EQ(Screen->ActiveControl(), Form);  // the form itself holds the focus
+    EXPECT_EQ(Screen->ActiveControl(), Form); // the form itself holds the focus
     EXPECT_EQ(win::GetFocus(), Form->Handle());
 }
 

@@ -8,11 +8,11 @@
 #include "vcl/Clipbrd.h"
 #include "vcl/HintWindow.h"
 #include "vcl/Menus.h"
+#include "win/Focus.h"
 #include "win/Messages.h"
 #include "win/Metrics.h"
 #include "win/Queue.h"
 #include "win/Rects.h"
-#include "win/Focus.h"
 #include "win/WindowPos.h"
 
 namespace fdtest {
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, FormStyleTakesEffectWhileShown) {
     auto* Palette = new TForm(Application);
     Palette->SetBorderStyle(bsToolWindow);
     Palette->Show();
-    Form->Show();  // above the palette
+    Form->Show(); // above the palette
     auto Topmost = [](TForm* F) {
         return (win::GetWindowLongPtr(F->Handle(), win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
     };
@@ -153,7 +153,7 @@ TEST_F(ControlsTest, RunShowsTheMainFormAndReturnsWhenItCloses) {
     bool ShownWhileRunning = false;
     Backend().WhenIdle([&] {
         ShownWhileRunning = Main->Visible() && win::IsWindowVisible(Main->Handle());
-        win::InputTopLevelClose(Main->Handle());  // the window manager's close button
+        win::InputTopLevelClose(Main->Handle()); // the window manager's close button
     });
     Application->Run();
     EXPECT_TRUE(ShownWhileRunning);
@@ -180,7 +180,8 @@ TEST_F(ControlsTest, ChangingTheBorderStyleMakesTheWindowsAgain) {
     EXPECT_TRUE(Box->HandleAllocated());
     EXPECT_EQ(win::GetParent(Box->Handle()), Form->Handle());
     EXPECT_TRUE(win::IsWindowVisible(Box->Handle()));
-    EXPECT_EQ((win::GetWindowLongPtr(Form->Handle(), win::GWL_EXSTYLE) & win::WS_EX_DLGMODALFRAME), win::LONG_PTR(win::WS_EX_DLGMODALFRAME));
+    EXPECT_EQ((win::GetWindowLongPtr(Form->Handle(), win::GWL_EXSTYLE) & win::WS_EX_DLGMODALFRAME),
+              win::LONG_PTR(win::WS_EX_DLGMODALFRAME));
     EXPECT_EQ(Shows, 0);
     // Still painted and clickable.
     int Clicks = 0;
@@ -237,7 +238,7 @@ protected:
         TForm* Form;
         TMainMenu* Menu;
         TMenuItem* File;
-        TColorBox* Box;  // at (0, 0) of the client area
+        TColorBox* Box; // at (0, 0) of the client area
     };
 
     TMenuForm MakeMenuForm() {

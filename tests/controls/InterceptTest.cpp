@@ -39,11 +39,14 @@ TEST_F(ControlsTest, AHookCanSwallowPressesAndTheCopiesComeBackThroughTheQueue) 
         // Hit testing as a designer does: the window's control, then the
         // graphic child under the point.
         TWinControl* Target = TWinControl::FindControl(Msg.hwnd);
-        TControl* Hit = Target != nullptr ? Target->ControlAtPos(win::PointFromLParam(Msg.lParam), true) : nullptr;
+        TControl* Hit = Target != nullptr
+                            ? Target->ControlAtPos(win::PointFromLParam(Msg.lParam), true)
+                            : nullptr;
         Hits.push_back(Hit != nullptr ? Hit : Target);
         Handled = true;
     });
-    const win::HHOOK Hook = win::SetWindowsHookEx(win::WH_GETMESSAGE, &SwallowPresses, nullptr, win::GetCurrentThreadId());
+    const win::HHOOK Hook = win::SetWindowsHookEx(win::WH_GETMESSAGE, &SwallowPresses, nullptr,
+                                                  win::GetCurrentThreadId());
     Session.Click(Box);
     Session.Click(Shape);
     win::UnhookWindowsHookEx(Hook);

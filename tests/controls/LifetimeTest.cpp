@@ -15,12 +15,12 @@ TEST_F(ControlsTest, FreeingAFormFreesItsControlsAndWindows) {
     const std::size_t Before = win::WindowCount();
     TForm* Form = MakeForm();
     auto* Panel = Place<TColorBox>(Form, 10, 10, 200, 150);
-    auto* Inner = new TColorBox(nullptr);  // owned by nobody: its parent frees it
+    auto* Inner = new TColorBox(nullptr); // owned by nobody: its parent frees it
     Inner->SetBounds(5, 5, 20, 20);
     Inner->SetParent(Panel);
     auto* Shape = new TColorShape(nullptr);
     Shape->SetParent(Panel);
-    auto* Owned = new TColorBox(Form);  // created before its parent, freed by it
+    auto* Owned = new TColorBox(Form); // created before its parent, freed by it
     auto* Late = new TColorBox(Form);
     Late->SetParent(Panel);
     Owned->SetParent(Late);
@@ -74,7 +74,7 @@ TEST_F(ControlsTest, AHandlerMayFreeTheControlThatCalledIt) {
     Session.Click(Form, {120, 20});
     EXPECT_EQ(Form->ControlCount(), 0);
     EXPECT_EQ(GetCaptureControl(), nullptr);
-    Session.MouseMove(Form, {20, 20});  // nothing under the mouse refers to them
+    Session.MouseMove(Form, {20, 20}); // nothing under the mouse refers to them
 
     // A handler of a child may free the whole form, also while the focus moves.
     auto* Edit = new TColorBox(Form);
@@ -114,15 +114,16 @@ TEST_F(ControlsTest, ReparentingMovesTheControlAndItsWindow) {
     Session.Pump();
     EXPECT_EQ(A->ControlCount(), 0);
     EXPECT_EQ(B->Controls(0), Child);
-    EXPECT_EQ(Child->Handle(), Wnd);  // the same window, moved
+    EXPECT_EQ(Child->Handle(), Wnd); // the same window, moved
     EXPECT_EQ(win::GetParent(Wnd), B->Handle());
     EXPECT_EQ(Session.Pixel(Child, 1, 1), win::RGB(255, 0, 0));
-    EXPECT_EQ(Child->ClientOrigin(), (win::POINT{B->ClientOrigin().x + 5, B->ClientOrigin().y + 5}));
+    EXPECT_EQ(Child->ClientOrigin(),
+              (win::POINT{B->ClientOrigin().x + 5, B->ClientOrigin().y + 5}));
     EXPECT_THROW(A->SetParent(A), EInvalidOperation);
     Child->SetParent(nullptr);
     EXPECT_FALSE(Child->HandleAllocated());
     EXPECT_THROW(B->Controls(5), EListError);
-    EXPECT_THROW(Child->Handle(), EInvalidOperation);  // a child window needs a parent
+    EXPECT_THROW(Child->Handle(), EInvalidOperation); // a child window needs a parent
     EXPECT_THROW(Child->ClientOrigin(), EInvalidOperation);
     delete Child;
 }
@@ -133,7 +134,7 @@ TEST_F(ControlsTest, FilerHooksReportParentsAndChildren) {
     Panel->SetParent(Form);
     auto* Shape = new TColorShape(Form);
     Shape->SetParent(Panel);
-    auto* Helper = new TComponent(Form);  // no parent: the form reports it
+    auto* Helper = new TComponent(Form); // no parent: the form reports it
     EXPECT_TRUE(Shape->HasParent());
     EXPECT_EQ(Shape->GetParentComponent(), Panel);
     std::vector<TComponent*> FormChildren, PanelChildren;

@@ -42,7 +42,8 @@ struct DialogKeyCase {
     TModalResult Expected;
 };
 
-class ModalDialogKeyTest : public ControlsTest, public ::testing::WithParamInterface<DialogKeyCase> {};
+class ModalDialogKeyTest : public ControlsTest,
+                           public ::testing::WithParamInterface<DialogKeyCase> {};
 
 TEST_P(ModalDialogKeyTest, EndsTheRunWithTheButtonsResult) {
     TForm* Main = MakeForm();
@@ -79,10 +80,11 @@ TEST_F(ControlsTest, CloseQueryCanKeepAModalFormRunningAndCloseEndsIt) {
     int Queries = 0;
     Dialog->SetOnCloseQuery([&](TObject*, bool& CanClose) { CanClose = ++Queries > 1; });
     std::vector<std::function<void()>> Steps{
-        [&] { Dialog->SetModalResult(mrOk); },  // refused by OnCloseQuery
-        [&] { Dialog->Close(); },                 // accepted: mrCancel
+        [&] { Dialog->SetModalResult(mrOk); }, // refused by OnCloseQuery
+        [&] { Dialog->Close(); },              // accepted: mrCancel
     };
-    for (auto& Step : Steps) Backend().WhenIdle(Step);
+    for (auto& Step : Steps)
+        Backend().WhenIdle(Step);
     EXPECT_EQ(Dialog->ShowModal(), mrCancel);
     EXPECT_EQ(Queries, 2);
 }
@@ -93,7 +95,7 @@ TEST_F(ControlsTest, ShowModalOfAVisibleFormRaises) {
 }
 
 TEST_F(ControlsTest, ClosingAFormHidesItOrFreesIt) {
-    MakeForm();  // the main form
+    MakeForm(); // the main form
     auto* Second = new TForm(Application);
     Second->Show();
     Second->Close();
@@ -103,7 +105,7 @@ TEST_F(ControlsTest, ClosingAFormHidesItOrFreesIt) {
     Second->SetOnClose([](TObject*, TCloseAction& Action) { Action = caFree; });
     Second->Show();
     Second->Close();
-    EXPECT_TRUE(Guard.Alive());  // freed once pending messages are handled
+    EXPECT_TRUE(Guard.Alive()); // freed once pending messages are handled
     Session.Pump();
     EXPECT_FALSE(Guard.Alive());
 }

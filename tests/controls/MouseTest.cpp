@@ -21,7 +21,7 @@ TEST_F(ControlsTest, ClickFiresOnClickOnWindowedAndGraphicChildren) {
 
     Session.Click(Box);
     Session.Click(Shape);
-    Session.Click(Form, {250, 150});  // neither
+    Session.Click(Form, {250, 150}); // neither
     EXPECT_EQ(Clicked, (std::vector<TObject*>{Box, Shape}));
 }
 
@@ -31,7 +31,9 @@ TEST_F(ControlsTest, ReleaseOutsideTheControlIsNoClickAndTheCaptureFollowsTheBut
     int Clicks = 0;
     std::vector<std::pair<int, int>> Ups;
     Shape->SetOnClick([&](TObject*) { ++Clicks; });
-    Shape->SetOnMouseUp([&](TObject*, TMouseButton, TShiftState, int X, int Y) { Ups.push_back({X, Y}); });
+    Shape->SetOnMouseUp([&](TObject*, TMouseButton, TShiftState, int X, int Y) {
+        Ups.push_back({X, Y});
+    });
     Session.MouseMove(Shape, {5, 5});
     Backend().MouseDown();
     EXPECT_EQ(GetCaptureControl(), Shape);
@@ -122,7 +124,7 @@ TEST_F(ControlsTest, ControlAtPosFindsTheTopmostVisibleChild) {
     EXPECT_EQ(Form->ControlAtPos({15, 15}, false), Lower);
     EXPECT_EQ(Form->ControlAtPos({45, 45}, false), Upper);
     EXPECT_EQ(Form->ControlAtPos({45, 45}, false, true), Box);
-    EXPECT_EQ(Form->ControlAtPos({80, 80}, false), nullptr);  // right edge is outside
+    EXPECT_EQ(Form->ControlAtPos({80, 80}, false), nullptr); // right edge is outside
     Upper->SetEnabled(false);
     EXPECT_EQ(Form->ControlAtPos({35, 35}, false), Lower);
     EXPECT_EQ(Form->ControlAtPos({35, 35}, true), Upper);
@@ -159,7 +161,8 @@ protected:
         return FindHintWindow() != win::HWND{};
     }
     static win::HWND FindHintWindow() {
-        for (win::HWND W = win::GetTopWindow(win::HWND{}); W; W = win::GetWindow(W, win::GW_HWNDNEXT))
+        for (win::HWND W = win::GetTopWindow(win::HWND{}); W;
+             W = win::GetWindow(W, win::GW_HWNDNEXT))
             if (win::GetClassName(W) == "THintWindow" && win::IsWindowVisible(W)) return W;
         return {};
     }
@@ -205,7 +208,7 @@ TEST_F(HintTest, NoHintWithoutShowHintOrWhenTheControlRefuses) {
     Session.MouseMove(Shape, {5, 5});
     Backend().AdvanceTime(600);
     EXPECT_TRUE(HintShowing());
-    delete Shape;  // the hint goes with its control
+    delete Shape; // the hint goes with its control
     EXPECT_EQ(Application->HintControl(), nullptr);
     EXPECT_FALSE(HintShowing());
 }

@@ -68,7 +68,7 @@ TEST_F(ControlsTest, GraphicChildrenPaintInChildOrderClippedToTheirBounds) {
     Upper->SetParent(Form);
     EXPECT_EQ(Session.Pixel(Form, 35, 35), Blue);
     EXPECT_EQ(Session.Pixel(Form, 15, 15), Red);
-    EXPECT_EQ(Session.Pixel(Form, 75, 75), White);  // each painted only inside its bounds
+    EXPECT_EQ(Session.Pixel(Form, 75, 75), White); // each painted only inside its bounds
     Lower->BringToFront();
     EXPECT_EQ(Session.Pixel(Form, 35, 35), Red);
 }
@@ -81,7 +81,7 @@ TEST_F(ControlsTest, ControlCanvasDrawsOnTheControlOutsidePainting) {
     TControlCanvas Canvas;
     Canvas.SetControl(Shape);
     Canvas.Brush()->SetColor(clLime);
-    Canvas.FillRect({-10, -10, 5, 5});  // clipped to the shape
+    Canvas.FillRect({-10, -10, 5, 5}); // clipped to the shape
     Canvas.FreeHandle();
     const win::POINT Inside = Session.ScreenPoint(Shape, {2, 2});
     const win::POINT Outside = Session.ScreenPoint(Shape, {-2, -2});

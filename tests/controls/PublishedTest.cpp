@@ -31,25 +31,29 @@ public:
 
 std::vector<std::string> Names(const TPropList& List) {
     std::vector<std::string> Result;
-    for (const TPropInfo* Prop : List) Result.push_back(Prop->Name());
+    for (const TPropInfo* Prop : List)
+        Result.push_back(Prop->Name());
     return Result;
 }
 
 TEST(PublishedControls, TControlPublishesBoundsCursorAndHintAndHelpersAddTheRestInOrder) {
     EXPECT_EQ(Names(GetPropList(TControl::StaticClass())),
-              (std::vector<std::string>{"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint"}));
+              (std::vector<std::string>{"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor",
+                                        "Hint"}));
     const auto Panel = Names(GetPropList(TPublishingPanel::StaticClass()));
     EXPECT_EQ(std::vector<std::string>(Panel.begin() + 8, Panel.end()),
               (std::vector<std::string>{"Align", "Anchors", "Caption", "Color", "Enabled", "Font",
-                                        "ParentColor", "ParentFont", "ShowHint", "TabOrder", "Visible",
-                                        "OnClick"}));
+                                        "ParentColor", "ParentFont", "ShowHint", "TabOrder",
+                                        "Visible", "OnClick"}));
 }
 
 TEST_F(ControlsTest, DefaultsAndStoredRulesFollowTheParentFlags) {
     TForm* Form = MakeForm();
     auto* Panel = new TPublishingPanel(Form);
     Panel->SetParent(Form);
-    auto Default = [&](const char* Name) { return IsDefaultPropValue(Panel, GetPropInfo(Panel, Name)); };
+    auto Default = [&](const char* Name) {
+        return IsDefaultPropValue(Panel, GetPropInfo(Panel, Name));
+    };
     auto Stored = [&](const char* Name) { return IsStoredProp(Panel, GetPropInfo(Panel, Name)); };
     EXPECT_TRUE(Default("Align"));
     EXPECT_TRUE(Default("Anchors"));
@@ -86,7 +90,7 @@ TEST_F(ControlsTest, ParentColorAndParentFontFollowTheParent) {
     EXPECT_EQ(Panel->Color(), clYellow);
     EXPECT_EQ(Shape->Color(), clYellow);
     EXPECT_EQ(Shape->EffectiveFont()->Name(), "Arial");
-    Shape->Font()->SetSize(14);  // its own font now
+    Shape->Font()->SetSize(14); // its own font now
     Form->Font()->SetName("Courier New");
     EXPECT_EQ(Panel->EffectiveFont()->Name(), "Courier New");
     EXPECT_EQ(Shape->Font()->Name(), "Arial");

@@ -15,23 +15,26 @@ TEST_F(ControlsTest, OnMessageSeesEachRetrievedMessageAndProcessMessagesDrainsTh
     std::vector<win::UINT> Seen, Dispatched;
     const TWndMethod Old = Box->WindowProc();
     Box->SetWindowProc([&, Old](TMessage& Message) {
-        if (Message.Msg >= win::WM_USER && Message.Msg < win::WM_USER + 100) Dispatched.push_back(Message.Msg);
+        if (Message.Msg >= win::WM_USER && Message.Msg < win::WM_USER + 100)
+            Dispatched.push_back(Message.Msg);
         Old(Message);
     });
     Application->SetOnMessage([&](win::MSG& Msg, bool& Handled) {
         if (Msg.message < win::WM_USER || Msg.message >= win::WM_USER + 100) return;
         Seen.push_back(Msg.message);
-        if (Msg.message == win::WM_USER + 2) Handled = true;            // not dispatched
-        if (Msg.message == win::WM_USER + 3) Msg.message = win::WM_NULL;  // swallowed
+        if (Msg.message == win::WM_USER + 2) Handled = true;             // not dispatched
+        if (Msg.message == win::WM_USER + 3) Msg.message = win::WM_NULL; // swallowed
         // A copy posted while a message is looked at comes round in the same drain.
         if (Msg.message == win::WM_USER + 1) win::PostMessage(Msg.hwnd, win::WM_USER + 50, 0, 0);
     });
-    for (win::UINT I = 1; I <= 4; ++I) win::PostMessage(Box->Handle(), win::WM_USER + I, 0, 0);
+    for (win::UINT I = 1; I <= 4; ++I)
+        win::PostMessage(Box->Handle(), win::WM_USER + I, 0, 0);
     Application->ProcessMessages();
 
     EXPECT_EQ(Seen, (std::vector<win::UINT>{win::WM_USER + 1, win::WM_USER + 2, win::WM_USER + 3,
                                             win::WM_USER + 4, win::WM_USER + 50}));
-    EXPECT_EQ(Dispatched, (std::vector<win::UINT>{win::WM_USER + 1, win::WM_USER + 4, win::WM_USER + 50}));
+    EXPECT_EQ(Dispatched,
+              (std::vector<win::UINT>{win::WM_USER + 1, win::WM_USER + 4, win::WM_USER + 50}));
     win::MSG Msg;
     EXPECT_FALSE(win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_NOREMOVE));
 }
@@ -53,7 +56,8 @@ TEST_F(ControlsTest, AnExceptionInAHandlerGoesToOnException) {
 TEST_F(ControlsTest, ApplicationActivationIsPostedToTheApplicationWindow) {
     std::vector<std::pair<win::HWND, win::UINT>> Seen;
     Application->SetOnMessage([&](win::MSG& Msg, bool&) {
-        if (Msg.message == CM_ACTIVATE || Msg.message == CM_DEACTIVATE) Seen.push_back({Msg.hwnd, Msg.message});
+        if (Msg.message == CM_ACTIVATE || Msg.message == CM_DEACTIVATE)
+            Seen.push_back({Msg.hwnd, Msg.message});
     });
     int Activations = 0;
     Application->SetOnActivate([&](TObject*) { ++Activations; });

@@ -20,12 +20,13 @@ TEST(ShiftState, FromAKeyStateArray) {
         {{win::VK_SHIFT}, {ssShift}},
         {{win::VK_CONTROL, win::VK_MENU}, {ssCtrl, ssAlt}},
         {{win::VK_LBUTTON, win::VK_RBUTTON, win::VK_MBUTTON}, {ssLeft, ssRight, ssMiddle}},
-        {{win::VK_LSHIFT}, {}},  // only the combined keys count
+        {{win::VK_LSHIFT}, {}}, // only the combined keys count
     };
     for (const Case& C : Cases) {
         win::BYTE State[256] = {};
-        for (win::UINT Key : C.Down) State[Key] = 0x80;
-        State[win::VK_CAPITAL] = 0x01;  // toggled, not down
+        for (win::UINT Key : C.Down)
+            State[Key] = 0x80;
+        State[win::VK_CAPITAL] = 0x01; // toggled, not down
         EXPECT_EQ(KeyboardStateToShiftState(State), C.Expected) << C.Down.size();
     }
 }

@@ -105,38 +105,39 @@ TEST_F(StreamingTest, AFormIsWrittenAsTheClassLibrarysFormFilesShowIt) {
     const std::size_t FontEnd = Text.find("  OldCreateOrder");
     ASSERT_NE(FontEnd, std::string::npos);
     Text.replace(FontAt, FontEnd - FontAt, "  Font...\n");
-    EXPECT_EQ(Text,
-              "object Form1: TStreamForm\n"
-              "  Left = 192\n"
-              "  Top = 107\n"
-              "  Width = 320\n"
-              "  Height = 240\n"
-              "  BorderStyle = bsDialog\n"
-              "  Caption = 'Settings'\n"
-              "  Font...\n"
-              "  OldCreateOrder = False\n"
-              "  Position = poScreenCenter\n"
-              "  OnCreate = FormCreate\n"
-              "  PixelsPerInch = 96\n"
-              "  TextHeight = 13\n"
-              "  object Panel1: TStreamPanel\n"
-              "    Left = 0\n"
-              "    Top = 0\n"
-              "    Width = " + std::to_string(W) + "\n"
-              "    Height = 41\n"
-              "    Align = alTop\n"
-              "    TabOrder = 0\n"
-              "    OnClick = PanelClick\n"
-              "    object Inner: TStreamPanel\n"
-              "      Left = 8\n"
-              "      Top = 8\n"
-              "      Width = 20\n"
-              "      Height = 20\n"
-              "      Caption = 'Inner'\n"
-              "      TabOrder = 0\n"
-              "    end\n"
-              "  end\n"
-              "end\n");
+    EXPECT_EQ(Text, "object Form1: TStreamForm\n"
+                    "  Left = 192\n"
+                    "  Top = 107\n"
+                    "  Width = 320\n"
+                    "  Height = 240\n"
+                    "  BorderStyle = bsDialog\n"
+                    "  Caption = 'Settings'\n"
+                    "  Font...\n"
+                    "  OldCreateOrder = False\n"
+                    "  Position = poScreenCenter\n"
+                    "  OnCreate = FormCreate\n"
+                    "  PixelsPerInch = 96\n"
+                    "  TextHeight = 13\n"
+                    "  object Panel1: TStreamPanel\n"
+                    "    Left = 0\n"
+                    "    Top = 0\n"
+                    "    Width = " +
+                        std::to_string(W) +
+                        "\n"
+                        "    Height = 41\n"
+                        "    Align = alTop\n"
+                        "    TabOrder = 0\n"
+                        "    OnClick = PanelClick\n"
+                        "    object Inner: TStreamPanel\n"
+                        "      Left = 8\n"
+                        "      Top = 8\n"
+                        "      Width = 20\n"
+                        "      Height = 20\n"
+                        "      Caption = 'Inner'\n"
+                        "      TabOrder = 0\n"
+                        "    end\n"
+                        "  end\n"
+                        "end\n");
 }
 
 TEST_F(StreamingTest, ReadingAFormFileBuildsTheControls) {
@@ -174,9 +175,9 @@ TEST_F(StreamingTest, ReadingAFormFileBuildsTheControls) {
     auto* Panel = dynamic_cast<TStreamPanel*>(Form->Controls(0));
     ASSERT_NE(Panel, nullptr);
     EXPECT_EQ(Panel->Owner(), Form);
-    EXPECT_EQ(Panel->Caption(), "");  // not its name: the stream gives the caption
-    EXPECT_EQ(Panel->Color(), clWindow);  // ParentColor
-    EXPECT_EQ(Panel->BoundsRect(), (win::RECT{0, 0, 200, 100}));  // aligned once loaded
+    EXPECT_EQ(Panel->Caption(), "");     // not its name: the stream gives the caption
+    EXPECT_EQ(Panel->Color(), clWindow); // ParentColor
+    EXPECT_EQ(Panel->BoundsRect(), (win::RECT{0, 0, 200, 100})); // aligned once loaded
     Form->Show();
     Session.Click(Panel);
     EXPECT_EQ(Form->Clicks, 1);

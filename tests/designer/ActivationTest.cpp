@@ -62,7 +62,7 @@ TEST_F(DesignerTest, ActivationAndDeactivationRunTheirStepsInOrder) {
     auto* Edit = new TEdit(Form);
     Edit->SetParent(Form);
     Form->SetActiveControl(Edit);
-    Designer->SetControl(B1);  // a selection made while inactive
+    Designer->SetControl(B1); // a selection made while inactive
     LogEvents();
 
     Designer->SetActive(true);
@@ -79,9 +79,9 @@ TEST_F(DesignerTest, ActivationAndDeactivationRunTheirStepsInOrder) {
         EXPECT_EQ(H->Parent(), Form);
         EXPECT_FALSE(H->Visible());
     }
-    EXPECT_EQ(Designer->NormalGrabBitmap()->Width(), 5);  // drawn at activation
+    EXPECT_EQ(Designer->NormalGrabBitmap()->Width(), 5); // drawn at activation
 
-    Designer->SetActive(true);  // the value it has: nothing at all
+    Designer->SetActive(true); // the value it has: nothing at all
     EXPECT_TRUE(TakeLog().empty());
 
     Designer->SetControl(B1);
@@ -157,8 +157,9 @@ TEST_P(TwoEventDesigners, ChainStaysWholeInEitherOrderOfDeactivation) {
     EXPECT_EQ(AppSaw, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, TwoEventDesigners, ::testing::Bool(),
-                         [](const auto& Info) { return Info.param ? "FirstLeavesFirst" : "LastLeavesFirst"; });
+INSTANTIATE_TEST_SUITE_P(Order, TwoEventDesigners, ::testing::Bool(), [](const auto& Info) {
+    return Info.param ? "FirstLeavesFirst" : "LastLeavesFirst";
+});
 
 TEST_F(DesignerTest, HookDesignersShareOneHook) {
     auto* Form2 = new TForm(Application);
@@ -169,7 +170,7 @@ TEST_F(DesignerTest, HookDesignersShareOneHook) {
     Designer->SetActive(true);
     const win::HHOOK Hook = DesignerHook;
     ASSERT_TRUE(Hook);
-    EXPECT_EQ(Application->OnMessage(), nullptr);  // the hook alone
+    EXPECT_EQ(Application->OnMessage(), nullptr); // the hook alone
     Second->SetActive(true);
     EXPECT_EQ(DesignerHook, Hook);
 
@@ -195,7 +196,8 @@ TEST_F(DesignerTest, AnEventDesignerBesideAHookDesignerSeesEachMessageTwice) {
     Designer->SetActive(true);
     Probe(Session, Form->Handle());
     int Count = 0;
-    for (const win::MSG& M : Designer->Seen) Count += M.message == WM_PROBE;
+    for (const win::MSG& M : Designer->Seen)
+        Count += M.message == WM_PROBE;
     EXPECT_EQ(Count, 2);
 
     // The event designer leaves last: the hook stays, calling nobody, and the
@@ -217,7 +219,7 @@ TEST_F(DesignerTest, ProcessorCannotChangeWhileActive) {
     EXPECT_EQ(Designer->MessageProcessor(), mpEvent);
     Designer->SetActive(false);
 
-    Designer->SetMessageProcessor(mpHook);  // inactive: the next activation uses it
+    Designer->SetMessageProcessor(mpHook); // inactive: the next activation uses it
     EXPECT_FALSE(DesignerHook);
     Designer->SetActive(true);
     EXPECT_TRUE(DesignerHook);
@@ -230,7 +232,7 @@ TEST_F(DesignerTest, LockedOrNotLiveTheDesignerOnlyShowsMessagesToOnMessage) {
     Designer->SetActive(true);
     ASSERT_TRUE(Form->Active());
     Probe(Session, Form->Handle());
-    EXPECT_TRUE(Shown.empty());  // live and unlocked: OnMessage never
+    EXPECT_TRUE(Shown.empty()); // live and unlocked: OnMessage never
 
     Designer->Lock();
     Designer->Lock();
@@ -239,7 +241,7 @@ TEST_F(DesignerTest, LockedOrNotLiveTheDesignerOnlyShowsMessagesToOnMessage) {
     Probe(Session, Form->Handle());
     EXPECT_EQ(Shown, (std::vector<win::UINT>{WM_PROBE}));
     Designer->Unlock();
-    Designer->Unlock();  // at 0 already: stays 0
+    Designer->Unlock(); // at 0 already: stays 0
     EXPECT_FALSE(Designer->Locked());
 
     auto* Other = new TForm(Application);
@@ -255,7 +257,7 @@ TEST_F(DesignerTest, TheGridFollowsPaintMessagesOfTheFormWhileDisplayed) {
     Designer->SetDisplayGrid(true);
     Designer->SetActive(true);
     Form->SetColor(clYellow);
-    Session.Pump();  // the form's WM_PAINT passes MessageProc, which repaints the tile
+    Session.Pump(); // the form's WM_PAINT passes MessageProc, which repaints the tile
     EXPECT_EQ(win::COLORREF(Designer->GridBitmap()->PixelColor(1, 1)), ColorToRGB(clYellow));
     EXPECT_EQ(Pixel(Form, 1, 1), ColorToRGB(clYellow));
 }
@@ -269,7 +271,7 @@ TEST_F(DesignerTest, AlignmentPaletteOptions) {
     EXPECT_EQ(Palette->FormStyle(), fsNormal);
     EXPECT_FALSE(Palette->ShowHint());
 
-    Designer->SetAlignmentPalette(Designer->AlignmentPalette());  // the same set is applied
+    Designer->SetAlignmentPalette(Designer->AlignmentPalette()); // the same set is applied
     EXPECT_EQ(Palette->FormStyle(), fsStayOnTop);
     EXPECT_TRUE(Palette->ShowHint());
     EXPECT_FALSE(Palette->FlatButtons());
@@ -299,7 +301,7 @@ TEST_F(DesignerTest, DeactivationAndTheHintPropertyHideAShowingHint) {
     Designer->ShowHint("40 x 30", hmSize);
     Designer->SetMoveSizeHint(false);
     EXPECT_FALSE(Designer->HintWindow()->IsHintShowing());
-    Designer->ShowHint("40 x 30", hmSize);  // switched off: nothing shows
+    Designer->ShowHint("40 x 30", hmSize); // switched off: nothing shows
     EXPECT_FALSE(Designer->HintWindow()->IsHintShowing());
 }
 
@@ -349,7 +351,7 @@ TEST_F(DesignerTest, FreeingAnActiveDesignerDeactivatesItFirst) {
     delete Designer;
     EXPECT_EQ(Deactivations, 1);
     EXPECT_TRUE(Application->OnMessage() == AppHandler);
-    EXPECT_EQ(Form->Brush()->Bitmap(), Hooked->GridBitmap());  // the one still active took it
+    EXPECT_EQ(Form->Brush()->Bitmap(), Hooked->GridBitmap()); // the one still active took it
     EXPECT_FALSE(win::IsWindow(Grab));
     delete Hooked;
     EXPECT_FALSE(DesignerHook);
@@ -360,7 +362,7 @@ TEST_F(DesignerTest, FreeingAnActiveDesignerDeactivatesItFirst) {
 
 TEST_F(DesignerTest, FreeingTheFormOfAnActiveDesignerLeavesNothingBehind) {
     TBox* Panel = MakeBox("Panel", {10, 10, 200, 150});
-    TBox* Inner = MakeBox("Inner", {10, 10, 60, 40}, Panel);  // made after the designer
+    TBox* Inner = MakeBox("Inner", {10, 10, 60, 40}, Panel); // made after the designer
     Designer->SetMessageProcessor(mpHook);
     Designer->SetActive(true);
     Designer->SetControl(Inner);
@@ -380,7 +382,7 @@ TEST_F(DesignerTest, FinalizationRemovesAHookStillInstalled) {
     EXPECT_EQ(DesignerList, nullptr);
     EXPECT_FALSE(Designing());
     Designer->Seen.clear();
-    Probe(Session, Form->Handle());  // the hook is gone: nobody walks the freed list
+    Probe(Session, Form->Handle()); // the hook is gone: nobody walks the freed list
     EXPECT_FALSE(Designer->SawMessage(WM_PROBE, Form->Handle()));
     InitializeDesignerUnit();
     Designer->SetActive(false);

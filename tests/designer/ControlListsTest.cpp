@@ -24,10 +24,11 @@ protected:
         Unnamed = MakeBox("", {10, 50, 40, 80});
     }
     // Sets the list of Type with its options and asks its query.
-    bool Query(TListType Type, const std::vector<std::string>& Lines, bool Inverse, TChildrenMode Mode,
-               const TControl* C) {
+    bool Query(TListType Type, const std::vector<std::string>& Lines, bool Inverse,
+               TChildrenMode Mode, const TControl* C) {
         TStringList List;
-        for (const std::string& Line : Lines) List.Add(Line);
+        for (const std::string& Line : Lines)
+            List.Add(Line);
         switch (Type) {
         case ltLocked:
             Designer->SetLockedControls(&List);
@@ -56,7 +57,7 @@ TEST_F(ControlListsTest, TheThreeQueriesAnswerOneTableOfCases) {
         std::vector<std::string> Lines;
         bool Inverse;
         TChildrenMode Mode;
-        std::string Name;  // "nil", "Form" or a control's name
+        std::string Name; // "nil", "Form" or a control's name
         bool Expected;
     };
     const TCase Cases[] = {
@@ -79,10 +80,11 @@ TEST_F(ControlListsTest, TheThreeQueriesAnswerOneTableOfCases) {
     };
     for (TListType Type : {ltLocked, ltProtected, ltTransparent})
         for (const TCase& Case : Cases) {
-            TControl* C = Case.Name == "nil" ? nullptr
+            TControl* C = Case.Name == "nil"    ? nullptr
                           : Case.Name == "Form" ? static_cast<TControl*>(Form)
-                          : Case.Name.empty()   ? static_cast<TControl*>(Unnamed)
-                                                : dynamic_cast<TControl*>(Form->FindComponent(Case.Name));
+                          : Case.Name.empty()
+                              ? static_cast<TControl*>(Unnamed)
+                              : dynamic_cast<TControl*>(Form->FindComponent(Case.Name));
             EXPECT_EQ(Query(Type, Case.Lines, Case.Inverse, Case.Mode, C), Case.Expected)
                 << Case.What << " (list " << int(Type) << ")";
         }
@@ -96,7 +98,7 @@ TEST_F(ControlListsTest, WritingAListThroughThePropertyDropsAListedCurrentContro
     Names.Add("B1");
     Designer->SetProtectedControls(&Names);
     EXPECT_EQ(TakeLog(), (TLog{"Delete:B1", "Select:nil"}));
-    EXPECT_NE(Designer->ProtectedControls(), &Names);  // copied, not taken over
+    EXPECT_NE(Designer->ProtectedControls(), &Names); // copied, not taken over
 
     // Edited in place, the list only refreshes: B1 stays, its handles go.
     Designer->ProtectedControls()->Clear();
@@ -112,7 +114,7 @@ TEST_F(ControlListsTest, WritingAListThroughThePropertyDropsAListedCurrentContro
 TEST_F(ControlListsTest, OnlyTheCurrentControlIsReexamined) {
     Designer->SetActive(true);
     Designer->SetControl(B1);
-    Designer->AddControl(L2);  // L2 current, B1 a member
+    Designer->AddControl(L2); // L2 current, B1 a member
     TStringList Names;
     Names.Add("B1");
     Designer->SetLockedControls(&Names);
@@ -121,12 +123,12 @@ TEST_F(ControlListsTest, OnlyTheCurrentControlIsReexamined) {
     Names.Clear();
     Names.Add("P1");
     Designer->SetLockedControls(&Names);
-    Designer->SetLockChildren(cmNormal);  // now L2, the current control, is locked
+    Designer->SetLockChildren(cmNormal); // now L2, the current control, is locked
     EXPECT_EQ(Designer->ControlCount(), 0);
 
-    Designer->SetControl(L2);  // locked controls may be selected
+    Designer->SetControl(L2); // locked controls may be selected
     LogEvents();
-    Designer->SetLockChildren(cmNormal);  // the value it has: nothing
+    Designer->SetLockChildren(cmNormal); // the value it has: nothing
     EXPECT_EQ(Designer->GetControl(), L2);
     EXPECT_TRUE(TakeLog().empty());
 }
@@ -137,12 +139,12 @@ TEST_F(ControlListsTest, SwitchingToUnselectClearsTheSelectionWhileAControlHasTh
     Designer->SetActive(true);
     Designer->SetProtectMode(pmLockKeyboard);
     Designer->SetControl(B1);
-    Designer->SetProtectMode(pmUnselect);  // no focused control
+    Designer->SetProtectMode(pmUnselect); // no focused control
     EXPECT_EQ(Designer->GetControl(), B1);
 
     Designer->SetProtectMode(pmLockKeyboard);
     Form->SetActiveControl(Edit);
-    EXPECT_EQ(Designer->GetControl(), B1);  // switching to pmLockKeyboard never touches it
+    EXPECT_EQ(Designer->GetControl(), B1); // switching to pmLockKeyboard never touches it
     Designer->SetProtectMode(pmUnselect);
     EXPECT_EQ(Designer->ControlCount(), 0);
 }
@@ -156,7 +158,7 @@ TEST_F(ControlListsTest, WhileInactiveNoSetterTouchesTheSelection) {
     Designer->SetProtectedInverse(true);
     Designer->ProtectedControls()->Add("x");
     EXPECT_EQ(Designer->GetControl(), B1);
-    EXPECT_EQ(Designer->GrabsDrawn, 0);  // ListChange refreshed nothing
+    EXPECT_EQ(Designer->GrabsDrawn, 0); // ListChange refreshed nothing
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
+#include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Brush.h"
-#include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
 #include "vcl/Screen.h"
@@ -88,7 +88,8 @@ protected:
     // Logs the selection events and activation as "Add:B1", "Select:nil", ...
     void LogEvents() {
         auto Name = [](vcl::TControl* C) { return C != nullptr ? C->Name() : std::string("nil"); };
-        Designer->SetOnAddControl([this, Name](vcl::TObject*, vcl::TControl* C) { Log.push_back("Add:" + Name(C)); });
+        Designer->SetOnAddControl(
+            [this, Name](vcl::TObject*, vcl::TControl* C) { Log.push_back("Add:" + Name(C)); });
         Designer->SetOnSelectControl(
             [this, Name](vcl::TObject*, vcl::TControl* C) { Log.push_back("Select:" + Name(C)); });
         Designer->SetOnDeleteControl(
@@ -98,7 +99,9 @@ protected:
     }
     std::vector<std::string> TakeLog() { return std::exchange(Log, {}); }
 
-    win::COLORREF Pixel(const vcl::TControl* Control, int X, int Y) { return Session.Pixel(Control, X, Y); }
+    win::COLORREF Pixel(const vcl::TControl* Control, int X, int Y) {
+        return Session.Pixel(Control, X, Y);
+    }
 
     vcl::TVclTestSession Session;
     vcl::TForm* Form = nullptr;

@@ -11,8 +11,9 @@ namespace {
 using namespace fd;
 using namespace vcl;
 
-constexpr TGrabPosition AllPositions[] = {gpLeftTop,      gpLeftMiddle, gpLeftBottom,  gpMiddleTop,
-                                          gpMiddleBottom, gpRightTop,   gpRightMiddle, gpRightBottom};
+constexpr TGrabPosition AllPositions[] = {gpLeftTop,     gpLeftMiddle,   gpLeftBottom,
+                                          gpMiddleTop,   gpMiddleBottom, gpRightTop,
+                                          gpRightMiddle, gpRightBottom};
 
 // Where a handle of the control with bounds R sits: the columns X[0..2] are
 // left, middle, right, the rows Y[0..2] top, middle, bottom.
@@ -25,25 +26,38 @@ struct TPlacement {
 
 win::POINT Expected(const TPlacement& P, TGrabPosition Position) {
     switch (Position) {
-    case gpLeftTop: return {P.X[0], P.Y[0]};
-    case gpLeftMiddle: return {P.X[0], P.Y[1]};
-    case gpLeftBottom: return {P.X[0], P.Y[2]};
-    case gpMiddleTop: return {P.X[1], P.Y[0]};
-    case gpMiddleBottom: return {P.X[1], P.Y[2]};
-    case gpRightTop: return {P.X[2], P.Y[0]};
-    case gpRightMiddle: return {P.X[2], P.Y[1]};
-    case gpRightBottom: return {P.X[2], P.Y[2]};
-    case gpNone: break;
+    case gpLeftTop:
+        return {P.X[0], P.Y[0]};
+    case gpLeftMiddle:
+        return {P.X[0], P.Y[1]};
+    case gpLeftBottom:
+        return {P.X[0], P.Y[2]};
+    case gpMiddleTop:
+        return {P.X[1], P.Y[0]};
+    case gpMiddleBottom:
+        return {P.X[1], P.Y[2]};
+    case gpRightTop:
+        return {P.X[2], P.Y[0]};
+    case gpRightMiddle:
+        return {P.X[2], P.Y[1]};
+    case gpRightBottom:
+        return {P.X[2], P.Y[2]};
+    case gpNone:
+        break;
     }
     return {};
 }
 
 TEST(GrabCursorTest, EachPositionShowsTheSizeCursorOfItsDirection) {
     EXPECT_EQ(GrabCursor(gpNone), crArrow);
-    for (TGrabPosition P : {gpLeftTop, gpRightBottom}) EXPECT_EQ(GrabCursor(P), crSizeNWSE);
-    for (TGrabPosition P : {gpLeftMiddle, gpRightMiddle}) EXPECT_EQ(GrabCursor(P), crSizeWE);
-    for (TGrabPosition P : {gpLeftBottom, gpRightTop}) EXPECT_EQ(GrabCursor(P), crSizeNESW);
-    for (TGrabPosition P : {gpMiddleTop, gpMiddleBottom}) EXPECT_EQ(GrabCursor(P), crSizeNS);
+    for (TGrabPosition P : {gpLeftTop, gpRightBottom})
+        EXPECT_EQ(GrabCursor(P), crSizeNWSE);
+    for (TGrabPosition P : {gpLeftMiddle, gpRightMiddle})
+        EXPECT_EQ(GrabCursor(P), crSizeWE);
+    for (TGrabPosition P : {gpLeftBottom, gpRightTop})
+        EXPECT_EQ(GrabCursor(P), crSizeNESW);
+    for (TGrabPosition P : {gpMiddleTop, gpMiddleBottom})
+        EXPECT_EQ(GrabCursor(P), crSizeNS);
 }
 
 TEST_F(DesignerTest, HandlesAreCentredOnCornersAndEdgeMiddles) {
@@ -63,7 +77,8 @@ TEST_F(DesignerTest, HandlesAreCentredOnCornersAndEdgeMiddles) {
         for (TGrabPosition P : AllPositions) {
             TGrabHandle* H = Designer->GrabHandles()->Handles(P);
             const win::POINT At = Expected(Case, P);
-            EXPECT_EQ(H->BoundsRect(), (win::RECT{At.x, At.y, At.x + Case.GrabSize, At.y + Case.GrabSize}))
+            EXPECT_EQ(H->BoundsRect(),
+                      (win::RECT{At.x, At.y, At.x + Case.GrabSize, At.y + Case.GrabSize}))
                 << "position " << int(P) << " of " << Case.Bounds.left << "," << Case.Bounds.top;
             EXPECT_EQ(H->Parent(), Form);
             EXPECT_TRUE(H->Visible());
@@ -85,16 +100,19 @@ TEST_F(DesignerTest, HandlesShowTheNormalAndTheLockedImage) {
         for (TGrabPosition P : AllPositions) {
             const win::POINT At = Expected(Placement, P);
             EXPECT_EQ(Pixel(Form, At.x, At.y), ColorToRGB(Border)) << What << " border " << int(P);
-            EXPECT_EQ(Pixel(Form, At.x + 4, At.y + 4), ColorToRGB(Border)) << What << " border " << int(P);
-            EXPECT_EQ(Pixel(Form, At.x + 2, At.y + 2), ColorToRGB(Fill)) << What << " fill " << int(P);
+            EXPECT_EQ(Pixel(Form, At.x + 4, At.y + 4), ColorToRGB(Border))
+                << What << " border " << int(P);
+            EXPECT_EQ(Pixel(Form, At.x + 2, At.y + 2), ColorToRGB(Fill))
+                << What << " fill " << int(P);
         }
     };
     Check(clRed, clBlue, "normal");
-    EXPECT_EQ(Pixel(Form, 37, 37), ColorToRGB(clWhite));  // just outside the handle
+    EXPECT_EQ(Pixel(Form, 37, 37), ColorToRGB(clWhite)); // just outside the handle
 
-    Designer->LockedControls()->Add("Box");  // in place: refreshes, keeps the selection
+    Designer->LockedControls()->Add("Box"); // in place: refreshes, keeps the selection
     Check(clBlack, clGray, "locked");
-    for (TGrabPosition P : AllPositions) EXPECT_TRUE(Designer->GrabHandles()->Handles(P)->Locked());
+    for (TGrabPosition P : AllPositions)
+        EXPECT_TRUE(Designer->GrabHandles()->Handles(P)->Locked());
 }
 
 TEST_F(DesignerTest, HandlesShowOnlyForOneVisibleUnprotectedControl) {
@@ -131,15 +149,16 @@ TEST_F(DesignerTest, GrabImagesAreRedrawnOnlyWhenSomethingChanged) {
     Designer->SetNormalGrabFill(Designer->NormalGrabFill());
     Designer->SetLockedGrabFill(clGray);
     Designer->SetGrabSize(5);
-    Designer->SetGrabSize(2);  // clamps to 3: a change
+    Designer->SetGrabSize(2); // clamps to 3: a change
     EXPECT_EQ(Designer->GrabsDrawn, 2);
-    Designer->SetGrabSize(0);  // clamps to the 3 it has
+    Designer->SetGrabSize(0); // clamps to the 3 it has
     EXPECT_EQ(Designer->GrabsDrawn, 2);
 
     Designer->SetGrabSize(7);
     EXPECT_EQ(Designer->NormalGrabBitmap()->Width(), 7);
     EXPECT_EQ(Designer->LockedGrabBitmap()->Height(), 7);
-    EXPECT_EQ(Designer->GrabHandles()->Handles(gpRightBottom)->BoundsRect(), (win::RECT{136, 96, 143, 103}));
+    EXPECT_EQ(Designer->GrabHandles()->Handles(gpRightBottom)->BoundsRect(),
+              (win::RECT{136, 96, 143, 103}));
 }
 
 TEST_F(DesignerTest, HandlesOfAControlInAPanelAreChildrenOfThePanel) {
@@ -152,7 +171,7 @@ TEST_F(DesignerTest, HandlesOfAControlInAPanelAreChildrenOfThePanel) {
     EXPECT_EQ(Corner->Parent(), Panel);
     EXPECT_EQ(Corner->BoundsRect(), (win::RECT{-2, -2, 3, 3}));
     EXPECT_EQ(Pixel(Panel, 0, 0), ColorToRGB(clBlack));
-    EXPECT_EQ(Pixel(Form, 49, 49), ColorToRGB(clWhite));  // clipped by the panel
+    EXPECT_EQ(Pixel(Form, 49, 49), ColorToRGB(clWhite)); // clipped by the panel
 }
 
 TEST_F(DesignerTest, HandlesSurviveTheFreeingOfTheirContainer) {
@@ -163,7 +182,7 @@ TEST_F(DesignerTest, HandlesSurviveTheFreeingOfTheirContainer) {
     TGrabHandles* Handles = Designer->GrabHandles();
     ASSERT_EQ(Handles->Handles(gpLeftTop)->Parent(), Panel);
 
-    delete Panel;  // frees Inner with it
+    delete Panel; // frees Inner with it
     EXPECT_EQ(Designer->ControlCount(), 0);
     for (TGrabPosition P : AllPositions) {
         TGrabHandle* H = Handles->Handles(P);
@@ -184,8 +203,9 @@ TEST_F(DesignerTest, AHandleFreedByOthersLeavesTheSet) {
     delete Designer->GrabHandles()->Handles(gpMiddleTop);
     EXPECT_EQ(Designer->GrabHandles()->Handles(gpMiddleTop), nullptr);
     Box->SetBounds(20, 20, 50, 50);
-    Designer->GrabHandles()->Update(true);  // the other seven follow
-    EXPECT_EQ(Designer->GrabHandles()->Handles(gpLeftTop)->BoundsRect(), (win::RECT{18, 18, 23, 23}));
+    Designer->GrabHandles()->Update(true); // the other seven follow
+    EXPECT_EQ(Designer->GrabHandles()->Handles(gpLeftTop)->BoundsRect(),
+              (win::RECT{18, 18, 23, 23}));
     Designer->SetActive(false);
 }
 
@@ -194,7 +214,7 @@ TEST_F(DesignerTest, FindingHandlesByWindow) {
     Designer->SetActive(true);
     TGrabHandles* Handles = Designer->GrabHandles();
     TGrabHandle* Right = Handles->Handles(gpRightMiddle);
-    EXPECT_FALSE(Handles->IsGrabHandle(Right));  // hidden handles are not counted
+    EXPECT_FALSE(Handles->IsGrabHandle(Right)); // hidden handles are not counted
     Designer->SetControl(Box);
     EXPECT_TRUE(Handles->IsGrabHandle(Right));
     EXPECT_FALSE(Handles->IsGrabHandle(Box));

@@ -30,7 +30,8 @@ TEST_F(DesignerTest, TheTileHasItsSizeAndItsDots) {
             for (int X = 0; X < Case.Size; ++X) {
                 const bool Dot = win::COLORREF(Tile->PixelColor(X, Y)) == ColorToRGB(clRed);
                 Dots += Dot;
-                EXPECT_EQ(Dot, X % Case.Step == 0 && Y % Case.Step == 0) << Case.Step << ": " << X << "," << Y;
+                EXPECT_EQ(Dot, X % Case.Step == 0 && Y % Case.Step == 0)
+                    << Case.Step << ": " << X << "," << Y;
             }
         EXPECT_EQ(Dots, Case.Step < 8 ? 64 : 1) << Case.Step;
     }
@@ -48,7 +49,7 @@ TEST_F(DesignerTest, GridStepIsClampedAndAClampedRepeatDoesNothing) {
 }
 
 TEST_F(DesignerTest, DefaultsPaintTheFormAsBefore) {
-    EXPECT_EQ(Designer->GridBitmap()->Width(), 8);  // painted by the constructor
+    EXPECT_EQ(Designer->GridBitmap()->Width(), 8); // painted by the constructor
     Designer->SetActive(true);
     for (auto [X, Y] : {std::pair{0, 0}, {8, 8}, {150, 100}, {299, 199}})
         EXPECT_EQ(Pixel(Form, X, Y), ColorToRGB(clWhite)) << X << "," << Y;
@@ -63,13 +64,14 @@ TEST_F(DesignerTest, DotsAtEveryMultipleOfTheStepAndTheBackgroundBackAfterwards)
     for (int Step : {8, 5}) {
         Designer->SetGridStep(Step);
         Session.Pump();
-        const win::Surface Screen = Session.Backend().Screen();  // 0x00RRGGBB
+        const win::Surface Screen = Session.Backend().Screen(); // 0x00RRGGBB
         const win::POINT Origin = Form->ClientOrigin();
         for (int Y = 0; Y < 200; ++Y)
             for (int X = 0; X < 300; ++X) {
                 const std::uint32_t V = Screen.Row(Origin.y + Y)[Origin.x + X];
                 const win::COLORREF Seen = win::RGB(V >> 16 & 0xFF, V >> 8 & 0xFF, V & 0xFF);
-                const win::COLORREF Want = X % Step == 0 && Y % Step == 0 ? Dot : ColorToRGB(clAqua);
+                const win::COLORREF Want =
+                    X % Step == 0 && Y % Step == 0 ? Dot : ColorToRGB(clAqua);
                 if (Seen != Want) {
                     ADD_FAILURE() << "step " << Step << " at " << X << "," << Y;
                     return;
@@ -82,7 +84,7 @@ TEST_F(DesignerTest, DotsAtEveryMultipleOfTheStepAndTheBackgroundBackAfterwards)
 }
 
 TEST_F(DesignerTest, GridChangesShowAtOnceWhileActiveAndWaitWhileInactive) {
-    Designer->SetDesignerColor(clYellow);  // inactive: nothing to see yet
+    Designer->SetDesignerColor(clYellow); // inactive: nothing to see yet
     EXPECT_EQ(Pixel(Form, 3, 3), ColorToRGB(clWhite));
     Designer->SetActive(true);
     EXPECT_EQ(Pixel(Form, 3, 3), ColorToRGB(clYellow));
@@ -95,7 +97,7 @@ TEST_F(DesignerTest, GridChangesShowAtOnceWhileActiveAndWaitWhileInactive) {
     Designer->SetGridStep(10);
     EXPECT_EQ(Pixel(Form, 20, 30), ColorToRGB(clRed));
     EXPECT_EQ(Pixel(Form, 16, 16), ColorToRGB(clLime));
-    Designer->SetGridColor(clLime);  // dots in the background colour: drawn, unseen
+    Designer->SetGridColor(clLime); // dots in the background colour: drawn, unseen
     EXPECT_EQ(Pixel(Form, 20, 30), ColorToRGB(clLime));
 }
 

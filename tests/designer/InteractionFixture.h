@@ -13,7 +13,8 @@
 
 namespace fdtest {
 
-class InteractionTest : public DesignerTest, public ::testing::WithParamInterface<fd::TMessageProcessor> {
+class InteractionTest : public DesignerTest,
+                        public ::testing::WithParamInterface<fd::TMessageProcessor> {
 protected:
     void Activate() {
         Designer->SetMessageProcessor(GetParam());
@@ -28,7 +29,9 @@ protected:
         Input().MouseMove(At(Control, ClientPt));
         Input().MouseDown();
     }
-    void MoveTo(const vcl::TControl* Control, win::POINT ClientPt) { Input().MouseMove(At(Control, ClientPt)); }
+    void MoveTo(const vcl::TControl* Control, win::POINT ClientPt) {
+        Input().MouseMove(At(Control, ClientPt));
+    }
     void Release() { Input().MouseUp(); }
     // Press at From, move by (Dx, Dy) in two steps, release.
     void DragBy(const vcl::TControl* Control, win::POINT From, int Dx, int Dy) {
@@ -45,7 +48,8 @@ inline std::string ProcessorName(const ::testing::TestParamInfo<fd::TMessageProc
     return Info.param == fd::mpHook ? "Hook" : "Event";
 }
 
-#define FD_INTERACTION_SUITE(Suite)                                                                  \
-    INSTANTIATE_TEST_SUITE_P(Processors, Suite, ::testing::Values(fd::mpEvent, fd::mpHook), ProcessorName)
+#define FD_INTERACTION_SUITE(Suite)                                                                \
+    INSTANTIATE_TEST_SUITE_P(Processors, Suite, ::testing::Values(fd::mpEvent, fd::mpHook),        \
+                             ProcessorName)
 
 } // namespace fdtest

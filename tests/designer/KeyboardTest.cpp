@@ -39,11 +39,11 @@ TEST_P(KeyboardTest, TabAndThePlainArrowsWalkTheEligibleControlsInCreationOrder)
     Activate();
     (void)InClosed;
 
-    Key(win::VK_TAB);  // no selection: forward starts at the first component
+    Key(win::VK_TAB); // no selection: forward starts at the first component
     EXPECT_EQ(Designer->Control(), A);
     Key(win::VK_TAB);
     EXPECT_EQ(Designer->Control(), B);
-    Key(win::VK_TAB);  // round the end
+    Key(win::VK_TAB); // round the end
     EXPECT_EQ(Designer->Control(), A);
     Key(win::VK_TAB, {win::VK_SHIFT});
     EXPECT_EQ(Designer->Control(), B);
@@ -52,7 +52,7 @@ TEST_P(KeyboardTest, TabAndThePlainArrowsWalkTheEligibleControlsInCreationOrder)
     Key(win::VK_DOWN);
     EXPECT_EQ(Designer->Control(), B);
     Designer->SetControl(nullptr);
-    Key(win::VK_TAB, {win::VK_SHIFT});  // backward starts at the last
+    Key(win::VK_TAB, {win::VK_SHIFT}); // backward starts at the last
     EXPECT_EQ(Designer->Control(), B);
     EXPECT_EQ(Designer->FindNextControl(true), A);
 
@@ -89,7 +89,7 @@ TEST_P(KeyboardTest, CtrlArrowsPruneAndMoveByOneShiftCtrlArrowsMoveByTheStep) {
             Designer->AddControl(C);
     };
     SelectAll4();
-    Key(win::VK_RIGHT, {win::VK_SHIFT, win::VK_CONTROL});  // locked ones stay, in the selection
+    Key(win::VK_RIGHT, {win::VK_SHIFT, win::VK_CONTROL}); // locked ones stay, in the selection
     EXPECT_EQ(Designer->ControlCount(), 4);
     EXPECT_EQ(A->Left(), 18);
     EXPECT_EQ(B->Left(), 58);
@@ -99,7 +99,7 @@ TEST_P(KeyboardTest, CtrlArrowsPruneAndMoveByOneShiftCtrlArrowsMoveByTheStep) {
 
     Moved.clear();
     Key(win::VK_DOWN, {win::VK_CONTROL});
-    EXPECT_EQ(Designer->ControlCount(), 2);  // the locked one and the other parent's left
+    EXPECT_EQ(Designer->ControlCount(), 2); // the locked one and the other parent's left
     EXPECT_EQ(Designer->ControlIndex(Fixed), -1);
     EXPECT_EQ(Designer->ControlIndex(Elsewhere), -1);
     EXPECT_EQ(A->Top(), 11);
@@ -109,7 +109,7 @@ TEST_P(KeyboardTest, CtrlArrowsPruneAndMoveByOneShiftCtrlArrowsMoveByTheStep) {
 
 TEST_P(KeyboardTest, MovesAreLimitedOnlyInTheDirectionOfTheKey) {
     TBox* AtLeft = MakeBox("AtLeft", {0, 10, 30, 40});
-    TBox* Beyond = MakeBox("Beyond", {280, 50, 320, 80});  // past the right margin already
+    TBox* Beyond = MakeBox("Beyond", {280, 50, 320, 80}); // past the right margin already
     int Events = 0;
     Designer->SetOnMoveSizeControl([&](TObject*, TControl*) { ++Events; });
     Designer->SetGrabSize(5);
@@ -120,11 +120,11 @@ TEST_P(KeyboardTest, MovesAreLimitedOnlyInTheDirectionOfTheKey) {
     EXPECT_EQ(Events, 0);
 
     Designer->SetControl(Beyond);
-    Key(win::VK_RIGHT, {win::VK_CONTROL});  // never pulled back to the left
+    Key(win::VK_RIGHT, {win::VK_CONTROL}); // never pulled back to the left
     EXPECT_EQ(Beyond->Left(), 280);
-    Key(win::VK_LEFT, {win::VK_CONTROL});  // one pixel, not onto the margin
+    Key(win::VK_LEFT, {win::VK_CONTROL}); // one pixel, not onto the margin
     EXPECT_EQ(Beyond->Left(), 279);
-    Key(win::VK_UP, {win::VK_CONTROL});  // and not sideways either
+    Key(win::VK_UP, {win::VK_CONTROL}); // and not sideways either
     EXPECT_EQ(Beyond->BoundsRect(), (win::RECT{279, 49, 319, 79}));
 
     // Two pixels inside the client area's right edge with GrabSize 5: the margin is 2.
@@ -134,12 +134,13 @@ TEST_P(KeyboardTest, MovesAreLimitedOnlyInTheDirectionOfTheKey) {
     EXPECT_EQ(Near->BoundsRect().right, 298);
     Designer->SetOnMoveLimit([](TObject*, TControl*, win::RECT& Limit) { Limit.right = 200; });
     Designer->SetControl(AtLeft);
-    for (int I = 0; I < 200; ++I) Key(win::VK_RIGHT, {win::VK_SHIFT, win::VK_CONTROL});
+    for (int I = 0; I < 200; ++I)
+        Key(win::VK_RIGHT, {win::VK_SHIFT, win::VK_CONTROL});
     EXPECT_EQ(AtLeft->BoundsRect().right, 198);
 }
 
 TEST_P(KeyboardTest, ShiftArrowsSizeWithinTheSizeLimits) {
-    TBox* Box = MakeBox("Box", {10, 10, 10, 40});  // width 0
+    TBox* Box = MakeBox("Box", {10, 10, 10, 40}); // width 0
     Activate();
     Designer->SetControl(Box);
     Key(win::VK_LEFT, {win::VK_SHIFT});
@@ -173,13 +174,14 @@ TEST_P(KeyboardTest, EscapeCancelsADragOrClimbsToTheSelectableContainer) {
     EXPECT_FALSE(Captured());
     EXPECT_FALSE(Clipped());
     Release();
-    EXPECT_EQ(Inner->Left(), 10);  // nothing moved
+    EXPECT_EQ(Inner->Left(), 10); // nothing moved
     EXPECT_TRUE(Designer->GrabHandles()->Visible());
-    Key(win::VK_ESCAPE);  // past the locked container
+    Key(win::VK_ESCAPE); // past the locked container
     EXPECT_EQ(Designer->Control(), Outer);
-    Key(win::VK_ESCAPE);  // the form: nothing selected
+    Key(win::VK_ESCAPE); // the form: nothing selected
     EXPECT_EQ(Designer->ControlCount(), 0);
-    EXPECT_EQ(Keys, std::vector<std::uint16_t>(3, win::VK_ESCAPE));  // the key always reached the form
+    EXPECT_EQ(Keys,
+              std::vector<std::uint16_t>(3, win::VK_ESCAPE)); // the key always reached the form
 }
 
 TEST_P(KeyboardTest, OnKeyDownReplacesTheKeyTheFocusedWindowReceives) {
@@ -193,7 +195,7 @@ TEST_P(KeyboardTest, OnKeyDownReplacesTheKeyTheFocusedWindowReceives) {
     Activate();
     Key('A');
     Key('C');
-    Key(win::VK_TAB);  // never offered
+    Key(win::VK_TAB); // never offered
     EXPECT_EQ(Offered, (std::vector<std::uint16_t>{'A', 'C'}));
     EXPECT_EQ(Keys, (std::vector<std::uint16_t>{'B', 0}));
 }
@@ -218,7 +220,8 @@ TEST_P(KeyboardTest, AProtectedFocusedControlKeepsItsKeysUnderLockKeyboard) {
     Key(win::VK_RIGHT, {win::VK_CONTROL});
     EXPECT_EQ(Box->Left(), 10);
     EXPECT_EQ(EditKeys, (std::vector<std::uint16_t>{win::VK_CONTROL, win::VK_RIGHT}));
-    EXPECT_EQ(EditUps, (std::vector<win::UINT>{win::VK_CONTROL}));  // the arrow's key-up is swallowed
+    EXPECT_EQ(EditUps,
+              (std::vector<win::UINT>{win::VK_CONTROL})); // the arrow's key-up is swallowed
 
     Designer->SetProtectMode(pmUnselect);
     Designer->SetControl(Box);
@@ -251,7 +254,7 @@ TEST_P(KeyboardTest, EnterAndEscapePressNoDefaultOrCancelButton) {
     EXPECT_EQ(Keys, (std::vector<std::uint16_t>{win::VK_RETURN, win::VK_ESCAPE}));
     Designer->SetActive(false);
     Key(win::VK_RETURN);
-    EXPECT_EQ(Clicks, std::vector<std::string>{"Ok"});  // the form works as before afterwards
+    EXPECT_EQ(Clicks, std::vector<std::string>{"Ok"}); // the form works as before afterwards
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // own window) and the menu works without being protected.
 
 #include "InteractionFixture.h"
-#include "vcl/Menus.h"
 #include "vcl/MenuTracker.h"
+#include "vcl/Menus.h"
 #include "win/WindowPos.h"
 
 namespace fdtest {

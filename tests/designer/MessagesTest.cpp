@@ -36,18 +36,23 @@ TEST_P(MessagesTest, TheFirstPassPostsCopiesAndSwallowsInputOfDesignedControls) 
     TBox* Box = MakeBox("Box", {10, 10, 60, 40});
     TBox* Guarded = MakeBox("Guarded", {100, 10, 150, 40});
     std::vector<std::string> Downs;
-    Box->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { Downs.push_back("Box"); });
-    Guarded->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { Downs.push_back("Guarded"); });
+    Box->SetOnMouseDown(
+        [&](TObject*, TMouseButton, TShiftState, int, int) { Downs.push_back("Box"); });
+    Guarded->SetOnMouseDown(
+        [&](TObject*, TMouseButton, TShiftState, int, int) { Downs.push_back("Guarded"); });
     Designer->ProtectedControls()->Add("Guarded");
     Activate();
     Input().Click(At(Box, {5, 5}));
     Input().Click(At(Guarded, {5, 5}));
     EXPECT_EQ(Downs, std::vector<std::string>{"Guarded"});
     for (TBox* B : {Box, Guarded}) {
-        EXPECT_TRUE(Designer->SawMessage(win::WM_MOUSEMOVE + win::WM_USER, B->Handle())) << B->Name();
-        EXPECT_TRUE(Designer->SawMessage(win::WM_LBUTTONDOWN + win::WM_USER, B->Handle())) << B->Name();
+        EXPECT_TRUE(Designer->SawMessage(win::WM_MOUSEMOVE + win::WM_USER, B->Handle()))
+            << B->Name();
+        EXPECT_TRUE(Designer->SawMessage(win::WM_LBUTTONDOWN + win::WM_USER, B->Handle()))
+            << B->Name();
     }
-    // The press on Box started a drag: its release came to the form's window, which held the capture.
+    // The press on Box started a drag: its release came to the form's window, which held the
+    // capture.
     EXPECT_TRUE(Designer->SawMessage(win::WM_LBUTTONUP + win::WM_USER, Form->Handle()));
     EXPECT_TRUE(Designer->SawMessage(win::WM_LBUTTONUP + win::WM_USER, Guarded->Handle()));
 }
@@ -67,9 +72,9 @@ TEST_P(MessagesTest, ADoubleClickRaisesOnControlDblClickOnceAlsoOnAGrabHandle) {
     ASSERT_TRUE(Corner->Visible());
     Input().AdvanceTime(1000);
     Input().DoubleClick(At(Corner, {1, 1}));
-    EXPECT_EQ(DblClicked, (std::vector<TControl*>{Box, Box}));  // the control, never the handle
+    EXPECT_EQ(DblClicked, (std::vector<TControl*>{Box, Box})); // the control, never the handle
     Input().AdvanceTime(1000);
-    Input().DoubleClick(At(Box, {5, 5}), win::mbRight);  // swallowed without the event
+    Input().DoubleClick(At(Box, {5, 5}), win::mbRight); // swallowed without the event
     EXPECT_EQ(DblClicked.size(), 2u);
 }
 
@@ -100,10 +105,10 @@ TEST_P(MessagesTest, ARightClickSelectsAndOpensThePopupUnderLock) {
     Designer->SetControl(A);
     int RightDowns = 0;
     B->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++RightDowns; });
-    Input().Click(At(B, {5, 5}), win::mbRight);  // without a menu the button-up is still swallowed
+    Input().Click(At(B, {5, 5}), win::mbRight); // without a menu the button-up is still swallowed
     EXPECT_EQ(Designer->Control(), B);
     EXPECT_EQ(Designer->ControlCount(), 1);
-    EXPECT_EQ(RightDowns, 1);  // the control still receives its button-down
+    EXPECT_EQ(RightDowns, 1); // the control still receives its button-down
     EXPECT_TRUE(Menu->Opened.empty());
 
     Designer->SetPopupMenu(Menu);
@@ -146,7 +151,7 @@ TEST_P(MessagesTest, DeactivationCancelsADragAlsoWhenTheGateIsAlreadyClosed) {
     Press(Box, {10, 10});
     MoveTo(Box, {30, 30});
     ASSERT_EQ(Designer->MouseAction(), maDragging);
-    Designer->Lock();  // the gate is closed when the notification arrives
+    Designer->Lock(); // the gate is closed when the notification arrives
     win::PostMessage(Application->Handle(), CM_DEACTIVATE, 0, 0);
     Session.Pump();
     EXPECT_EQ(Designer->MouseAction(), maNone);
@@ -186,7 +191,8 @@ TEST_P(MessagesTest, TheLookUpsFindOnlyTheFormsOwnControls) {
     EXPECT_EQ(Designer->FindWinControl(Form->Handle()), nullptr);
     EXPECT_EQ(Designer->FindWinControl(Foreign.Handle()), nullptr);
     EXPECT_EQ(Designer->ControlAtPos(nullptr, {10, 10}), Panel);
-    EXPECT_EQ(Designer->ControlAtPos(Panel, {50, 10}), Next);  // the shared edge belongs to the right one
+    EXPECT_EQ(Designer->ControlAtPos(Panel, {50, 10}),
+              Next); // the shared edge belongs to the right one
     EXPECT_EQ(Designer->ControlAtPos(Panel, {49, 10}), Inner);
     EXPECT_EQ(Designer->ControlAtPos(Panel, {5, 65}), &Foreign);
     EXPECT_EQ(Designer->ControlAtPos(Panel, {95, 95}), nullptr);

@@ -29,8 +29,8 @@ TEST_P(MouseDragTest, AClickSelectsAndADragMovesByTheSnappedDisplacement) {
     EXPECT_EQ(Designer->MouseAction(), maDragging);
     EXPECT_TRUE(Captured());
     EXPECT_TRUE(Clipped());
-    MoveTo(Box, {10 + 13, 10 - 4});  // snaps to (16, 0) with the grid step 8
-    EXPECT_EQ(Box->BoundsRect(), (win::RECT{43, 40, 103, 80}));  // untouched during the drag
+    MoveTo(Box, {10 + 13, 10 - 4}); // snaps to (16, 0) with the grid step 8
+    EXPECT_EQ(Box->BoundsRect(), (win::RECT{43, 40, 103, 80})); // untouched during the drag
     Release();
     EXPECT_EQ(Box->BoundsRect(), (win::RECT{59, 40, 119, 80}));
     EXPECT_EQ(Moved, std::vector<std::string>{"Box"});
@@ -74,7 +74,7 @@ TEST_P(MouseDragTest, PressAndReleaseWithoutMovingChangesNothing) {
 TEST_P(MouseDragTest, AQuickClickSelectsWithoutLeavingACaptureBehind) {
     TBox* Box = MakeBox("Box", {40, 40, 100, 80});
     Activate();
-    Input().BeginBurst();  // both buttons reach the queue before the press is handled
+    Input().BeginBurst(); // both buttons reach the queue before the press is handled
     Input().Click(At(Box, {5, 5}));
     Input().EndBurst();
     EXPECT_EQ(Designer->Control(), Box);
@@ -96,8 +96,8 @@ TEST_P(MouseDragTest, AHandleDragResizesFlipsAndNormalizesAtTheDrop) {
     EXPECT_EQ(Screen->Cursor(), GrabCursor(gpLeftMiddle));
     EXPECT_EQ(Designer->HintWindow()->Caption(), "60 x 40");
     MoveTo(Left, {2 + 40, 2});
-    MoveTo(Left, {2 + 90, 2});  // past the right edge: the frame flips
-    EXPECT_EQ(Designer->HintWindow()->Caption(), "30 x 40");  // the size, never negative
+    MoveTo(Left, {2 + 90, 2});                               // past the right edge: the frame flips
+    EXPECT_EQ(Designer->HintWindow()->Caption(), "30 x 40"); // the size, never negative
     const win::POINT Cursor = At(Left, {2, 2});
     EXPECT_EQ(Designer->HintWindow()->Top(), Cursor.y + 8);
     Release();
@@ -112,7 +112,8 @@ TEST_P(MouseDragTest, AMultiSelectionMovesTogetherAndOnlyChangedControlsAreRepor
     std::vector<std::string> Moved;
     Designer->SetOnMoveSizeControl([&](TObject*, TControl* X) { Moved.push_back(X->Name()); });
     Activate();
-    for (TControl* X : {static_cast<TControl*>(C), static_cast<TControl*>(B), static_cast<TControl*>(A)})
+    for (TControl* X :
+         {static_cast<TControl*>(C), static_cast<TControl*>(B), static_cast<TControl*>(A)})
         Designer->AddControl(X);
     DragBy(B, {5, 5}, 20, 30);
     EXPECT_EQ(Designer->Control(), B);
@@ -129,11 +130,13 @@ TEST_P(MouseDragTest, AMultiSelectionMovesTogetherAndOnlyChangedControlsAreRepor
 
 TEST_P(MouseDragTest, OnMoveLimitKeepsTheCursorInsideTheLimit) {
     TBox* Box = MakeBox("Box", {40, 40, 100, 80});
-    Designer->SetOnMoveLimit([](TObject*, TControl*, win::RECT& Limit) { Limit = {20, 20, 150, 120}; });
+    Designer->SetOnMoveLimit([](TObject*, TControl*, win::RECT& Limit) {
+        Limit = {20, 20, 150, 120};
+    });
     Activate();
-    Press(Box, {10, 10});  // grabbed 10 pixels inside the corner
-    EXPECT_EQ(Input().CursorClip(), (win::RECT{At(Form, {20, 20}).x, At(Form, {20, 20}).y, At(Form, {150, 120}).x,
-                                               At(Form, {150, 120}).y}));
+    Press(Box, {10, 10}); // grabbed 10 pixels inside the corner
+    EXPECT_EQ(Input().CursorClip(), (win::RECT{At(Form, {20, 20}).x, At(Form, {20, 20}).y,
+                                               At(Form, {150, 120}).x, At(Form, {150, 120}).y}));
     MoveTo(Form, {0, 0});
     Release();
     // The cursor stopped at the limit's corner, the control 10 pixels beyond it.
@@ -148,7 +151,7 @@ TEST_P(MouseDragTest, OnSizeLimitAppliesAtTheDropOfOneControlAndMaxSizeWins) {
         Max = {25, 100};
     });
     Activate();
-    DragBy(Box, {3, 3}, 10, 10);  // a plain move is limited too
+    DragBy(Box, {3, 3}, 10, 10); // a plain move is limited too
     EXPECT_EQ(Box->BoundsRect(), (win::RECT{50, 50, 75, 70}));
 }
 
@@ -160,12 +163,12 @@ TEST_P(MouseDragTest, TheFramesShowDuringTheDragAndLeaveNoTrace) {
     const win::COLORREF Before = Pixel(Form, 151, 120);
     const win::COLORREF BoxBefore = Pixel(Box, 30, 30);
     Press(Box, {10, 10});
-    MoveTo(Box, {10 + 110, 10 + 60});  // the frame's left edge at form x 151
+    MoveTo(Box, {10 + 110, 10 + 60}); // the frame's left edge at form x 151
     EXPECT_NE(Pixel(Form, 151, 120), Before);
-    EXPECT_EQ(Pixel(Box, 30, 30), BoxBefore);  // the control itself is not touched
+    EXPECT_EQ(Pixel(Box, 30, 30), BoxBefore); // the control itself is not touched
     MoveTo(Box, {10 + 120, 10 + 60});
-    EXPECT_EQ(Pixel(Form, 151, 120), Before);  // the old frame was erased
-    Designer->LeaveMouseAction();              // cancelled: frame erased, nothing moved
+    EXPECT_EQ(Pixel(Form, 151, 120), Before); // the old frame was erased
+    Designer->LeaveMouseAction();             // cancelled: frame erased, nothing moved
     EXPECT_EQ(Pixel(Form, 161, 120), Before);
     Release();
     EXPECT_EQ(Box->BoundsRect(), (win::RECT{40, 40, 100, 80}));

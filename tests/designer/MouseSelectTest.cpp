@@ -22,17 +22,17 @@ TEST_P(MouseSelectTest, ShiftClickAddsAndRemovesButNeverEmptiesTheSelection) {
     Input().Click(At(B, {5, 5}));
     EXPECT_EQ(Designer->ControlCount(), 2);
     EXPECT_EQ(Designer->Control(), B);
-    EXPECT_EQ(Pixel(A, 1, 1), clGray);  // both carry the multi-select marks
+    EXPECT_EQ(Pixel(A, 1, 1), clGray); // both carry the multi-select marks
     EXPECT_EQ(Pixel(B, 1, 1), clGray);
     EXPECT_FALSE(Designer->GrabHandles()->Visible());
     Input().Click(At(A, {5, 5}));
     EXPECT_EQ(Designer->ControlCount(), 1);
     EXPECT_EQ(Designer->Control(), B);
-    Input().Click(At(B, {5, 5}));  // the only selected control stays
+    Input().Click(At(B, {5, 5})); // the only selected control stays
     EXPECT_EQ(Designer->ControlCount(), 1);
     Input().ReleaseKeys();
     Session.Pump();
-    EXPECT_NE(Pixel(B, 1, 1), clGray);  // the marks went with the repaint
+    EXPECT_NE(Pixel(B, 1, 1), clGray); // the marks went with the repaint
     EXPECT_TRUE(Designer->GrabHandles()->Visible());
 }
 
@@ -45,17 +45,17 @@ TEST_P(MouseSelectTest, ARubberBandOnTheFormSelectsWhatItCoversOrTouches) {
     Far->SetControlStyle(Far->ControlStyle() - TControlStyle{csAcceptsControls});
     Designer->SetControl(Far);
     Input().HoldKeys({win::VK_CONTROL});
-    Press(Far, {5, 5});  // on a control that holds none: the band selects among the form's children
+    Press(Far, {5, 5}); // on a control that holds none: the band selects among the form's children
     Input().ReleaseKeys();
     EXPECT_EQ(Designer->MouseAction(), maSelecting);
     EXPECT_EQ(Designer->ControlCount(), 0);
     EXPECT_TRUE(Captured());
-    MoveTo(Form, {20, 50});  // the anchor: the first move, not the press
-    MoveTo(Form, {61, 30});  // covers B's left column
+    MoveTo(Form, {20, 50}); // the anchor: the first move, not the press
+    MoveTo(Form, {61, 30}); // covers B's left column
     EXPECT_EQ(Designer->MouseAction(), maSelecting);
     Release();
     EXPECT_EQ(Designer->ControlCount(), 2);
-    EXPECT_EQ(Designer->Control(), B);  // the last qualifying child in child order
+    EXPECT_EQ(Designer->Control(), B); // the last qualifying child in child order
     EXPECT_NE(Designer->ControlIndex(A), -1);
     EXPECT_EQ(Designer->ControlIndex(Inner), -1);
     EXPECT_EQ(Designer->ControlIndex(Far), -1);
@@ -69,14 +69,15 @@ TEST_P(MouseSelectTest, ACtrlPressOnAPanelSelectsAmongItsChildren) {
     TBox* In1 = MakeBox("In1", {10, 10, 40, 40}, Panel);
     TBox* In2 = MakeBox("In2", {60, 10, 90, 40}, Panel);
     TBox* In3 = MakeBox("In3", {10, 100, 40, 140}, Panel);
-    for (TBox* Leaf : {In1, In2, In3}) Leaf->SetControlStyle(Leaf->ControlStyle() - TControlStyle{csAcceptsControls});
+    for (TBox* Leaf : {In1, In2, In3})
+        Leaf->SetControlStyle(Leaf->ControlStyle() - TControlStyle{csAcceptsControls});
     Activate();
     Input().HoldKeys({win::VK_CONTROL});
-    Press(In1, {5, 5});  // on a child: its container is the panel
+    Press(In1, {5, 5}); // on a child: its container is the panel
     Input().ReleaseKeys();
     EXPECT_EQ(Designer->MouseAction(), maSelecting);
-    EXPECT_EQ(Input().CursorClip(), (win::RECT{At(Panel, {0, 0}).x, At(Panel, {0, 0}).y, At(Panel, {200, 160}).x,
-                                               At(Panel, {200, 160}).y}));
+    EXPECT_EQ(Input().CursorClip(), (win::RECT{At(Panel, {0, 0}).x, At(Panel, {0, 0}).y,
+                                               At(Panel, {200, 160}).x, At(Panel, {200, 160}).y}));
     MoveTo(Panel, {5, 5});
     MoveTo(Panel, {70, 50});
     Release();
@@ -100,12 +101,13 @@ TEST_P(MouseSelectTest, TheBandLeavesNoTraceOnTheForm) {
     // The pixels of the band's left edge (column 101, dotted) that differ from the form.
     auto Marked = [&] {
         int Count = 0;
-        for (int Y = 70; Y < 150; ++Y) Count += Pixel(Form, 101, Y) != clWhite;
+        for (int Y = 70; Y < 150; ++Y)
+            Count += Pixel(Form, 101, Y) != clWhite;
         return Count;
     };
     ASSERT_EQ(Marked(), 0);
     Press(Form, {100, 60});
-    MoveTo(Form, {100, 61});  // the anchor
+    MoveTo(Form, {100, 61}); // the anchor
     MoveTo(Form, {160, 160});
     EXPECT_GT(Marked(), 20);
     Release();
@@ -122,7 +124,7 @@ TEST_P(MouseSelectTest, AProtectedControlReceivesItsClickAndClearsTheSelection) 
     Designer->ProtectedControls()->Add("Guarded");
     Activate();
     Input().Click(At(A, {5, 5}));
-    EXPECT_EQ(Clicks, 0);  // a designed control never sees the click
+    EXPECT_EQ(Clicks, 0); // a designed control never sees the click
     Input().Click(At(Guarded, {5, 5}));
     EXPECT_EQ(Clicks, 1);
     EXPECT_EQ(Designer->ControlCount(), 0);
@@ -132,7 +134,7 @@ TEST_P(MouseSelectTest, AProtectedControlReceivesItsClickAndClearsTheSelection) 
     Designer->SetControl(A);
     Input().Click(At(Guarded, {5, 5}));
     EXPECT_EQ(Clicks, 2);
-    EXPECT_EQ(Designer->Control(), A);  // the selection stays
+    EXPECT_EQ(Designer->Control(), A); // the selection stays
 }
 
 TEST_P(MouseSelectTest, ALockedControlIsSelectedButNotDragged) {

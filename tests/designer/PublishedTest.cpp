@@ -19,17 +19,51 @@ using namespace vcl;
 
 TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
     EXPECT_EQ(GetClass("TFormDesigner"), TFormDesigner::StaticClass());
-    const std::vector<std::string> Expected = {
-        "Name", "Tag", "ClearBeforeLoad", "MessageProcessor", "LockedControls", "LockedInverse",
-        "LockChildren", "ProtectedControls", "ProtectedInverse", "ProtectChildren", "ProtectMode",
-        "TransparentControls", "TransparentInverse", "TransparentChildren", "PopupMenu", "GridStep",
-        "SnapToGrid", "DisplayGrid", "DesignerColor", "GridColor", "ShowMoveSizeHint", "GrabSize",
-        "AlignmentPalette", "NormalGrabBorder", "NormalGrabFill", "LockedGrabBorder", "LockedGrabFill",
-        "OnMoveSizeControl", "OnLoadControl", "OnSaveControl", "OnSelectControl", "OnControlDblClick",
-        "OnAddControl", "OnDeleteControl", "OnActivate", "OnDeactivate", "OnKeyDown", "OnKeyUp",
-        "OnMessage", "OnMoveLimit", "OnSizeLimit", "OnReadError"};
+    const std::vector<std::string> Expected = {"Name",
+                                               "Tag",
+                                               "ClearBeforeLoad",
+                                               "MessageProcessor",
+                                               "LockedControls",
+                                               "LockedInverse",
+                                               "LockChildren",
+                                               "ProtectedControls",
+                                               "ProtectedInverse",
+                                               "ProtectChildren",
+                                               "ProtectMode",
+                                               "TransparentControls",
+                                               "TransparentInverse",
+                                               "TransparentChildren",
+                                               "PopupMenu",
+                                               "GridStep",
+                                               "SnapToGrid",
+                                               "DisplayGrid",
+                                               "DesignerColor",
+                                               "GridColor",
+                                               "ShowMoveSizeHint",
+                                               "GrabSize",
+                                               "AlignmentPalette",
+                                               "NormalGrabBorder",
+                                               "NormalGrabFill",
+                                               "LockedGrabBorder",
+                                               "LockedGrabFill",
+                                               "OnMoveSizeControl",
+                                               "OnLoadControl",
+                                               "OnSaveControl",
+                                               "OnSelectControl",
+                                               "OnControlDblClick",
+                                               "OnAddControl",
+                                               "OnDeleteControl",
+                                               "OnActivate",
+                                               "OnDeactivate",
+                                               "OnKeyDown",
+                                               "OnKeyUp",
+                                               "OnMessage",
+                                               "OnMoveLimit",
+                                               "OnSizeLimit",
+                                               "OnReadError"};
     std::vector<std::string> Names;
-    for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass())) Names.push_back(Prop->Name());
+    for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))
+        Names.push_back(Prop->Name());
     EXPECT_EQ(Names, Expected);
 
     // A new designer holds every declared default (the lists are sub-objects,
@@ -67,7 +101,7 @@ TEST_F(DesignerTest, AFormStreamsItsDesigner) {
                              "LockChildren = cmRecurse", "GridStep = 16", "DesignerColor = clAqua",
                              "AlignmentPalette = [apAutoShow, apFlatButtons]", "'Button1'"})
         EXPECT_NE(Dfm.find(Line), std::string::npos) << Line << "\n" << Dfm;
-    EXPECT_EQ(Dfm.find("GrabSize"), std::string::npos);  // defaults are not written
+    EXPECT_EQ(Dfm.find("GrabSize"), std::string::npos); // defaults are not written
 
     auto* Copy = new TForm(Application);
     Binary.SetPosition(0);

@@ -21,14 +21,16 @@ protected:
         Designer->SetActive(true);
         LogEvents();
     }
-    void Select(std::initializer_list<TControl*> Members) {  // the last one becomes current
+    void Select(std::initializer_list<TControl*> Members) { // the last one becomes current
         Designer->SetControl(nullptr);
-        for (TControl* M : Members) Designer->AddControl(M);
+        for (TControl* M : Members)
+            Designer->AddControl(M);
         TakeLog();
     }
     std::vector<std::string> Members() const {
         std::vector<std::string> Names;
-        for (int I = 0; I < Designer->ControlCount(); ++I) Names.push_back(Designer->Controls(I)->Name());
+        for (int I = 0; I < Designer->ControlCount(); ++I)
+            Names.push_back(Designer->Controls(I)->Name());
         return Names;
     }
     TBox *A, *B, *C;
@@ -37,24 +39,34 @@ protected:
 TEST_F(SelectionTest, SetControlEventsInOrder) {
     struct TCase {
         const char* What;
-        std::vector<TBox*> Before;  // last one current
-        std::string Target;         // "nil" or a name
+        std::vector<TBox*> Before; // last one current
+        std::string Target;        // "nil" or a name
         TLog Events;
         std::vector<std::string> After;
     };
     const TCase Cases[] = {
         {"nil on an empty selection", {}, "nil", {}, {}},
-        {"nil on three, current first", {A, B, C}, "nil", {"Delete:C", "Delete:B", "Delete:A", "Select:nil"}, {}},
-        {"a member that is not current", {A, B, C}, "A",
-         {"Delete:C", "Delete:B", "Delete:A", "Add:A", "Select:A"}, {"A"}},
+        {"nil on three, current first",
+         {A, B, C},
+         "nil",
+         {"Delete:C", "Delete:B", "Delete:A", "Select:nil"},
+         {}},
+        {"a member that is not current",
+         {A, B, C},
+         "A",
+         {"Delete:C", "Delete:B", "Delete:A", "Add:A", "Select:A"},
+         {"A"}},
         {"the current control of three", {A, B, C}, "C", {}, {"C", "B", "A"}},
         {"an unselected control", {A}, "B", {"Delete:A", "Add:B", "Select:B"}, {"B"}},
     };
     for (const TCase& Case : Cases) {
         Designer->SetControl(nullptr);
-        for (TBox* M : Case.Before) Designer->AddControl(M);
+        for (TBox* M : Case.Before)
+            Designer->AddControl(M);
         TakeLog();
-        Designer->SetControl(Case.Target == "nil" ? nullptr : dynamic_cast<TControl*>(Form->FindComponent(Case.Target)));
+        Designer->SetControl(Case.Target == "nil"
+                                 ? nullptr
+                                 : dynamic_cast<TControl*>(Form->FindComponent(Case.Target)));
         EXPECT_EQ(TakeLog(), Case.Events) << Case.What;
         EXPECT_EQ(Members(), Case.After) << Case.What;
     }
@@ -65,8 +77,8 @@ TEST_F(SelectionTest, SetControlRefusesWhatCannotBeSelected) {
     Designer->ProtectedControls()->Add("C");
     Select({A});
     TGrabHandle* Handle = Designer->GrabHandles()->Handles(gpLeftTop);
-    for (TControl* Refused : {static_cast<TControl*>(B), static_cast<TControl*>(C), static_cast<TControl*>(Form),
-                              static_cast<TControl*>(Handle)}) {
+    for (TControl* Refused : {static_cast<TControl*>(B), static_cast<TControl*>(C),
+                              static_cast<TControl*>(Form), static_cast<TControl*>(Handle)}) {
         Designer->SetControl(Refused);
         EXPECT_EQ(Members(), (std::vector<std::string>{"A"})) << Refused->Name();
         EXPECT_TRUE(TakeLog().empty());
@@ -78,7 +90,7 @@ TEST_F(SelectionTest, AddControlInsertsAtTheFrontOrSwapsWithTheCurrent) {
     Designer->AddControl(B);
     EXPECT_EQ(TakeLog(), (TLog{"Add:B", "Select:B"}));
     EXPECT_EQ(Members(), (std::vector<std::string>{"B", "A"}));
-    EXPECT_FALSE(Designer->GrabHandles()->Visible());  // two selected: no handles
+    EXPECT_FALSE(Designer->GrabHandles()->Visible()); // two selected: no handles
     // Both carry the grey corner marks, GrabSize pixels square.
     for (TBox* M : {A, B}) {
         EXPECT_EQ(Pixel(M, 0, 0), ColorToRGB(clGray));
@@ -89,21 +101,22 @@ TEST_F(SelectionTest, AddControlInsertsAtTheFrontOrSwapsWithTheCurrent) {
 
     Designer->AddControl(C);
     TakeLog();
-    Designer->AddControl(A);  // a member at index 2
+    Designer->AddControl(A); // a member at index 2
     EXPECT_EQ(TakeLog(), (TLog{"Select:A"}));
     EXPECT_EQ(Members(), (std::vector<std::string>{"A", "B", "C"}));
-    Designer->AddControl(A);  // the current control
+    Designer->AddControl(A); // the current control
     Designer->AddControl(nullptr);
     EXPECT_TRUE(TakeLog().empty());
 }
 
 TEST_F(SelectionTest, DeleteControlMovesTheHandlesBeforeItsEvent) {
     Select({A, B});
-    Designer->DeleteControl(C);  // not selected
+    Designer->DeleteControl(C); // not selected
     EXPECT_TRUE(TakeLog().empty());
 
     TControl* HandlesOnAtEvent = nullptr;
-    Designer->SetOnDeleteControl([&](TObject*, TControl*) { HandlesOnAtEvent = Designer->GrabHandles()->Control(); });
+    Designer->SetOnDeleteControl(
+        [&](TObject*, TControl*) { HandlesOnAtEvent = Designer->GrabHandles()->Control(); });
     Designer->DeleteControl(B);
     EXPECT_EQ(HandlesOnAtEvent, A);
     EXPECT_EQ(Members(), (std::vector<std::string>{"A"}));
@@ -125,15 +138,16 @@ TEST_F(SelectionTest, SelectAllTakesEveryEligibleControlOfTheForm) {
     Hidden->Hide();
     TBox* Closed = MakeBox("Closed", {200, 50, 290, 190});
     Closed->Hide();
-    MakeBox("InClosed", {5, 5, 40, 40}, Closed);  // its parent is not showing
+    MakeBox("InClosed", {5, 5, 40, 40}, Closed); // its parent is not showing
     Designer->ProtectedControls()->Add("B");
     Designer->TransparentControls()->Add("C");
-    Designer->LockedControls()->Add("A");  // locked ones are taken
+    Designer->LockedControls()->Add("A"); // locked ones are taken
     Select({});
 
     Designer->SelectAll();
     EXPECT_EQ(Members(), (std::vector<std::string>{"Inner", "Panel", "A"}));
-    EXPECT_EQ(TakeLog(), (TLog{"Add:A", "Select:A", "Add:Panel", "Select:Panel", "Add:Inner", "Select:Inner"}));
+    EXPECT_EQ(TakeLog(), (TLog{"Add:A", "Select:A", "Add:Panel", "Select:Panel", "Add:Inner",
+                               "Select:Inner"}));
     (void)Inner;
 }
 
@@ -142,7 +156,7 @@ TEST_F(SelectionTest, CheckParentDropsLockedMembersAndOtherParents) {
     TBox* Elsewhere = MakeBox("Elsewhere", {5, 5, 40, 40}, Panel);
     Designer->LockedControls()->Add("A");
     struct TCase {
-        std::vector<TControl*> Order;  // as Controls[0], [1], ...
+        std::vector<TControl*> Order; // as Controls[0], [1], ...
         std::vector<std::string> After;
         bool Result;
     };
@@ -154,7 +168,8 @@ TEST_F(SelectionTest, CheckParentDropsLockedMembersAndOtherParents) {
     };
     for (const TCase& Case : Cases) {
         Designer->SetControl(nullptr);
-        for (auto It = Case.Order.rbegin(); It != Case.Order.rend(); ++It) Designer->AddControl(*It);
+        for (auto It = Case.Order.rbegin(); It != Case.Order.rend(); ++It)
+            Designer->AddControl(*It);
         EXPECT_EQ(Designer->CheckParent(), Case.Result);
         EXPECT_EQ(Members(), Case.After);
     }
@@ -167,7 +182,7 @@ TEST_F(SelectionTest, ClearControlsFiresNoSelectEvent) {
 }
 
 TEST_F(SelectionTest, AFreedControlLeavesTheSelectionWhoeverOwnsIt) {
-    auto Foreign = std::make_unique<TBox>(nullptr);  // not owned by the form
+    auto Foreign = std::make_unique<TBox>(nullptr); // not owned by the form
     Foreign->SetName("Foreign");
     Foreign->SetBounds(10, 100, 40, 40);
     Foreign->SetParent(Form);
@@ -187,11 +202,11 @@ TEST_F(SelectionTest, AGrabHandleNeverEntersTheSelection) {
     TGrabHandles* Handles = Designer->GrabHandles();
     Select({});
     ASSERT_FALSE(Handles->Visible());
-    Designer->AddControl(Handles->Handles(gpMiddleTop));  // hidden handles
+    Designer->AddControl(Handles->Handles(gpMiddleTop)); // hidden handles
     Designer->SetControl(Handles->Handles(gpRightBottom));
     Select({A});
     ASSERT_TRUE(Handles->Visible());
-    Designer->AddControl(Handles->Handles(gpMiddleTop));  // shown handles
+    Designer->AddControl(Handles->Handles(gpMiddleTop)); // shown handles
     EXPECT_EQ(Members(), (std::vector<std::string>{"A"}));
     EXPECT_TRUE(TakeLog().empty());
 }

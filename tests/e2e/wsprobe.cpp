@@ -69,17 +69,26 @@ std::string ScreenRect(HWND Wnd) {
 
 const char* MouseMessageName(UINT Msg) {
     switch (Msg) {
-    case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
-    case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
-    case WM_LBUTTONUP: return "WM_LBUTTONUP";
-    case WM_LBUTTONDBLCLK: return "WM_LBUTTONDBLCLK";
-    case WM_RBUTTONDOWN: return "WM_RBUTTONDOWN";
-    case WM_RBUTTONUP: return "WM_RBUTTONUP";
-    default: return nullptr;
+    case WM_MOUSEMOVE:
+        return "WM_MOUSEMOVE";
+    case WM_LBUTTONDOWN:
+        return "WM_LBUTTONDOWN";
+    case WM_LBUTTONUP:
+        return "WM_LBUTTONUP";
+    case WM_LBUTTONDBLCLK:
+        return "WM_LBUTTONDBLCLK";
+    case WM_RBUTTONDOWN:
+        return "WM_RBUTTONDOWN";
+    case WM_RBUTTONUP:
+        return "WM_RBUTTONUP";
+    default:
+        return nullptr;
     }
 }
 
-bool Held(int Vk) { return GetKeyState(Vk) < 0; }
+bool Held(int Vk) {
+    return GetKeyState(Vk) < 0;
+}
 
 // Logs what the test looks for; true when the message was a mouse, key or char message.
 void LogMessage(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
@@ -102,8 +111,7 @@ void LogMessage(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
 
 // Ctrl+C and Ctrl+Q, wherever the focus is.
 void HandleCommandKeys(UINT Msg, WPARAM W) {
-    if (Msg != WM_KEYDOWN || !Held(VK_CONTROL))
-        return;
+    if (Msg != WM_KEYDOWN || !Held(VK_CONTROL)) return;
     if (W == 'C') {
         CurrentBackend().SetClipboardText(ClipboardSample);
         Log("CLIPBOARD set");
@@ -142,17 +150,16 @@ LRESULT ChildProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
         PaintChild(Wnd, Left ? RGB(160, 40, 40) : RGB(40, 60, 160), Left ? "Left" : "Right");
         return 0;
     }
-    default: return DefWindowProc(Wnd, Msg, W, L);
+    default:
+        return DefWindowProc(Wnd, Msg, W, L);
     }
 }
 
 LRESULT MainProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
     LogMessage(Wnd, Msg, W, L);
     HandleCommandKeys(Msg, W);
-    if (Msg == WM_MOVE && GNames.count(Wnd.Value))
-        Log("MSG Main WM_MOVE rect=" + ScreenRect(Wnd));
-    if (Msg == WM_DESTROY)
-        PostQuitMessage(0);
+    if (Msg == WM_MOVE && GNames.count(Wnd.Value)) Log("MSG Main WM_MOVE rect=" + ScreenRect(Wnd));
+    if (Msg == WM_DESTROY) PostQuitMessage(0);
     return DefWindowProc(Wnd, Msg, W, L);
 }
 
@@ -183,8 +190,7 @@ TScene BuildScene() {
     S.Right = CreateWindowEx(0, "WsProbeChild", "Right", WS_CHILD | WS_VISIBLE, 240, 20, 200, 200,
                              S.Main, 2);
     GNames[S.Right.Value] = "Right";
-    if (!S.Main || !S.Left || !S.Right)
-        throw vcl::Exception("wsprobe: cannot create the windows");
+    if (!S.Main || !S.Left || !S.Right) throw vcl::Exception("wsprobe: cannot create the windows");
     ShowWindow(S.Main, SW_SHOW);
     UpdateWindow(S.Main);
     return S;
@@ -211,15 +217,13 @@ int RunHeadless(const std::string& Png) {
 // send_event, display, window, message_type, format, data.
 bool SendToMissingWindow() {
     void* Lib = dlopen("libX11.so.6", RTLD_NOW);
-    if (!Lib)
-        return false;
+    if (!Lib) return false;
     auto Open = reinterpret_cast<void* (*)(const char*)>(dlsym(Lib, "XOpenDisplay"));
-    auto Send = reinterpret_cast<int (*)(void*, unsigned long, int, long, void*)>(
-        dlsym(Lib, "XSendEvent"));
+    auto Send =
+        reinterpret_cast<int (*)(void*, unsigned long, int, long, void*)>(dlsym(Lib, "XSendEvent"));
     auto Sync = reinterpret_cast<int (*)(void*, int)>(dlsym(Lib, "XSync"));
     void* Display = Open && Send && Sync ? Open(nullptr) : nullptr;
-    if (!Display)
-        return false;
+    if (!Display) return false;
     constexpr long ClientMessage = 33, Format = 32, MissingWindow = 0x7ffffff;
     long Event[24] = {ClientMessage};
     Event[6] = Format;
@@ -258,8 +262,7 @@ int RunOnSdl() {
         TranslateMessage(M);
         DispatchMessage(M);
     }
-    if (IsWindow(S.Main))
-        DestroyWindow(S.Main);
+    if (IsWindow(S.Main)) DestroyWindow(S.Main);
     GNames.clear();
     ResetWindowSystem();
     return 0;
@@ -269,10 +272,8 @@ int RunOnSdl() {
 
 int main(int Argc, char** Argv) {
     try {
-        if (Argc == 3 && std::string(Argv[1]) == "--headless")
-            return RunHeadless(Argv[2]);
-        if (Argc == 2 && std::string(Argv[1]) == "--stray-x-error")
-            return RunStrayXError();
+        if (Argc == 3 && std::string(Argv[1]) == "--headless") return RunHeadless(Argv[2]);
+        if (Argc == 2 && std::string(Argv[1]) == "--stray-x-error") return RunStrayXError();
         if (Argc != 1) {
             std::fprintf(stderr, "usage: wsprobe [--headless PNG | --stray-x-error]\n");
             return 2;

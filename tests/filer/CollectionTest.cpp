@@ -7,7 +7,9 @@
 namespace filertest {
 namespace {
 
-TStatusPanel* PanelAt(TCollection& Panels, int Index) { return dynamic_cast<TStatusPanel*>(Panels.Items(Index)); }
+TStatusPanel* PanelAt(TCollection& Panels, int Index) {
+    return dynamic_cast<TStatusPanel*>(Panels.Items(Index));
+}
 
 TEST(CollectionTest, ItemsAreAddedOwnedMovedAndDeleted) {
     TCollection Panels(ItemClassOf<TStatusPanel>());
@@ -56,7 +58,8 @@ TEST(CollectionTest, AssignCopiesTheItemsAndOwnerIsKept) {
 }
 
 TEST(CollectionTest, AnItemClassThatCannotBeMadeIsRefused) {
-    EXPECT_THROW(TCollection(TCollectionItemClass{TFont::StaticClass(), nullptr}), EInvalidOperation);
+    EXPECT_THROW(TCollection(TCollectionItemClass{TFont::StaticClass(), nullptr}),
+                 EInvalidOperation);
     EXPECT_THROW(TCollection(TCollectionItemClass{}), EInvalidOperation);
 }
 

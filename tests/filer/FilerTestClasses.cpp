@@ -7,11 +7,18 @@ namespace filertest {
 
 namespace {
 
-constexpr TIdentMapEntry Colors[] = {
-    {0, "clBlack"},           {0x000080, "clMaroon"},        {0x008000, "clGreen"},
-    {0x0000FF, "clRed"},      {0xFF0000, "clBlue"},          {0xFFFFFF, "clWhite"},
-    {0x1FFFFFFF, "clNone"},   {0x20000000, "clDefault"},     {clWindow, "clWindow"},
-    {clWindowText, "clWindowText"}, {TColor(0x8000000D), "clHighlight"}, {clBtnFace, "clBtnFace"}};
+constexpr TIdentMapEntry Colors[] = {{0, "clBlack"},
+                                     {0x000080, "clMaroon"},
+                                     {0x008000, "clGreen"},
+                                     {0x0000FF, "clRed"},
+                                     {0xFF0000, "clBlue"},
+                                     {0xFFFFFF, "clWhite"},
+                                     {0x1FFFFFFF, "clNone"},
+                                     {0x20000000, "clDefault"},
+                                     {clWindow, "clWindow"},
+                                     {clWindowText, "clWindowText"},
+                                     {TColor(0x8000000D), "clHighlight"},
+                                     {clBtnFace, "clBtnFace"}};
 
 constexpr TIdentMapEntry Cursors[] = {{0, "crDefault"}, {-1, "crNone"},  {-2, "crArrow"},
                                       {-3, "crCross"},  {-4, "crIBeam"}, {-21, "crHandPoint"}};
@@ -25,7 +32,8 @@ constexpr TIdentMapEntry Charsets[] = {{0, "ANSI_CHARSET"},
 } // namespace
 
 const TTypeInfo* TypeInfoColor() {
-    static const TTypeInfo Info = TTypeInfo::Ordinal(tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX);
+    static const TTypeInfo Info =
+        TTypeInfo::Ordinal(tkInteger, "TColor", otSLong, INT32_MIN, INT32_MAX);
     return &Info;
 }
 
@@ -97,7 +105,9 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
     FFont->OnChange = [this](TObject*) { FParentFont = false; };
 }
 
-TControl::~TControl() { SetParent(nullptr); }
+TControl::~TControl() {
+    SetParent(nullptr);
+}
 
 void TControl::SetParent(TWinControl* Value) {
     if (FParent == Value) return;
@@ -106,7 +116,9 @@ void TControl::SetParent(TWinControl* Value) {
     if (FParent != nullptr) FParent->FControls.push_back(this);
 }
 
-TComponent* TControl::GetParentComponent() const { return FParent; }
+TComponent* TControl::GetParentComponent() const {
+    return FParent;
+}
 
 void TControl::SetParentComponent(TComponent* Value) {
     if (auto* WinControl = dynamic_cast<TWinControl*>(Value)) SetParent(WinControl);
@@ -154,7 +166,8 @@ void TControl::DeclarePublished(TClassBuilder<TControl>& c) {
 }
 
 TWinControl::~TWinControl() {
-    for (TControl* Control : FControls) Control->FParent = nullptr;
+    for (TControl* Control : FControls)
+        Control->FParent = nullptr;
     FControls.clear();
 }
 
@@ -232,7 +245,8 @@ void TStatusPanel::Assign(TPersistent* Source) {
 }
 
 void TStatusPanel::DeclarePublished(TClassBuilder<TStatusPanel>& c) {
-    c.Prop("Alignment", &TStatusPanel::FAlignment, &TStatusPanel::FAlignment).Default(taLeftJustify);
+    c.Prop("Alignment", &TStatusPanel::FAlignment, &TStatusPanel::FAlignment)
+        .Default(taLeftJustify);
     c.Prop("Text", &TStatusPanel::FText, &TStatusPanel::FText);
     c.Prop("Width", &TStatusPanel::FWidth, &TStatusPanel::FWidth).Default(50);
 }
@@ -294,8 +308,9 @@ void TProbe::DeclarePublished(TClassBuilder<TProbe>& c) {
 
 void TProbe::DefineProperties(TFiler* Filer) {
     inherited::DefineProperties(Filer);
-    Filer->DefineProperty("Extra", [this](TReader* Reader) { ReadExtra(Reader); },
-                          [this](TWriter* Writer) { WriteExtra(Writer); }, !Extra.empty());
+    Filer->DefineProperty(
+        "Extra", [this](TReader* Reader) { ReadExtra(Reader); },
+        [this](TWriter* Writer) { WriteExtra(Writer); }, !Extra.empty());
 }
 
 void TProbe::ReadExtra(TReader* Reader) {
@@ -303,18 +318,30 @@ void TProbe::ReadExtra(TReader* Reader) {
     Reader->ReadListBegin();
     while (!Reader->EndOfList()) {
         switch (Reader->NextValue()) {
-        case vaInt8: case vaInt16: case vaInt32: Extra.push_back("I:" + std::to_string(Reader->ReadInteger())); break;
-        case vaInt64: Extra.push_back("L:" + std::to_string(Reader->ReadInt64())); break;
+        case vaInt8:
+        case vaInt16:
+        case vaInt32:
+            Extra.push_back("I:" + std::to_string(Reader->ReadInteger()));
+            break;
+        case vaInt64:
+            Extra.push_back("L:" + std::to_string(Reader->ReadInt64()));
+            break;
         case vaExtended: {
             char Text[64];
             std::snprintf(Text, sizeof Text, "%.21Lg", Reader->ReadFloat());
             Extra.push_back(std::string("F:") + Text);
             break;
         }
-        case vaIdent: case vaFalse: case vaTrue: case vaNil: case vaNull:
+        case vaIdent:
+        case vaFalse:
+        case vaTrue:
+        case vaNil:
+        case vaNull:
             Extra.push_back("N:" + Reader->ReadIdent());
             break;
-        default: Extra.push_back("S:" + Reader->ReadString()); break;
+        default:
+            Extra.push_back("S:" + Reader->ReadString());
+            break;
         }
     }
     Reader->ReadListEnd();
@@ -325,10 +352,19 @@ void TProbe::WriteExtra(TWriter* Writer) {
     for (const std::string& Entry : Extra) {
         const std::string Value = Entry.substr(2);
         switch (Entry[0]) {
-        case 'I': case 'L': Writer->WriteInteger(std::stoll(Value)); break;
-        case 'F': Writer->WriteFloat(std::stold(Value)); break;
-        case 'N': Writer->WriteIdent(Value); break;
-        default: Writer->WriteString(Value); break;
+        case 'I':
+        case 'L':
+            Writer->WriteInteger(std::stoll(Value));
+            break;
+        case 'F':
+            Writer->WriteFloat(std::stold(Value));
+            break;
+        case 'N':
+            Writer->WriteIdent(Value);
+            break;
+        default:
+            Writer->WriteString(Value);
+            break;
         }
     }
     Writer->WriteListEnd();
@@ -347,7 +383,8 @@ void TMainForm::DeclarePublished(TClassBuilder<TMainForm>& c) {
 
 void TMainForm::Record(const char* Method, TObject* Sender) {
     auto* Component = dynamic_cast<TComponent*>(Sender);
-    Calls.push_back(std::string(Method) + ":" + (Component != nullptr ? Component->Name() : std::string("?")));
+    Calls.push_back(std::string(Method) + ":" +
+                    (Component != nullptr ? Component->Name() : std::string("?")));
 }
 
 } // namespace filertest

@@ -271,7 +271,8 @@ public:
     std::string FSimpleText;
 
 private:
-    std::unique_ptr<TCollection> FPanels = std::make_unique<TCollection>(ItemClassOf<TStatusPanel>(), this);
+    std::unique_ptr<TCollection> FPanels =
+        std::make_unique<TCollection>(ItemClassOf<TStatusPanel>(), this);
 };
 
 // Binary data through DefineBinaryProperty.
@@ -304,7 +305,8 @@ public:
     std::uint16_t FWord = 0;
     std::int16_t FSmall = 0;
     std::int8_t FShort = 0;
-    std::int32_t FI1 = 0, FI2 = 0, FI3 = 0, FI4 = 0, FI5 = 0, FI6 = 0, FI7 = 0, FI8 = 0, FI9 = 0, FI10 = 0;
+    std::int32_t FI1 = 0, FI2 = 0, FI3 = 0, FI4 = 0, FI5 = 0, FI6 = 0, FI7 = 0, FI8 = 0, FI9 = 0,
+                 FI10 = 0;
     std::string FAStr, FLongStr, FEmptyStr, FWStr, FUStr;
     char FCh = '\0';
     char16_t FWCh = u'\0';

@@ -15,7 +15,8 @@
 namespace filertest {
 
 inline std::string ReadVector(const std::string& Case, const std::string& File) {
-    const std::string Path = std::string(FD_TEST_DATA_DIR) + "/formats/vectors/" + Case + "/" + File;
+    const std::string Path =
+        std::string(FD_TEST_DATA_DIR) + "/formats/vectors/" + Case + "/" + File;
     std::ifstream In(Path, std::ios::binary);
     if (!In) throw std::runtime_error("cannot open " + Path);
     return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
@@ -45,7 +46,8 @@ inline std::string WriteRoot(TComponent* Root, int BufSize = 2048) {
 }
 
 // Reads Bytes into Root, or into a new root when Root is null.
-inline TComponent* ReadRoot(const std::string& Bytes, TComponent* Root = nullptr, int BufSize = 2048) {
+inline TComponent* ReadRoot(const std::string& Bytes, TComponent* Root = nullptr,
+                            int BufSize = 2048) {
     TStringStream Stream(Bytes);
     TReader Reader(Stream, BufSize);
     return Reader.ReadRootComponent(Root);
@@ -65,7 +67,8 @@ template <class T> T* Find(TComponent* Owner, const std::string& Name) {
 
 inline std::vector<std::string> Lines(const TStrings* Strings) {
     std::vector<std::string> Result;
-    for (int I = 0; I < Strings->Count(); ++I) Result.push_back(Strings->Strings(I));
+    for (int I = 0; I < Strings->Count(); ++I)
+        Result.push_back(Strings->Strings(I));
     return Result;
 }
 

@@ -20,40 +20,40 @@ TEST(InheritedTest, ReadingTheDescendantOverTheAncestorGivesTheMergedForm) {
     EXPECT_EQ(Form.ChildOrders, std::vector<int>{2});
     EXPECT_EQ(Button1->LoadedCalls, 2);
     EXPECT_EQ(BinaryToText(WriteRoot(&Form)), "object Form1: TMainForm\n"
-                                               "  Left = 192\n"
-                                               "  Top = 107\n"
-                                               "  Width = 320\n"
-                                               "  Height = 240\n"
-                                               "  Caption = 'Descendant'\n"
-                                               "  PixelsPerInch = 96\n"
-                                               "  TextHeight = 13\n"
-                                               "  OnCreate = FormCreate\n"
-                                               "  object Label1: TLabel\n"
-                                               "    Left = 8\n"
-                                               "    Top = 8\n"
-                                               "    Width = 31\n"
-                                               "    Height = 13\n"
-                                               "    Caption = 'Name:'\n"
-                                               "  end\n"
-                                               "  object Button1: TButton\n"
-                                               "    Left = 8\n"
-                                               "    Top = 32\n"
-                                               "    Width = 75\n"
-                                               "    Height = 25\n"
-                                               "    Caption = 'Changed'\n"
-                                               "    OnClick = Button1Click\n"
-                                               "    TabOrder = 0\n"
-                                               "    Default = True\n"
-                                               "  end\n"
-                                               "  object Button2: TButton\n"
-                                               "    Left = 100\n"
-                                               "    Top = 32\n"
-                                               "    Width = 75\n"
-                                               "    Height = 25\n"
-                                               "    Caption = 'New'\n"
-                                               "    TabOrder = 1\n"
-                                               "  end\n"
-                                               "end\n");
+                                              "  Left = 192\n"
+                                              "  Top = 107\n"
+                                              "  Width = 320\n"
+                                              "  Height = 240\n"
+                                              "  Caption = 'Descendant'\n"
+                                              "  PixelsPerInch = 96\n"
+                                              "  TextHeight = 13\n"
+                                              "  OnCreate = FormCreate\n"
+                                              "  object Label1: TLabel\n"
+                                              "    Left = 8\n"
+                                              "    Top = 8\n"
+                                              "    Width = 31\n"
+                                              "    Height = 13\n"
+                                              "    Caption = 'Name:'\n"
+                                              "  end\n"
+                                              "  object Button1: TButton\n"
+                                              "    Left = 8\n"
+                                              "    Top = 32\n"
+                                              "    Width = 75\n"
+                                              "    Height = 25\n"
+                                              "    Caption = 'Changed'\n"
+                                              "    OnClick = Button1Click\n"
+                                              "    TabOrder = 0\n"
+                                              "    Default = True\n"
+                                              "  end\n"
+                                              "  object Button2: TButton\n"
+                                              "    Left = 100\n"
+                                              "    Top = 32\n"
+                                              "    Width = 75\n"
+                                              "    Height = 25\n"
+                                              "    Caption = 'New'\n"
+                                              "    TabOrder = 1\n"
+                                              "  end\n"
+                                              "end\n");
 }
 
 TEST(InheritedTest, WritingAgainstTheAncestorMarksInheritedComponentsAndKeepsOnlyChanges) {
@@ -69,12 +69,12 @@ TEST(InheritedTest, WritingAgainstTheAncestorMarksInheritedComponentsAndKeepsOnl
         Writer.WriteDescendent(&Form, &Ancestor);
     }
     EXPECT_EQ(BinaryToText(Stream.DataString()), "inherited Form1: TMainForm\n"
-                                                  "  Caption = 'Descendant'\n"
-                                                  "  inherited Label1: TLabel\n"
-                                                  "  end\n"
-                                                  "  inherited Button1: TButton\n"
-                                                  "  end\n"
-                                                  "end\n");
+                                                 "  Caption = 'Descendant'\n"
+                                                 "  inherited Label1: TLabel\n"
+                                                 "  end\n"
+                                                 "  inherited Button1: TButton\n"
+                                                 "  end\n"
+                                                 "end\n");
 }
 
 TEST(InheritedTest, AnInheritedComponentThatIsNotThereGoesThroughError) {
@@ -95,7 +95,8 @@ std::string WriteComponents(TComponent* Root, std::initializer_list<const char*>
     TWriter Writer(Stream, 2048);
     Writer.SetRoot(Root);
     Writer.WriteSignature();
-    for (const char* Name : Names) Writer.WriteComponent(Root->FindComponent(Name));
+    for (const char* Name : Names)
+        Writer.WriteComponent(Root->FindComponent(Name));
     Writer.FlushBuffer();
     return Stream.DataString();
 }
@@ -103,7 +104,8 @@ std::string WriteComponents(TComponent* Root, std::initializer_list<const char*>
 TEST(ClipboardTest, ComponentsWrittenWithTheFormAsRootGiveTheClipboardVectors) {
     auto Form = ReadNewRoot<TMainForm>(ReadVector("nested", "nested.bin"));
     EXPECT_EQ(WriteComponents(Form.get(), {"Panel2"}), ReadVector("clipboard", "clipboard.bin"));
-    EXPECT_EQ(WriteComponents(Form.get(), {"Label1", "Panel3"}), ReadVector("clipboard2", "clipboard2.bin"));
+    EXPECT_EQ(WriteComponents(Form.get(), {"Label1", "Panel3"}),
+              ReadVector("clipboard2", "clipboard2.bin"));
 }
 
 TEST(ClipboardTest, ComponentsReadInSequenceAreOwnedByTheFormAndPlacedInTheParent) {
@@ -148,9 +150,12 @@ TEST(ClipboardTest, ARootReadWithoutOneIsCreatedUnownedInTheReadersParent) {
     EXPECT_EQ(Panel->Parent(), &Form);
     EXPECT_EQ(Panel->ComponentCount(), 4);
     EXPECT_EQ(Find<TButton>(Panel, "Button1")->Parent(), Find<TPanel>(Panel, "Panel3"));
-    EXPECT_EQ(Errors, (std::vector<std::string>{
-                          "Error reading Button1.OnClick: Invalid property value (method Button1Click not found)",
-                          "Error reading Button2.OnClick: Invalid property value (method Button1Click not found)"}));
+    EXPECT_EQ(
+        Errors,
+        (std::vector<std::string>{
+            "Error reading Button1.OnClick: Invalid property value (method Button1Click not found)",
+            "Error reading Button2.OnClick: Invalid property value (method Button1Click not "
+            "found)"}));
 }
 
 TEST(ReaderNamingTest, SetNameSettlesTheNameOfEveryComponentCreated) {
@@ -182,7 +187,8 @@ public:
         return true;
     }
     void SetName(TComponent* Component, std::string& Name) override {
-        for (int N = 1; FForm->FindComponent(Name) != nullptr; ++N) Name = Component->ClassName() + std::to_string(N);
+        for (int N = 1; FForm->FindComponent(Name) != nullptr; ++N)
+            Name = Component->ClassName() + std::to_string(N);
         TReader::SetName(Component, Name);
     }
     std::vector<std::string> Errors;

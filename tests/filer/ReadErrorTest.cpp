@@ -49,8 +49,10 @@ TEST(ReadErrorTest, HandledErrorsSkipTheComponentWithItsContentsOrTheProperty) {
     Reader.SetOnError(Log.Handler());
     Reader.ReadRootComponent(&Form);
 
-    EXPECT_EQ(Log.Messages, (std::vector<std::string>{"Class TFoo not found",
-                                                       "Error reading Button1.Nonsense: Property Nonsense does not exist"}));
+    EXPECT_EQ(Log.Messages,
+              (std::vector<std::string>{
+                  "Class TFoo not found",
+                  "Error reading Button1.Nonsense: Property Nonsense does not exist"}));
     EXPECT_EQ(Form.ComponentCount(), 2);
     EXPECT_EQ(Form.FindComponent("Inner"), nullptr);
     EXPECT_EQ(Find<TButton>(&Form, "Button1")->Caption(), "after");
@@ -85,7 +87,8 @@ TEST(ReadErrorTest, UnhandledErrorsRaiseTheClassLibrarysErrors) {
             Reader.ReadRootComponent(&Form);
             FAIL() << "no error";
         } catch (const EReadError& E) {
-            EXPECT_STREQ(E.what(), "Error reading Button1.Nonsense: Property Nonsense does not exist");
+            EXPECT_STREQ(E.what(),
+                         "Error reading Button1.Nonsense: Property Nonsense does not exist");
         }
         EXPECT_EQ(Log.Messages.size(), 2u);
     }
@@ -106,18 +109,20 @@ TEST(ReadErrorTest, ValuesOfTheWrongKindNameThePropertyAndAreSkippedWhenHandled)
         {"Visible = 1", "Error reading Button1.Visible: Invalid property value"},
         {"Caption = 12", "Error reading Button1.Caption: Invalid property value"},
         {"Font.Size = 12", "Error reading Button1.Font.Size: Property Size does not exist"},
-        {"Caption.Size = 12", "Error reading Button1.Caption.Size: Property Caption does not exist"},
+        {"Caption.Size = 12",
+         "Error reading Button1.Caption.Size: Property Caption does not exist"},
         {"PopupMenu = 5", "Error reading Button1.PopupMenu: Invalid property value"},
-        {"PopupMenu = NoSuchMenu",
-         "Error reading Button1.PopupMenu: Invalid property value (component NoSuchMenu not found)"},
+        {"PopupMenu = NoSuchMenu", "Error reading Button1.PopupMenu: Invalid property value "
+                                   "(component NoSuchMenu not found)"},
         {"OnClick = NoSuchMethod",
          "Error reading Button1.OnClick: Invalid property value (method NoSuchMethod not found)"},
-        {"OnClick = WrongShape",
-         "Error reading Button1.OnClick: Invalid property value (method WrongShape does not fit OnClick)"},
+        {"OnClick = WrongShape", "Error reading Button1.OnClick: Invalid property value (method "
+                                 "WrongShape does not fit OnClick)"},
     };
     for (const TCase& Case : Cases) {
-        const std::string Text = std::string("object Form1: TMainForm\n  object Button1: TButton\n    ") +
-                                 Case.Property + "\n    Caption = 'kept'\n  end\nend\n";
+        const std::string Text =
+            std::string("object Form1: TMainForm\n  object Button1: TButton\n    ") +
+            Case.Property + "\n    Caption = 'kept'\n  end\nend\n";
         {
             TMainForm Form(nullptr);
             TStringStream Stream(TextToBinary(Text));
@@ -173,11 +178,13 @@ TEST(ReadErrorTest, ErrorHandlersCannotHideACutShortStream) {
 TEST(ReadErrorTest, MalformedStreamsRaiseEReadErrorWithoutTrustingLengths) {
     const std::string Small = ReadVector("small", "small.bin");
     std::string HugeString = Small;
-    const auto Caption = HugeString.find("\x07" "Caption\x06");
+    const auto Caption = HugeString.find("\x07"
+                                         "Caption\x06");
     HugeString.replace(Caption + 8, 1, "\x0C\xF0\xFF\xFF\xFF");
     std::string BadTag = Small;
     BadTag[Caption + 8] = char(0x7F);
-    const std::string Cases[] = {HugeString, BadTag, "TPF1" + Small.substr(4), std::string("TPF0\x00", 5)};
+    const std::string Cases[] = {HugeString, BadTag, "TPF1" + Small.substr(4),
+                                 std::string("TPF0\x00", 5)};
     for (const std::string& Bytes : Cases) {
         TMainForm Form(nullptr);
         EXPECT_THROW(ReadRoot(Bytes, &Form), EReadError);
@@ -185,7 +192,8 @@ TEST(ReadErrorTest, MalformedStreamsRaiseEReadErrorWithoutTrustingLengths) {
     }
 
     std::string Deep = "TPF0";
-    for (int I = 0; I < 1000; ++I) Deep += std::string("\x06TPanel\x00\x00", 9);
+    for (int I = 0; I < 1000; ++I)
+        Deep += std::string("\x06TPanel\x00\x00", 9);
     TMainForm Form(nullptr);
     EXPECT_THROW(ReadRoot(Deep, &Form), EReadError);
 }
@@ -197,7 +205,8 @@ TEST(ReadErrorTest, ARootClassThatIsNotRegisteredRaisesEClassNotFound) {
     Reader.SetOnError([](TReader*, const std::string&, bool& Handled) { Handled = true; });
     EXPECT_THROW(Reader.ReadRootComponent(nullptr), EClassNotFound);
     // Registered, but not a component class.
-    EXPECT_THROW(std::unique_ptr<TComponent>(ReadRoot(TextToBinary("object X: TFont\nend\n"))), EClassNotFound);
+    EXPECT_THROW(std::unique_ptr<TComponent>(ReadRoot(TextToBinary("object X: TFont\nend\n"))),
+                 EClassNotFound);
 }
 
 } // namespace

@@ -67,15 +67,15 @@ TEST_F(AllKindsTest, EventsAreBoundToTheRootsPublishedMethods) {
     auto* Popup = Find<TPopupMenu>(Form.get(), "PopupMenu1");
     Popup->FOnPopup(Popup);
     EXPECT_EQ(Form->Calls, (std::vector<std::string>{"Button1Click:Button1", "FormCreate:AllForm",
-                                                      "PopupMenu1Popup:PopupMenu1"}));
+                                                     "PopupMenu1Popup:PopupMenu1"}));
 }
 
 TEST_F(AllKindsTest, DefinedBinaryAndCollectionData) {
     EXPECT_EQ(Lines(Find<TListBox>(Form.get(), "ListBox1")->Items()),
               (std::vector<std::string>{"First", "", "caf'e", "it's", std::string(300, 'x')}));
     auto* Probe = Find<TProbe>(Form.get(), "Probe1");
-    EXPECT_EQ(Probe->Extra,
-              (std::vector<std::string>{"I:1", "S:", "S:text", "N:someIdent", "L:10000000000", "I:-5"}));
+    EXPECT_EQ(Probe->Extra, (std::vector<std::string>{"I:1", "S:", "S:text", "N:someIdent",
+                                                      "L:10000000000", "I:-5"}));
     auto* Image = Find<TImage>(Form.get(), "Image1");
     ASSERT_EQ(Image->Data.Size(), 100);
     EXPECT_EQ(Image->Data.Memory()[0], 0x01);

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Vectors, RoundTripTest,
                                            TRoundTrip{"small", 16}, TRoundTrip{"allkinds", 16},
                                            TRoundTrip{"allkinds", 100}),
                          [](const auto& Info) {
-                             return std::string(Info.param.Case) + "_" + std::to_string(Info.param.BufSize);
+                             return std::string(Info.param.Case) + "_" +
+                                    std::to_string(Info.param.BufSize);
                          });
 
 } // namespace

@@ -15,7 +15,8 @@ public:
     std::int64_t Read(void*, std::int64_t) override { return 0; }
     std::int64_t Write(const void* Buffer, std::int64_t Count) override {
         ++Writes;
-        const std::int64_t Taken = std::max<std::int64_t>(0, std::min(Count, FCapacity - std::int64_t(Data.size())));
+        const std::int64_t Taken =
+            std::max<std::int64_t>(0, std::min(Count, FCapacity - std::int64_t(Data.size())));
         Data.append(static_cast<const char*>(Buffer), std::size_t(Taken));
         return Taken;
     }
@@ -64,9 +65,10 @@ TEST(WriterRulesTest, ReferencesAcrossRootsEventsAndStrings) {
     auto* Button = new TButton(Form);
     Button->SetName("Button1");
     Button->SetParent(Form);
-    Button->FOnClick = [](TObject*) {}; // a plain callable is not written
+    Button->FOnClick = [](TObject*) {};             // a plain callable is not written
     Button->SetCaption(std::string("\xFF\xFE", 2)); // not UTF-8: written as the bytes
-    Button->FHint = "Gr\xC3\xBC\xC3\x9F" "e";
+    Button->FHint = "Gr\xC3\xBC\xC3\x9F"
+                    "e";
     auto* Timer = new TTimer(Form);
     Timer->SetName("Timer1");
     Timer->FInterval = 4000000000u;

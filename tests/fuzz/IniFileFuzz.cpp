@@ -41,7 +41,8 @@ TModel Snapshot(const vcl::TIniFile& Ini) {
         Ini.ReadSection(Section, Keys);
         auto& Values = Model[NameKey(Section)];
         for (int K = 0; K < Keys.Count(); ++K)
-            Values.emplace(NameKey(Keys.Strings(K)), Ini.ReadString(Section, Keys.Strings(K), "\x01missing"));
+            Values.emplace(NameKey(Keys.Strings(K)),
+                           Ini.ReadString(Section, Keys.Strings(K), "\x01missing"));
     }
     return Model;
 }
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         std::vector<std::string> Sections, Keys;
         for (const auto& [Section, Values] : Model) {
             Sections.push_back(Section);
-            for (const auto& Entry : Values) Keys.push_back(Entry.first);
+            for (const auto& Entry : Values)
+                Keys.push_back(Entry.first);
         }
 
         for (int Step = 0; Step < 16 && In.remaining_bytes() > 0; ++Step) {
@@ -96,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                     const std::string Value = In.ConsumeRandomLengthString(32);
                     Ini.WriteString(Section, Key, Value);
                     Model[NameKey(Section)][NameKey(Key)] = vcl::Trim(Value);
-                    if (Ini.ReadString(Section, Key, "\x01missing") != vcl::Trim(Value)) std::abort();
+                    if (Ini.ReadString(Section, Key, "\x01missing") != vcl::Trim(Value))
+                        std::abort();
                     break;
                 }
                 case 1: {
@@ -115,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 }
                 case 3:
                     Ini.DeleteKey(Section, Key);
-                    if (auto It = Model.find(NameKey(Section)); It != Model.end()) It->second.erase(NameKey(Key));
+                    if (auto It = Model.find(NameKey(Section)); It != Model.end())
+                        It->second.erase(NameKey(Key));
                     break;
                 default:
                     Ini.EraseSection(Section);

@@ -48,8 +48,8 @@ void CheckRoundTrip(TComponent* Root) {
             const std::string Rewritten = WriteRoot(Again.get());
             if (Pass == 1 && Rewritten != Written) {
                 if (std::getenv("FD_FUZZ_TRACE"))
-                    std::fprintf(stderr, "written:\n%s\nagain:\n%s\n", BinaryToText(Written).c_str(),
-                                 BinaryToText(Rewritten).c_str());
+                    std::fprintf(stderr, "written:\n%s\nagain:\n%s\n",
+                                 BinaryToText(Written).c_str(), BinaryToText(Rewritten).c_str());
                 std::abort();
             }
             Written = Rewritten;

@@ -23,7 +23,8 @@ namespace {
 
 std::vector<std::string> LinesOf(const vcl::TStrings& List) {
     std::vector<std::string> Lines;
-    for (int I = 0; I < List.Count(); ++I) Lines.push_back(List.Strings(I));
+    for (int I = 0; I < List.Count(); ++I)
+        Lines.push_back(List.Strings(I));
     return Lines;
 }
 
@@ -90,10 +91,18 @@ void CheckFormat(FuzzedDataProvider& In) {
     const int Count = In.ConsumeIntegralInRange(0, 8);
     for (int I = 0; I < Count; ++I) {
         switch (In.ConsumeIntegralInRange(0, 4)) {
-        case 0: Args.emplace_back(In.ConsumeIntegral<std::int32_t>()); break;
-        case 1: Args.emplace_back(In.ConsumeIntegral<std::int64_t>()); break;
-        case 2: Args.emplace_back(In.ConsumeIntegral<std::uint64_t>()); break;
-        case 3: Args.emplace_back(In.ConsumeIntegral<char>()); break;
+        case 0:
+            Args.emplace_back(In.ConsumeIntegral<std::int32_t>());
+            break;
+        case 1:
+            Args.emplace_back(In.ConsumeIntegral<std::int64_t>());
+            break;
+        case 2:
+            Args.emplace_back(In.ConsumeIntegral<std::uint64_t>());
+            break;
+        case 3:
+            Args.emplace_back(In.ConsumeIntegral<char>());
+            break;
         default:
             Strings.push_back(In.ConsumeRandomLengthString(16));
             Args.emplace_back(Strings.back());
@@ -104,7 +113,8 @@ void CheckFormat(FuzzedDataProvider& In) {
     std::vector<vcl::TFormatArg> Exact(Args.begin(), Args.end());
     Exact.shrink_to_fit();
     try {
-        const std::string Out = vcl::FormatArgs(Fmt, std::span<const vcl::TFormatArg>(Exact.data(), Exact.size()));
+        const std::string Out =
+            vcl::FormatArgs(Fmt, std::span<const vcl::TFormatArg>(Exact.data(), Exact.size()));
         if (Fmt.find('%') == std::string::npos && Out != Fmt) std::abort();
     } catch (const vcl::EConvertError&) {
     }
@@ -115,9 +125,15 @@ void CheckFormat(FuzzedDataProvider& In) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     FuzzedDataProvider In(Data, Size);
     switch (In.ConsumeIntegralInRange(0, 2)) {
-    case 0: CheckLists(In); break;
-    case 1: CheckIntegers(In); break;
-    default: CheckFormat(In); break;
+    case 0:
+        CheckLists(In);
+        break;
+    case 1:
+        CheckIntegers(In);
+        break;
+    default:
+        CheckFormat(In);
+        break;
     }
     return 0;
 }

@@ -71,7 +71,8 @@ void Paste(const std::string& Text) {
     }
     // An inherited Kept in the text may legitimately be read into the button.
     const bool Named = vcl::UpperCase(Text).find("KEPT") != std::string::npos;
-    if (Form.FindComponent("Kept") != Kept || (!Named && (Kept->Parent() != Target || Kept->Caption() != "kept")))
+    if (Form.FindComponent("Kept") != Kept ||
+        (!Named && (Kept->Parent() != Target || Kept->Caption() != "kept")))
         std::abort();
 }
 

@@ -62,7 +62,7 @@ TEST(BmpTest, ReadsPalettedFormats) {
     const std::vector<std::uint32_t> Palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
     struct TCase {
         int Bits;
-        std::vector<std::uint8_t> Rows;  // bottom row first, 4-byte aligned
+        std::vector<std::uint8_t> Rows; // bottom row first, 4-byte aligned
     } Cases[] = {
         // 1 bit: bottom row 1 0 1, top row 0 1 0
         {1, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}},
@@ -77,7 +77,7 @@ TEST(BmpTest, ReadsPalettedFormats) {
         ASSERT_EQ(S.Width(), 3);
         ASSERT_EQ(S.Height(), 2);
         EXPECT_EQ(S.Pixel(0, 0), 0u);
-        EXPECT_EQ(S.Pixel(1, 0), 0xFF0000u);  // palette entries are BGRX = 0x00RRGGBB
+        EXPECT_EQ(S.Pixel(1, 0), 0xFF0000u); // palette entries are BGRX = 0x00RRGGBB
         EXPECT_EQ(S.Pixel(0, 1), 0xFF0000u);
         EXPECT_EQ(S.Pixel(1, 1), 0u);
         EXPECT_EQ(S.Pixel(2, 1), 0xFF0000u);
@@ -97,7 +97,7 @@ TEST(BmpTest, InvalidDataRaisesReadError) {
     std::vector<std::vector<std::uint8_t>> Bad;
     Bad.push_back({});
     Bad.push_back({'B', 'M'});
-    Bad.push_back(std::vector<std::uint8_t>(Good.begin(), Good.end() - 1));  // truncated rows
+    Bad.push_back(std::vector<std::uint8_t>(Good.begin(), Good.end() - 1)); // truncated rows
     auto WithByte = [&](std::size_t At, std::uint8_t V) {
         std::vector<std::uint8_t> B = Good;
         B[At] = V;

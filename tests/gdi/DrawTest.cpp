@@ -10,25 +10,23 @@ TEST_F(DrawTest, RectangleFollowsWin32PixelRules) {
     Fill(White);
     TSelected Brush(Dc, CreateSolidBrush(RGB(255, 0, 0)));
     Rectangle(Dc, 1, 1, 6, 5);
-    EXPECT_EQ(Picture(RECT{0, 0, 7, 6}, Black),
-              ".......\n"
-              ".#####.\n"
-              ".#...#.\n"
-              ".#...#.\n"
-              ".#####.\n"
-              ".......\n");
+    EXPECT_EQ(Picture(RECT{0, 0, 7, 6}, Black), ".......\n"
+                                                ".#####.\n"
+                                                ".#...#.\n"
+                                                ".#...#.\n"
+                                                ".#####.\n"
+                                                ".......\n");
     EXPECT_EQ(At(2, 2), RGB(255, 0, 0));
     // With a null pen the brush fills one pixel less to the right and bottom.
     Fill(White);
     SelectObject(Dc, HPEN(GetStockObject(NULL_PEN)));
     Rectangle(Dc, 1, 1, 6, 5);
-    EXPECT_EQ(Picture(RECT{0, 0, 7, 6}, RGB(255, 0, 0)),
-              ".......\n"
-              ".####..\n"
-              ".####..\n"
-              ".####..\n"
-              ".......\n"
-              ".......\n");
+    EXPECT_EQ(Picture(RECT{0, 0, 7, 6}, RGB(255, 0, 0)), ".......\n"
+                                                         ".####..\n"
+                                                         ".####..\n"
+                                                         ".####..\n"
+                                                         ".......\n"
+                                                         ".......\n");
     SelectObject(Dc, HPEN(GetStockObject(BLACK_PEN)));
 }
 
@@ -60,11 +58,10 @@ TEST_F(DrawTest, DottedRectangleRunsItsPhaseAroundTheOutline) {
     TSelected Brush(Dc, HBRUSH(GetStockObject(NULL_BRUSH)));
     SetBkMode(Dc, TRANSPARENT);
     Rectangle(Dc, 0, 0, 5, 4);
-    EXPECT_EQ(Picture(RECT{0, 0, 5, 4}, Black),
-              "#.#.#\n"
-              ".....\n"
-              "#...#\n"
-              ".#.#.\n");
+    EXPECT_EQ(Picture(RECT{0, 0, 5, 4}, Black), "#.#.#\n"
+                                                ".....\n"
+                                                "#...#\n"
+                                                ".#.#.\n");
 }
 
 TEST_F(DrawTest, PatternBrushTilesFromTheBrushOrigin) {
@@ -74,26 +71,24 @@ TEST_F(DrawTest, PatternBrushTilesFromTheBrushOrigin) {
     Tile->Fill(0x00FFFFFF);
     Tile->SetPixel(0, 0, 0);
     HBRUSH Pattern = CreatePatternBrush(TileBitmap);
-    DeleteObject(TileBitmap);  // the brush keeps its own copy
+    DeleteObject(TileBitmap); // the brush keeps its own copy
     Fill(RGB(9, 9, 9));
     FillRect(Dc, RECT{0, 0, 10, 6}, Pattern);
-    EXPECT_EQ(Picture(RECT{0, 0, 10, 6}, Black),
-              "#...#...#.\n"
-              "..........\n"
-              "..........\n"
-              "..........\n"
-              "#...#...#.\n"
-              "..........\n");
+    EXPECT_EQ(Picture(RECT{0, 0, 10, 6}, Black), "#...#...#.\n"
+                                                 "..........\n"
+                                                 "..........\n"
+                                                 "..........\n"
+                                                 "#...#...#.\n"
+                                                 "..........\n");
     // Moving the brush origin moves the dots; a fill starting anywhere stays in phase.
     SetBrushOrgEx(Dc, 1, 2);
     FillRect(Dc, RECT{0, 0, 10, 6}, Pattern);
-    EXPECT_EQ(Picture(RECT{0, 0, 10, 6}, Black),
-              "..........\n"
-              "..........\n"
-              ".#...#...#\n"
-              "..........\n"
-              "..........\n"
-              "..........\n");
+    EXPECT_EQ(Picture(RECT{0, 0, 10, 6}, Black), "..........\n"
+                                                 "..........\n"
+                                                 ".#...#...#\n"
+                                                 "..........\n"
+                                                 "..........\n"
+                                                 "..........\n");
     FillRect(Dc, RECT{3, 1, 10, 6}, Pattern);
     EXPECT_EQ(At(5, 2), Black);
     EXPECT_EQ(At(9, 2), Black);
@@ -139,8 +134,8 @@ TEST_F(DrawTest, ClipRegionKeepsDrawingOut) {
     TextOut(Dc, 8, 8, "clipped");
     for (int Y = 0; Y < 48; ++Y)
         for (int X = 0; X < 64; ++X) {
-            const bool Inside = X >= 5 && X < 30 && Y >= 5 && Y < 30 &&
-                                !(X >= 10 && X < 20 && Y >= 10 && Y < 20);
+            const bool Inside =
+                X >= 5 && X < 30 && Y >= 5 && Y < 30 && !(X >= 10 && X < 20 && Y >= 10 && Y < 20);
             if (!Inside) {
                 ASSERT_EQ(At(X, Y), White) << X << ", " << Y;
             }
@@ -182,10 +177,10 @@ TEST_F(DrawTest, SaveAndRestoreDC) {
 
 TEST_F(DrawTest, WindowOriginShiftsDrawing) {
     Fill(White);
-    SetWindowOrgEx(Dc, -10, -5);  // logical (0, 0) at device (10, 5), as MoveWindowOrg
+    SetWindowOrgEx(Dc, -10, -5); // logical (0, 0) at device (10, 5), as MoveWindowOrg
     IntersectClipRect(Dc, 0, 0, 4, 4);
     SetPixel(Dc, 0, 0, Black);
-    SetPixel(Dc, 4, 0, Black);  // clipped by the rectangle given in logical units
+    SetPixel(Dc, 4, 0, Black); // clipped by the rectangle given in logical units
     EXPECT_EQ(At(10, 5), Black);
     EXPECT_EQ(At(14, 5), White);
     RECT Box;
@@ -198,15 +193,14 @@ TEST_F(DrawTest, WidePenIsCentredOnTheOutline) {
     TSelected Pen(Dc, CreatePen(PS_SOLID, 2, Black));
     TSelected Brush(Dc, HBRUSH(GetStockObject(NULL_BRUSH)));
     Rectangle(Dc, 2, 2, 8, 7);
-    EXPECT_EQ(Picture(RECT{1, 1, 10, 9}, Black),
-              ".........\n"
-              ".#######.\n"
-              ".#######.\n"
-              ".##...##.\n"
-              ".##...##.\n"
-              ".#######.\n"
-              ".#######.\n"
-              ".........\n");
+    EXPECT_EQ(Picture(RECT{1, 1, 10, 9}, Black), ".........\n"
+                                                 ".#######.\n"
+                                                 ".#######.\n"
+                                                 ".##...##.\n"
+                                                 ".##...##.\n"
+                                                 ".#######.\n"
+                                                 ".#######.\n"
+                                                 ".........\n");
 }
 
 TEST_F(DrawTest, EllipsesAndRoundRectsAreSymmetricAndReversible) {
@@ -276,7 +270,8 @@ TEST_F(ExtremeTest, HugeCoordinatesAreHarmless) {
     Ellipse(Dc, Min, Min, Max, Max);
     MoveToEx(Dc, Min, Min);
     LineTo(Dc, Max, Max);
-    EXPECT_EQ(At(10, 10) == Black || At(11, 11) == Black, true) << "the diagonal crosses the bitmap";
+    EXPECT_EQ(At(10, 10) == Black || At(11, 11) == Black, true)
+        << "the diagonal crosses the bitmap";
     MoveToEx(Dc, Max, 0);
     LineTo(Dc, Min, 0);
     {

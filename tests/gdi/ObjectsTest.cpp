@@ -31,7 +31,7 @@ TEST_F(ObjectsTest, SelectObjectReturnsThePreviousObject) {
     const HPEN Stock = SelectObject(Dc, A);
     EXPECT_EQ(Stock, HPEN(GetStockObject(BLACK_PEN)));
     EXPECT_EQ(SelectObject(Dc, B), A);
-    HGDIOBJ Generic = SelectObject(Dc, HGDIOBJ(A));  // through HGDIOBJ as well
+    HGDIOBJ Generic = SelectObject(Dc, HGDIOBJ(A)); // through HGDIOBJ as well
     EXPECT_EQ(HPEN(Generic), B);
     SelectObject(Dc, Stock);
     DeleteObject(A);
@@ -109,7 +109,7 @@ TEST(DcTest, SurfaceDCMovesAndReclips) {
     SetPixel(Dc, 0, 0, RGB(255, 255, 255));
     EXPECT_EQ(Screen.Pixel(5, 2), 0x00FFFFFFu);
     SetSurfaceDCOrigin(Dc, POINT{0, 0});
-    IntersectClipRect(Dc, 0, 0, 3, 3);  // the application clip is in device coordinates
+    IntersectClipRect(Dc, 0, 0, 3, 3); // the application clip is in device coordinates
     SetSurfaceDCClip(Dc, Region(RECT{1, 1, 20, 10}));
     RECT Box;
     EXPECT_EQ(GetClipBox(Dc, Box), SIMPLEREGION);

@@ -21,17 +21,20 @@ struct TAlgebraCase {
 
 bool Expected(bool InA, bool InB, TOp Op) {
     switch (Op) {
-    case TOp::opUnion: return InA || InB;
-    case TOp::opIntersect: return InA && InB;
-    case TOp::opSubtract: return InA && !InB;
-    default: return InA != InB;
+    case TOp::opUnion:
+        return InA || InB;
+    case TOp::opIntersect:
+        return InA && InB;
+    case TOp::opSubtract:
+        return InA && !InB;
+    default:
+        return InA != InB;
     }
 }
 
 bool InRects(const std::vector<RECT>& Rects, int X, int Y) {
     for (const RECT& R : Rects)
-        if (PtInRect(R, POINT{X, Y}))
-            return true;
+        if (PtInRect(R, POINT{X, Y})) return true;
     return false;
 }
 
@@ -45,9 +48,9 @@ void ExpectBanded(const Region& R) {
             RECT Tmp;
             EXPECT_FALSE(IntersectRect(Tmp, Rects[I], Rects[J]));
             const bool SameBand = Rects[I].top == Rects[J].top;
-            EXPECT_TRUE(SameBand ? Rects[I].bottom == Rects[J].bottom &&
-                                       Rects[I].right <= Rects[J].left
-                                 : Rects[I].bottom <= Rects[J].top);
+            EXPECT_TRUE(SameBand
+                            ? Rects[I].bottom == Rects[J].bottom && Rects[I].right <= Rects[J].left
+                            : Rects[I].bottom <= Rects[J].top);
         }
     }
 }
@@ -62,8 +65,14 @@ TEST(RegionTest, AlgebraMatchesPixelSets) {
         {"intersect disjoint", {{0, 0, 5, 5}}, {{6, 6, 9, 9}}, TOp::opIntersect},
         {"hole", {{0, 0, 20, 20}}, {{5, 5, 15, 15}}, TOp::opSubtract},
         {"subtract all", {{2, 2, 8, 8}}, {{0, 0, 10, 10}}, TOp::opSubtract},
-        {"subtract two children", {{0, 0, 20, 20}}, {{2, 2, 8, 8}, {10, 4, 18, 12}}, TOp::opSubtract},
-        {"complex intersect", {{0, 0, 10, 10}, {12, 0, 20, 20}}, {{5, 5, 15, 15}}, TOp::opIntersect},
+        {"subtract two children",
+         {{0, 0, 20, 20}},
+         {{2, 2, 8, 8}, {10, 4, 18, 12}},
+         TOp::opSubtract},
+        {"complex intersect",
+         {{0, 0, 10, 10}, {12, 0, 20, 20}},
+         {{5, 5, 15, 15}},
+         TOp::opIntersect},
         {"xor", {{0, 0, 10, 10}}, {{5, 5, 15, 15}}, TOp::opXor},
         {"empty operand", {{0, 0, 10, 10}}, {}, TOp::opIntersect},
     };
@@ -72,10 +81,18 @@ TEST(RegionTest, AlgebraMatchesPixelSets) {
         Region A = Region::FromRects(C.A);
         const Region B = Region::FromRects(C.B);
         switch (C.Op) {
-        case TOp::opUnion: A.Union(B); break;
-        case TOp::opIntersect: A.Intersect(B); break;
-        case TOp::opSubtract: A.Subtract(B); break;
-        case TOp::opXor: A.Xor(B); break;
+        case TOp::opUnion:
+            A.Union(B);
+            break;
+        case TOp::opIntersect:
+            A.Intersect(B);
+            break;
+        case TOp::opSubtract:
+            A.Subtract(B);
+            break;
+        case TOp::opXor:
+            A.Xor(B);
+            break;
         }
         ExpectBanded(A);
         RECT Box{};
@@ -83,8 +100,7 @@ TEST(RegionTest, AlgebraMatchesPixelSets) {
             for (int X = -2; X < 22; ++X) {
                 const bool Want = Expected(InRects(C.A, X, Y), InRects(C.B, X, Y), C.Op);
                 ASSERT_EQ(A.Contains(X, Y), Want) << "at " << X << ", " << Y;
-                if (Want)
-                    UnionRect(Box, Box, RECT{X, Y, X + 1, Y + 1});
+                if (Want) UnionRect(Box, Box, RECT{X, Y, X + 1, Y + 1});
             }
         EXPECT_EQ(A.Bounds(), Box);
         EXPECT_EQ(A.IsEmpty(), IsRectEmpty(Box));
@@ -109,10 +125,18 @@ TEST(RegionTest, RandomSequencesMatchAPixelModel) {
             const TOp Op = static_cast<TOp>(Next(4));
             const Region B(Q);
             switch (Op) {
-            case TOp::opUnion: R.Union(B); break;
-            case TOp::opIntersect: R.Intersect(B); break;
-            case TOp::opSubtract: R.Subtract(B); break;
-            case TOp::opXor: R.Xor(B); break;
+            case TOp::opUnion:
+                R.Union(B);
+                break;
+            case TOp::opIntersect:
+                R.Intersect(B);
+                break;
+            case TOp::opSubtract:
+                R.Subtract(B);
+                break;
+            case TOp::opXor:
+                R.Xor(B);
+                break;
             }
             for (int Y = 0; Y < N; ++Y)
                 for (int X = 0; X < N; ++X)
@@ -150,7 +174,7 @@ TEST(RegionTest, ManyRectanglesAndComplexOperandsMatchAPixelModel) {
         std::vector<RECT> Rects;
         for (int I = 0; I < Count; ++I) {
             const int L = Next(N) - 2, T = Next(N) - 2;
-            Rects.push_back(RECT{L, T, L + Next(12), T + Next(12)});  // some empty
+            Rects.push_back(RECT{L, T, L + Next(12), T + Next(12)}); // some empty
         }
         return Rects;
     };
@@ -162,10 +186,18 @@ TEST(RegionTest, ManyRectanglesAndComplexOperandsMatchAPixelModel) {
         for (const TOp Op : {TOp::opUnion, TOp::opIntersect, TOp::opSubtract, TOp::opXor}) {
             Region R = A;
             switch (Op) {
-            case TOp::opUnion: R.Union(B); break;
-            case TOp::opIntersect: R.Intersect(B); break;
-            case TOp::opSubtract: R.Subtract(B); break;
-            case TOp::opXor: R.Xor(B); break;
+            case TOp::opUnion:
+                R.Union(B);
+                break;
+            case TOp::opIntersect:
+                R.Intersect(B);
+                break;
+            case TOp::opSubtract:
+                R.Subtract(B);
+                break;
+            case TOp::opXor:
+                R.Xor(B);
+                break;
             }
             ExpectBanded(R);
             std::vector<RECT> Runs;
@@ -202,7 +234,7 @@ TEST(RegionTest, OffsetAndIntersects) {
     EXPECT_EQ(R.Bounds(), (RECT{3, -1, 17, 3}));
     EXPECT_TRUE(R.Contains(3, -1));
     EXPECT_FALSE(R.Contains(8, 0));
-    EXPECT_FALSE(R.Intersects(RECT{7, 0, 13, 3}));  // in the gap
+    EXPECT_FALSE(R.Intersects(RECT{7, 0, 13, 3})); // in the gap
     EXPECT_TRUE(R.Intersects(RECT{7, 0, 14, 3}));
     EXPECT_EQ(R.Kind(), COMPLEXREGION);
 }

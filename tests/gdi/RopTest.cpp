@@ -12,7 +12,9 @@ using namespace gditest;
 constexpr BYTE PenByte = 0x0F;
 constexpr BYTE DstByte = 0x33;
 
-constexpr COLORREF Gray(BYTE V) { return RGB(V, V, V); }
+constexpr COLORREF Gray(BYTE V) {
+    return RGB(V, V, V);
+}
 
 class RopTest : public TCanvasTest {};
 
@@ -45,8 +47,8 @@ TEST_F(RopTest, Rop2Table) {
         Fill(Gray(DstByte));
         EXPECT_EQ(SetROP2(Dc, C.Rop) != 0, true);
         MoveToEx(Dc, 0, 0);
-        LineTo(Dc, 3, 2);  // a diagonal: pixel by pixel
-        Rectangle(Dc, 10, 10, 20, 20);  // outline and brush: spans
+        LineTo(Dc, 3, 2);              // a diagonal: pixel by pixel
+        Rectangle(Dc, 10, 10, 20, 20); // outline and brush: spans
         EXPECT_EQ(At(0, 0), Gray(C.Result));
         EXPECT_EQ(At(10, 10), Gray(C.Result));
         EXPECT_EQ(At(15, 15), Gray(C.Result));
@@ -142,7 +144,7 @@ TEST_F(RopTest, BlitsCopyPositionsOverlapAndStretch) {
 
 TEST_F(RopTest, MonochromeSourcePaintsTextAndBackgroundColours) {
     HDC Mono = CreateCompatibleDC(Dc);
-    const std::uint8_t Bits[] = {0x80, 0x00};  // one row: first pixel white (1), second black (0)
+    const std::uint8_t Bits[] = {0x80, 0x00}; // one row: first pixel white (1), second black (0)
     HBITMAP Mask = CreateBitmap(2, 1, 1, 1, Bits);
     HBITMAP OldMono = SelectObject(Mono, Mask);
     SetTextColor(Dc, RGB(255, 0, 0));

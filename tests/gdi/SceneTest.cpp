@@ -86,7 +86,8 @@ void DrawScene(HDC Dc, int Width, int Height) {
     DeleteObject(Drag);
     DeleteObject(Band);
     // Caption buttons and scroll arrows.
-    const UINT Captions[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONMAX, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
+    const UINT Captions[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONMAX, DFCS_CAPTIONRESTORE,
+                             DFCS_CAPTIONCLOSE};
     for (int I = 0; I < 4; ++I)
         DrawFrameControl(Dc, RECT{240 + I * 18, 104, 256 + I * 18, 118}, DFC_CAPTION, Captions[I]);
     const UINT Arrows[] = {DFCS_SCROLLUP, DFCS_SCROLLDOWN, DFCS_SCROLLLEFT, DFCS_SCROLLRIGHT};

@@ -15,7 +15,7 @@ TEST(SurfaceTest, ResizeKeepsTheOverlap) {
     EXPECT_EQ(S.Pixel(0, 0), 0x00112233u);
     EXPECT_EQ(S.Pixel(3, 2), 0u);
     EXPECT_EQ(S.Pixel(-1, 0), 0u) << "outside reads 0";
-    S.SetPixel(99, 99, 1);  // outside: ignored
+    S.SetPixel(99, 99, 1); // outside: ignored
     EXPECT_THROW(Surface(-1, 5), vcl::EInvalidOperation);
     EXPECT_THROW(S.Resize(5, 40000), vcl::EInvalidOperation);
 }
@@ -26,11 +26,12 @@ TEST(SurfaceTest, DrawingMarksWhatItChanged) {
     FillRect(Dc, RECT{0, 0, 5, 5}, HBRUSH(GetStockObject(WHITE_BRUSH)));
     MoveToEx(Dc, 20, 20);
     LineTo(Dc, 30, 25);
-    FillRect(Dc, RECT{45, 45, 90, 90}, HBRUSH(GetStockObject(WHITE_BRUSH)));  // clipped at 60
+    FillRect(Dc, RECT{45, 45, 90, 90}, HBRUSH(GetStockObject(WHITE_BRUSH))); // clipped at 60
     const std::vector<RECT> Dirty = Screen.TakeDirty();
     ASSERT_EQ(Dirty.size(), 3u);
     EXPECT_EQ(Dirty[0], (RECT{10, 10, 15, 15}));
-    EXPECT_EQ(Dirty[1], (RECT{30, 30, 40, 36})) << "the last pixel before (40, 35) rounds to row 35";
+    EXPECT_EQ(Dirty[1], (RECT{30, 30, 40, 36}))
+        << "the last pixel before (40, 35) rounds to row 35";
     EXPECT_EQ(Dirty[2], (RECT{55, 55, 60, 60}));
     EXPECT_TRUE(Screen.Dirty().empty());
     // Many small changes merge into their bounding box.

@@ -18,8 +18,7 @@ protected:
         RECT Box{};
         for (int Y = 0; Y < Pixels->Height(); ++Y)
             for (int X = 0; X < Pixels->Width(); ++X)
-                if (At(X, Y) != White)
-                    UnionRect(Box, Box, RECT{X, Y, X + 1, Y + 1});
+                if (At(X, Y) != White) UnionRect(Box, Box, RECT{X, Y, X + 1, Y + 1});
         return Box;
     }
 

@@ -16,12 +16,12 @@ TEST_F(XorTest, RectanglesDrawnTwiceRestore) {
         RECT R;
     } Cases[] = {
         {PS_SOLID, 1, R2_XORPEN, {5, 5, 40, 30}},
-        {PS_SOLID, 2, R2_XORPEN, {5, 5, 40, 30}},  // the designer's drag frame
-        {PS_SOLID, 3, R2_NOTXORPEN, {10, 8, 12, 9}},  // degenerate: 2 x 1
-        {PS_DOT, 1, R2_XORPEN, {3, 4, 50, 40}},  // the rubber band
+        {PS_SOLID, 2, R2_XORPEN, {5, 5, 40, 30}},    // the designer's drag frame
+        {PS_SOLID, 3, R2_NOTXORPEN, {10, 8, 12, 9}}, // degenerate: 2 x 1
+        {PS_DOT, 1, R2_XORPEN, {3, 4, 50, 40}},      // the rubber band
         {PS_DOT, 1, R2_NOT, {0, 0, 64, 48}},
-        {PS_DASH, 1, R2_XORPEN, {-5, -5, 40, 30}},  // partly outside the bitmap
-        {PS_SOLID, 1, R2_NOT, {20, 20, 21, 21}},  // a single pixel
+        {PS_DASH, 1, R2_XORPEN, {-5, -5, 40, 30}}, // partly outside the bitmap
+        {PS_SOLID, 1, R2_NOT, {20, 20, 21, 21}},   // a single pixel
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(testing::Message() << "style " << C.Style << " width " << C.Width);

@@ -56,15 +56,15 @@ TEST_F(BitmapTest, RoundTripsThroughAStreamAsABmpFile) {
 // A 2 x 2 bitmap of 16 colours, as glyphs in form streams are: bottom-up rows
 // of two 4-bit pixels padded to 4 bytes, palette index 1 red, 2 blue, 0 black.
 std::vector<std::uint8_t> SixteenColourBmp() {
-    std::vector<std::uint8_t> File = {'B', 'M', 126, 0, 0, 0, 0, 0, 0, 0, 118, 0, 0, 0,
-                                      40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 4, 0,
-                                      0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      16, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> File = {
+        'B', 'M', 126, 0, 0, 0, 0, 0, 0, 0, 118, 0, 0, 0, 40, 0, 0, 0, 2, 0,  0, 0, 2, 0, 0, 0, 1,
+        0,   4,   0,   0, 0, 0, 0, 8, 0, 0, 0,   0, 0, 0, 0,  0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0};
     for (int I = 0; I < 16; ++I) {
-        const std::uint8_t Entry[4] = {std::uint8_t(I == 2 ? 255 : 0), 0, std::uint8_t(I == 1 ? 255 : 0), 0};
+        const std::uint8_t Entry[4] = {std::uint8_t(I == 2 ? 255 : 0), 0,
+                                       std::uint8_t(I == 1 ? 255 : 0), 0};
         File.insert(File.end(), Entry, Entry + 4);
     }
-    const std::uint8_t Rows[8] = {0x12, 0, 0, 0, 0x21, 0, 0, 0};  // bottom row first
+    const std::uint8_t Rows[8] = {0x12, 0, 0, 0, 0x21, 0, 0, 0}; // bottom row first
     File.insert(File.end(), Rows, Rows + 8);
     return File;
 }
@@ -151,7 +151,8 @@ TEST_F(BitmapTest, RoundTripsThroughAFile) {
     TBitmap Loaded;
     Loaded.LoadFromFile(Path);
     EXPECT_TRUE(SamePixels(Loaded, Original));
-    EXPECT_THROW(Loaded.LoadFromFile(std::string(FD_TEST_TMP_DIR) + "/no-such-file.bmp"), EFOpenError);
+    EXPECT_THROW(Loaded.LoadFromFile(std::string(FD_TEST_TMP_DIR) + "/no-such-file.bmp"),
+                 EFOpenError);
 }
 
 TEST_F(BitmapTest, ResizingKeepsWhatStillFits) {

@@ -24,20 +24,18 @@ TEST_F(CanvasDrawingTest, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     Canvas->Pen()->SetColor(clRed);
     Canvas->Brush()->SetColor(clBlue);
     Canvas->Rectangle(1, 1, 6, 5);
-    EXPECT_EQ(Picture(*Bitmap, {0, 0, 7, 6}, clRed),
-              ".......\n"
-              ".#####.\n"
-              ".#...#.\n"
-              ".#...#.\n"
-              ".#####.\n"
-              ".......\n");
-    EXPECT_EQ(Picture(*Bitmap, {0, 0, 7, 6}, clBlue),
-              ".......\n"
-              ".......\n"
-              "..###..\n"
-              "..###..\n"
-              ".......\n"
-              ".......\n");
+    EXPECT_EQ(Picture(*Bitmap, {0, 0, 7, 6}, clRed), ".......\n"
+                                                     ".#####.\n"
+                                                     ".#...#.\n"
+                                                     ".#...#.\n"
+                                                     ".#####.\n"
+                                                     ".......\n");
+    EXPECT_EQ(Picture(*Bitmap, {0, 0, 7, 6}, clBlue), ".......\n"
+                                                      ".......\n"
+                                                      "..###..\n"
+                                                      "..###..\n"
+                                                      ".......\n"
+                                                      ".......\n");
     // A clear brush leaves the inside alone.
     Canvas->Brush()->SetStyle(bsClear);
     Canvas->Pen()->SetColor(clLime);
@@ -51,11 +49,10 @@ TEST_F(CanvasDrawingTest, FillRectUsesTheBrushOnlyAndIgnoresThePenMode) {
     Canvas->Brush()->SetColor(clBtnFace);
     Canvas->FillRect({2, 1, 5, 3});
     const TColor Face = TColor(win::GetSysColor(win::COLOR_BTNFACE));
-    EXPECT_EQ(Picture(*Bitmap, {0, 0, 6, 4}, Face),
-              "......\n"
-              "..###.\n"
-              "..###.\n"
-              "......\n");
+    EXPECT_EQ(Picture(*Bitmap, {0, 0, 6, 4}, Face), "......\n"
+                                                    "..###.\n"
+                                                    "..###.\n"
+                                                    "......\n");
 }
 
 TEST_F(CanvasDrawingTest, XorFramesDrawnTwiceRestoreEveryPixel) {
@@ -72,7 +69,8 @@ TEST_F(CanvasDrawingTest, XorFramesDrawnTwiceRestoreEveryPixel) {
             Canvas->Rectangle(3, 3, 20, 15);
             EXPECT_FALSE(SamePixels(*Bitmap, Before));
             Canvas->Rectangle(3, 3, 20, 15);
-            EXPECT_TRUE(SamePixels(*Bitmap, Before)) << "style " << int(Style) << " width " << Width;
+            EXPECT_TRUE(SamePixels(*Bitmap, Before))
+                << "style " << int(Style) << " width " << Width;
         }
     }
 }
@@ -80,12 +78,18 @@ TEST_F(CanvasDrawingTest, XorFramesDrawnTwiceRestoreEveryPixel) {
 TEST_F(CanvasDrawingTest, PenModesBecomeTheRasterOperation) {
     struct TCase {
         TPenMode Mode;
-        TColor Expected;  // a clRed pen over a clBlue pixel
+        TColor Expected; // a clRed pen over a clBlue pixel
     };
     const TCase Cases[] = {
-        {pmCopy, clRed},      {pmXor, TColor(0xFF00FF)}, {pmNot, TColor(0x00FFFF)},
-        {pmBlack, clBlack},   {pmWhite, clWhite},        {pmNop, clBlue},
-        {pmMerge, TColor(0xFF00FF)}, {pmMask, clBlack},   {pmNotCopy, TColor(0xFFFF00)},
+        {pmCopy, clRed},
+        {pmXor, TColor(0xFF00FF)},
+        {pmNot, TColor(0x00FFFF)},
+        {pmBlack, clBlack},
+        {pmWhite, clWhite},
+        {pmNop, clBlue},
+        {pmMerge, TColor(0xFF00FF)},
+        {pmMask, clBlack},
+        {pmNotCopy, TColor(0xFFFF00)},
     };
     for (const TCase& Case : Cases) {
         Canvas->Pen()->SetMode(pmCopy);
@@ -185,30 +189,27 @@ TEST_F(CanvasDrawingTest, DrawCopiesABitmapAndLeavesOutTheTransparentColour) {
     Canvas->FillRect({0, 0, 32, 24});
 
     Canvas->Draw(2, 2, &Glyph);
-    EXPECT_EQ(Picture(*Bitmap, {1, 1, 6, 5}, clFuchsia),
-              ".....\n"
-              ".#.#.\n"
-              ".###.\n"
-              ".....\n");
+    EXPECT_EQ(Picture(*Bitmap, {1, 1, 6, 5}, clFuchsia), ".....\n"
+                                                         ".#.#.\n"
+                                                         ".###.\n"
+                                                         ".....\n");
 
     // The bottom-left pixel's colour is transparent by default.
     Glyph.SetTransparent(true);
     EXPECT_EQ(Glyph.TransparentColor(), clFuchsia);
     Canvas->Draw(10, 2, &Glyph);
-    EXPECT_EQ(Picture(*Bitmap, {9, 1, 14, 5}, clLime),
-              "#####\n"
-              "##.##\n"
-              "#####\n"
-              "#####\n");
+    EXPECT_EQ(Picture(*Bitmap, {9, 1, 14, 5}, clLime), "#####\n"
+                                                       "##.##\n"
+                                                       "#####\n"
+                                                       "#####\n");
     EXPECT_EQ(Bitmap->PixelColor(11, 2), clNavy);
 
     // Scaled, transparency still applies.
     Canvas->StretchDraw({0, 10, 6, 14}, &Glyph);
-    EXPECT_EQ(Picture(*Bitmap, {0, 10, 6, 14}, clNavy),
-              "..##..\n"
-              "..##..\n"
-              "......\n"
-              "......\n");
+    EXPECT_EQ(Picture(*Bitmap, {0, 10, 6, 14}, clNavy), "..##..\n"
+                                                        "..##..\n"
+                                                        "......\n"
+                                                        "......\n");
     EXPECT_EQ(Bitmap->PixelColor(0, 10), clLime);
 }
 

@@ -48,12 +48,14 @@ TEST_F(GraphicsObjectsTest, FontSizeAndHeightAreTwoViewsOfOneValue) {
         int Size;
     };
     // At 96 pixels per inch, rounded to the nearest.
-    for (const TCase Case : {TCase{-11, 8}, TCase{-13, 10}, TCase{-16, 12}, TCase{-12, 9}, TCase{13, -10}}) {
+    for (const TCase Case :
+         {TCase{-11, 8}, TCase{-13, 10}, TCase{-16, 12}, TCase{-12, 9}, TCase{13, -10}}) {
         TFont Font;
         Font.SetHeight(Case.Height);
         EXPECT_EQ(Font.Size(), Case.Size) << Case.Height;
     }
-    for (const TCase Case : {TCase{-11, 8}, TCase{-13, 10}, TCase{-16, 12}, TCase{-12, 9}, TCase{-27, 20}}) {
+    for (const TCase Case :
+         {TCase{-11, 8}, TCase{-13, 10}, TCase{-16, 12}, TCase{-12, 9}, TCase{-27, 20}}) {
         TFont Font;
         Font.SetSize(Case.Size);
         EXPECT_EQ(Font.Height(), Case.Height) << Case.Size;
@@ -177,7 +179,8 @@ TEST_F(GraphicsObjectsTest, HatchStylesPaintTheirLinesInTheBrushColour) {
     Canvas->FillRect({0, 0, 8, 8});
     int Red = 0;
     for (int Y = 0; Y < 8; ++Y)
-        for (int X = 0; X < 8; ++X) Red += Target.PixelColor(X, Y) == clRed;
+        for (int X = 0; X < 8; ++X)
+            Red += Target.PixelColor(X, Y) == clRed;
     EXPECT_EQ(Red, 15);
 }
 

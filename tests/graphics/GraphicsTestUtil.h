@@ -33,7 +33,8 @@ private:
 inline std::string Picture(const TBitmap& Bitmap, win::RECT R, TColor Ink) {
     std::string S;
     for (int Y = R.top; Y < R.bottom; ++Y) {
-        for (int X = R.left; X < R.right; ++X) S += Bitmap.PixelColor(X, Y) == Ink ? '#' : '.';
+        for (int X = R.left; X < R.right; ++X)
+            S += Bitmap.PixelColor(X, Y) == Ink ? '#' : '.';
         S += '\n';
     }
     return S;

@@ -112,12 +112,24 @@ TEST(Cursors, MapToTheWindowSystemsShapes) {
         int Shape;
     };
     const TCase Cases[] = {
-        {crDefault, win::IDC_ARROW},  {crArrow, win::IDC_ARROW},   {crNone, 0},
-        {crCross, win::IDC_CROSS},    {crIBeam, win::IDC_IBEAM},   {crSizeNESW, win::IDC_SIZENESW},
-        {crSizeNS, win::IDC_SIZENS},  {crSizeNWSE, win::IDC_SIZENWSE}, {crSizeWE, win::IDC_SIZEWE},
-        {crSizeAll, win::IDC_SIZEALL}, {crHourGlass, win::IDC_WAIT}, {crNo, win::IDC_NO},
-        {crHandPoint, win::IDC_HAND}, {crHelp, win::IDC_HELP},     {crHSplit, win::IDC_SIZEWE},
-        {crVSplit, win::IDC_SIZENS},  {crAppStart, win::IDC_APPSTARTING}, {TCursor(5), win::IDC_ARROW},
+        {crDefault, win::IDC_ARROW},
+        {crArrow, win::IDC_ARROW},
+        {crNone, 0},
+        {crCross, win::IDC_CROSS},
+        {crIBeam, win::IDC_IBEAM},
+        {crSizeNESW, win::IDC_SIZENESW},
+        {crSizeNS, win::IDC_SIZENS},
+        {crSizeNWSE, win::IDC_SIZENWSE},
+        {crSizeWE, win::IDC_SIZEWE},
+        {crSizeAll, win::IDC_SIZEALL},
+        {crHourGlass, win::IDC_WAIT},
+        {crNo, win::IDC_NO},
+        {crHandPoint, win::IDC_HAND},
+        {crHelp, win::IDC_HELP},
+        {crHSplit, win::IDC_SIZEWE},
+        {crVSplit, win::IDC_SIZENS},
+        {crAppStart, win::IDC_APPSTARTING},
+        {TCursor(5), win::IDC_ARROW},
     };
     for (const TCase& Case : Cases) {
         EXPECT_EQ(CursorShapeId(Case.Cursor), Case.Shape) << Case.Cursor;

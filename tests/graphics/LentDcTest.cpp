@@ -45,7 +45,7 @@ TEST_F(LentDcTest, TakingTheHandleBackRestoresTheDcsObjectsAndModes) {
         Canvas.Font()->SetColor(clRed);
         Canvas.Rectangle(1, 1, 6, 6);
         Canvas.TextOut(0, 8, "x");
-        EXPECT_EQ(At(1, 1), clBlack);  // white XOR white
+        EXPECT_EQ(At(1, 1), clBlack); // white XOR white
         EXPECT_EQ(win::GetROP2(Dc), win::R2_XORPEN);
         EXPECT_NE(win::GetCurrentObject(Dc, win::OBJ_PEN), Pen);
 

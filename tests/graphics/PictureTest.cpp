@@ -120,9 +120,11 @@ TEST_F(PictureTest, GraphicsStreamTheirImageAsTheBinaryPropertyData) {
     const std::size_t BmpSize = static_cast<std::size_t>(Glyph.Size());
     const std::size_t At = Text.find("Glyph.Data = {");
     char SizeHex[9];
-    std::snprintf(SizeHex, sizeof SizeHex, "%02X%02X%02X%02X", unsigned(BmpSize & 0xFF), unsigned(BmpSize >> 8 & 0xFF),
-                  unsigned(BmpSize >> 16 & 0xFF), unsigned(BmpSize >> 24));
-    EXPECT_EQ(Text.find(SizeHex, At), Text.find_first_not_of("\n ", Text.find('{', At) + 1)) << Text;
+    std::snprintf(SizeHex, sizeof SizeHex, "%02X%02X%02X%02X", unsigned(BmpSize & 0xFF),
+                  unsigned(BmpSize >> 8 & 0xFF), unsigned(BmpSize >> 16 & 0xFF),
+                  unsigned(BmpSize >> 24));
+    EXPECT_EQ(Text.find(SizeHex, At), Text.find_first_not_of("\n ", Text.find('{', At) + 1))
+        << Text;
 
     TImageHolder Read(nullptr);
     TReader(Binary, 1024).ReadRootComponent(&Read);

@@ -9,8 +9,10 @@ using namespace graphicstest;
 
 TEST(PublishedProperties, OfTheFontComeInStreamingOrderWithTheirDefaults) {
     std::vector<std::string> Names;
-    for (const TPropInfo* Prop : GetPropList(TFont::StaticClass())) Names.push_back(Prop->Name());
-    EXPECT_EQ(Names, (std::vector<std::string>{"Charset", "Color", "Height", "Name", "Pitch", "Size", "Style"}));
+    for (const TPropInfo* Prop : GetPropList(TFont::StaticClass()))
+        Names.push_back(Prop->Name());
+    EXPECT_EQ(Names, (std::vector<std::string>{"Charset", "Color", "Height", "Name", "Pitch",
+                                               "Size", "Style"}));
 
     TFont Font;
     EXPECT_EQ(GetOrdProp(&Font, "Charset"), DEFAULT_CHARSET);

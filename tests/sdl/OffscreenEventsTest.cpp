@@ -32,8 +32,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ResetWindowSystem();
-        if (!sdl::DisplayAvailable())
-            GTEST_SKIP() << "this SDL has no offscreen driver";
+        if (!sdl::DisplayAvailable()) GTEST_SKIP() << "this SDL has no offscreen driver";
         sdl::Install();
         WNDCLASS C;
         C.lpfnWndProc = &RecordProc;
@@ -52,7 +51,8 @@ protected:
     // The SDL window with our title.
     static Uint32 NativeId() {
         for (Uint32 Id = 1; Id < 256; ++Id)
-            if (SDL_Window* W = SDL_GetWindowFromID(Id); W && std::strcmp(SDL_GetWindowTitle(W), "Offscreen") == 0)
+            if (SDL_Window* W = SDL_GetWindowFromID(Id);
+                W && std::strcmp(SDL_GetWindowTitle(W), "Offscreen") == 0)
                 return Id;
         return 0;
     }
@@ -107,8 +107,7 @@ TEST_F(SdlOffscreen, KeysTypeOnceAndTextNoKeyTypedArrivesAsCharacters) {
     Pump();
     std::vector<WPARAM> Chars;
     for (const MSG& M : GSeen)
-        if (M.message == WM_CHAR)
-            Chars.push_back(M.wParam);
+        if (M.message == WM_CHAR) Chars.push_back(M.wParam);
     EXPECT_EQ(Chars, (std::vector<WPARAM>{'a', 0xE9}));
 }
 

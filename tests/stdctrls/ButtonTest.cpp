@@ -31,7 +31,7 @@ TEST_F(StdCtrlsTest, AClickFiresOnClickOnlyWhenReleasedOverTheButton) {
 TEST_F(StdCtrlsTest, TheButtonLooksPressedWhileTheMouseIsHeldOverIt) {
     TForm* Form = MakeForm();
     auto* Button = Put<TButton>(Form, 10, 10, 75, 25);
-    Button->SetFocus();  // focused before and after, so only the press changes the look
+    Button->SetFocus(); // focused before and after, so only the press changes the look
     Session.Pump();
     const win::COLORREF Up = Session.Pixel(Button, 1, 1);
     Backend().MouseMove(Session.ScreenPoint(Button, Session.Center(Button)));
@@ -97,7 +97,7 @@ TEST_P(DialogKeyTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     Cancel->SetCaption("Cancel");
     Cancel->SetCancel(true);
     Cancel->SetModalResult(mrCancel);
-    (void)Edit;  // the first tab stop: the focus is on an edit, not on a button
+    (void)Edit; // the first tab stop: the focus is on an edit, not on a button
     Backend().WhenIdle([&] { Backend().KeyPress(GetParam().Key); });
     EXPECT_EQ(Dialog->ShowModal(), GetParam().Expected);
 }

@@ -28,7 +28,8 @@ TEST_F(EditTest, TypingSelectingAndDeleting) {
     EXPECT_EQ(Changes, 11);
     // Shift+Left five times selects "world"; typing replaces it.
     Backend().HoldKeys({win::VK_SHIFT});
-    for (int I = 0; I < 5; ++I) Backend().KeyPress(win::VK_LEFT);
+    for (int I = 0; I < 5; ++I)
+        Backend().KeyPress(win::VK_LEFT);
     Backend().ReleaseKeys();
     EXPECT_EQ(Edit->SelText(), "world");
     EXPECT_EQ(Edit->SelStart(), 6);

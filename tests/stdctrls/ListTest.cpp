@@ -36,7 +36,7 @@ TEST_F(ListBoxTest, SingleSelectionByMouseAndKeys) {
     EXPECT_EQ(List->ItemIndex(), 3);
     Session.KeyPress(win::VK_END);
     EXPECT_EQ(List->ItemIndex(), 7);
-    EXPECT_GT(List->TopIndex(), 0);  // scrolled to show the last item
+    EXPECT_GT(List->TopIndex(), 0); // scrolled to show the last item
     Session.KeyPress(win::VK_HOME);
     EXPECT_EQ(List->ItemIndex(), 0);
     EXPECT_EQ(List->TopIndex(), 0);
@@ -79,7 +79,8 @@ TEST_F(StdCtrlsTest, SortedListBoxKeepsItsItemsInOrder) {
     TForm* Form = MakeForm();
     auto* List = Put<TListBox>(Form, 10, 10, 120, 80);
     List->SetSorted(true);
-    for (const char* S : {"pear", "Apple", "fig"}) List->Items()->Add(S);
+    for (const char* S : {"pear", "Apple", "fig"})
+        List->Items()->Add(S);
     EXPECT_EQ(List->Items()->CommaText(), "Apple,fig,pear");
 }
 
@@ -97,8 +98,8 @@ TEST_F(StdCtrlsTest, RadioButtonsOfOneParentAreExclusive) {
     Session.Click(B);
     EXPECT_TRUE(B->Checked());
     EXPECT_FALSE(A->Checked());
-    EXPECT_TRUE(Other->Checked());  // another parent, another group
-    Session.Click(B);               // clicking a checked one keeps it checked
+    EXPECT_TRUE(Other->Checked()); // another parent, another group
+    Session.Click(B);              // clicking a checked one keeps it checked
     EXPECT_TRUE(B->Checked());
     EXPECT_EQ(Clicks, 1);
 }
@@ -121,7 +122,7 @@ TEST_F(StdCtrlsTest, RadioGroupButtonsAreInternalAndSetItemIndex) {
     EXPECT_TRUE(Group->Buttons(0)->Checked());
     EXPECT_FALSE(Group->Buttons(2)->Checked());
     Group->SetItemIndex(7);
-    EXPECT_EQ(Group->ItemIndex(), 2);  // clamped to the last item
+    EXPECT_EQ(Group->ItemIndex(), 2); // clamped to the last item
 }
 
 // The arrow keys move the focus between the radio buttons of one parent (the
@@ -139,8 +140,8 @@ TEST_F(StdCtrlsTest, ArrowKeysMoveBetweenRadioButtonsAndCheckThem) {
         win::UINT Key;
         int Index;
     };
-    for (const Step& S : {Step{win::VK_DOWN, 1}, Step{win::VK_RIGHT, 2}, Step{win::VK_DOWN, 0}, Step{win::VK_UP, 2},
-                          Step{win::VK_LEFT, 1}}) {
+    for (const Step& S : {Step{win::VK_DOWN, 1}, Step{win::VK_RIGHT, 2}, Step{win::VK_DOWN, 0},
+                          Step{win::VK_UP, 2}, Step{win::VK_LEFT, 1}}) {
         Session.KeyPress(S.Key);
         EXPECT_EQ(Group->ItemIndex(), S.Index) << S.Key;
         EXPECT_TRUE(Group->Buttons(S.Index)->Focused());

@@ -30,7 +30,8 @@ protected:
         Copy = AddItem(Edit, "&Copy");
         Help = AddItem(Menu->Items(), "&Help");
         for (TMenuItem* Item : {Open, Close, Copy, Help})
-            Item->SetOnClick([this](TObject* Sender) { Clicked.push_back(static_cast<TMenuItem*>(Sender)); });
+            Item->SetOnClick(
+                [this](TObject* Sender) { Clicked.push_back(static_cast<TMenuItem*>(Sender)); });
         Form->SetMenu(Menu);
         Session.Pump();
     }
@@ -57,18 +58,21 @@ protected:
     std::set<win::COLORREF> Colors(const win::RECT& R) {
         std::set<win::COLORREF> Seen;
         for (int Y = R.top; Y < R.bottom; ++Y)
-            for (int X = R.left; X < R.right; ++X) Seen.insert(Backend().ScreenPixel(X, Y));
+            for (int X = R.left; X < R.right; ++X)
+                Seen.insert(Backend().ScreenPixel(X, Y));
         return Seen;
     }
     // The pixels of the middle row of R.
     std::vector<win::COLORREF> Row(const win::RECT& R) {
         std::vector<win::COLORREF> Pixels;
-        for (int X = R.left; X < R.right; ++X) Pixels.push_back(Backend().ScreenPixel(X, (R.top + R.bottom) / 2));
+        for (int X = R.left; X < R.right; ++X)
+            Pixels.push_back(Backend().ScreenPixel(X, (R.top + R.bottom) / 2));
         return Pixels;
     }
     // Presses the left button at P; the menu's own loop runs the idle steps.
     void PressWhile(win::POINT P, std::vector<std::function<void()>> Steps) {
-        for (auto& Step : Steps) Backend().WhenIdle(Step);
+        for (auto& Step : Steps)
+            Backend().WhenIdle(Step);
         Backend().MouseMove(P);
         Backend().MouseDown();
         Backend().MouseUp();
@@ -86,17 +90,18 @@ TEST_F(MainMenuTest, APressOnACaptionDropsItsMenuDownAndAClickOnAnItemRunsIt) {
     int HighlightedWhileOpen = -2;
     win::COLORREF EdgeWhileOpen = 0;
     win::RECT DropDown{};
-    PressWhile(CaptionCenter(0), {
-        [&] {
-            HighlightedWhileOpen = Bar()->Highlighted();
-            EdgeWhileOpen = Backend().ScreenPixel(Caption.left, Caption.top);
-            ASSERT_EQ(TMenuTracker::OpenMenuWindows().size(), 1u);
-            win::GetWindowRect(TMenuTracker::OpenMenuWindows()[0], DropDown);
-            Backend().MouseUp();  // the release over the caption keeps the menu open
-            Backend().MouseMove(RowCenter(1));
-        },
-        [&] { Backend().Click(); },
-    });
+    PressWhile(CaptionCenter(0),
+               {
+                   [&] {
+                       HighlightedWhileOpen = Bar()->Highlighted();
+                       EdgeWhileOpen = Backend().ScreenPixel(Caption.left, Caption.top);
+                       ASSERT_EQ(TMenuTracker::OpenMenuWindows().size(), 1u);
+                       win::GetWindowRect(TMenuTracker::OpenMenuWindows()[0], DropDown);
+                       Backend().MouseUp(); // the release over the caption keeps the menu open
+                       Backend().MouseMove(RowCenter(1));
+                   },
+                   [&] { Backend().Click(); },
+               });
     EXPECT_EQ(HighlightedWhileOpen, 0);
     EXPECT_EQ(EdgeWhileOpen, ColorToRGB(clBtnShadow));
     // The drop-down hangs from the caption's bottom-left corner.
@@ -113,19 +118,20 @@ TEST_F(MainMenuTest, ACaptionWithoutItemsClicksAtOnceAndAnotherCaptionTakesOver)
     EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Help}));
     // With File open, a press on Edit opens Edit's menu instead.
     std::vector<TMenuItem*> Opened;
-    PressWhile(CaptionCenter(0), {
-        [&] {
-            Backend().MouseUp();
-            Backend().MouseMove(CaptionCenter(1));
-            Backend().MouseDown();
-        },
-        [&] {
-            Opened.push_back(Bar()->Highlighted() == 1 ? Edit : nullptr);
-            Backend().MouseUp();
-            Backend().MouseMove(RowCenter(0));
-        },
-        [&] { Backend().Click(); },
-    });
+    PressWhile(CaptionCenter(0),
+               {
+                   [&] {
+                       Backend().MouseUp();
+                       Backend().MouseMove(CaptionCenter(1));
+                       Backend().MouseDown();
+                   },
+                   [&] {
+                       Opened.push_back(Bar()->Highlighted() == 1 ? Edit : nullptr);
+                       Backend().MouseUp();
+                       Backend().MouseMove(RowCenter(0));
+                   },
+                   [&] { Backend().Click(); },
+               });
     EXPECT_EQ(Opened, (std::vector<TMenuItem*>{Edit}));
     EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Help, Copy}));
 }
@@ -137,7 +143,8 @@ TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBa
     auto* Edit = Put<TEdit>(Form, 10, 40, 75, 21);
     int ButtonClicks = 0;
     Button->SetOnClick([&](TObject*) { ++ButtonClicks; });
-    for (TWinControl* Focused : {static_cast<TWinControl*>(Button), static_cast<TWinControl*>(Edit)}) {
+    for (TWinControl* Focused :
+         {static_cast<TWinControl*>(Button), static_cast<TWinControl*>(Edit)}) {
         SCOPED_TRACE(Focused->ClassName());
         Clicked.clear();
         Focused->SetFocus();
@@ -152,7 +159,8 @@ TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBa
             },
             [&] { Backend().KeyPress(win::VK_RETURN); },
         };
-        for (auto& Key : Keys) Backend().WhenIdle(Key);
+        for (auto& Key : Keys)
+            Backend().WhenIdle(Key);
         Backend().HoldKeys({win::VK_MENU});
         Backend().KeyPress('F');
         Backend().ReleaseKeys();

@@ -33,7 +33,8 @@ TEST_F(StdCtrlsTest, APopupMenuItemIsChosenByTheMouse) {
     AddItem(Menu->Items(), "-");
     TMenuItem* Second = AddItem(Menu->Items(), "&Second");
     bool MenuGoneAtClick = false;
-    Second->SetOnClick([&](TObject*) { MenuGoneAtClick = TMenuTracker::OpenMenuWindows().empty(); });
+    Second->SetOnClick(
+        [&](TObject*) { MenuGoneAtClick = TMenuTracker::OpenMenuWindows().empty(); });
     int Popups = 0;
     Menu->SetOnPopup([&](TObject*) { ++Popups; });
     int OnMessages = 0;
@@ -46,18 +47,18 @@ TEST_F(StdCtrlsTest, APopupMenuItemIsChosenByTheMouse) {
         [&] {
             const auto Open = TMenuTracker::OpenMenuWindows();
             ASSERT_EQ(Open.size(), 1u);
-            SawWindow = (win::GetWindowLongPtr(Open[0], win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
+            SawWindow =
+                (win::GetWindowLongPtr(Open[0], win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
             win::RECT R;
             win::GetWindowRect(Open[0], R);
             // The third row (after a separator) is "Second".
             Backend().MouseMove(R.left + 20, R.top + 3 + 18 + 8 + 9);
         },
-        [&] {
-            Backend().MouseDown();
-        },
+        [&] { Backend().MouseDown(); },
         [&] { Backend().MouseUp(); },
     };
-    for (auto& Step : Steps) Backend().WhenIdle(Step);
+    for (auto& Step : Steps)
+        Backend().WhenIdle(Step);
     Menu->Popup(200, 200);
     win::UnhookWindowsHookEx(GHook);
     Application->SetOnMessage(nullptr);
@@ -83,7 +84,8 @@ TEST_F(StdCtrlsTest, APressOutsideOrEscapeCancelsThePopupMenu) {
     // The keyboard: Down highlights the first item, Enter chooses it.
     std::vector<std::function<void()>> Keys{[&] { Backend().KeyPress(win::VK_DOWN); },
                                             [&] { Backend().KeyPress(win::VK_RETURN); }};
-    for (auto& Key : Keys) Backend().WhenIdle(Key);
+    for (auto& Key : Keys)
+        Backend().WhenIdle(Key);
     Menu->Popup(300, 300);
     EXPECT_EQ(Clicks, 1);
     // With nothing that could ever arrive the menu closes instead of waiting.
@@ -100,10 +102,12 @@ TEST_F(StdCtrlsTest, ARightClickOpensThePopupMenuOfTheControlUnderTheMouse) {
     TForm* Form = MakeForm();
     auto* FormMenu = new TPopupMenu(Form);
     auto* ShapeMenu = new TPopupMenu(Form);
-    for (TPopupMenu* Menu : {FormMenu, ShapeMenu}) AddItem(Menu->Items(), "Item");
+    for (TPopupMenu* Menu : {FormMenu, ShapeMenu})
+        AddItem(Menu->Items(), "Item");
     std::vector<TComponent*> Opened;
     for (TPopupMenu* Menu : {FormMenu, ShapeMenu})
-        Menu->SetOnPopup([&Opened](TObject* Sender) { Opened.push_back(static_cast<TComponent*>(Sender)); });
+        Menu->SetOnPopup(
+            [&Opened](TObject* Sender) { Opened.push_back(static_cast<TComponent*>(Sender)); });
     Form->SetPopupMenu(FormMenu);
     auto* Panel = Put<TPanel>(Form, 10, 10, 200, 100);
     auto* Shape = Put<TShape>(Panel, 10, 10, 40, 40);
@@ -120,7 +124,7 @@ TEST_F(StdCtrlsTest, ARightClickOpensThePopupMenuOfTheControlUnderTheMouse) {
     EXPECT_EQ(ShapeMenu->PopupComponent(), Shape);
     EXPECT_EQ(ShapeMenu->PopupPoint().x, Session.ScreenPoint(Shape, {5, 5}).x);
     EXPECT_EQ(ShapeMenu->PopupPoint().y, Session.ScreenPoint(Shape, {5, 5}).y);
-    RightClick(Panel, {150, 50});  // the panel has none: its parent's
+    RightClick(Panel, {150, 50}); // the panel has none: its parent's
     RightClick(Edit, {5, 5});
     EXPECT_EQ(Opened, (std::vector<TComponent*>{ShapeMenu, FormMenu, ShapeMenu}));
     EXPECT_EQ(FormMenu->PopupComponent(), Form);
@@ -144,7 +148,7 @@ TEST_F(StdCtrlsTest, MenuItemTreeRefusesCyclesAndFreesSubItems) {
     EXPECT_THROW(Menu->Items()->Add(Open), EMenuError);
     EXPECT_THROW((void)File->Items(3), EMenuError);
     const int Owned = Form->ComponentCount();
-    delete File;  // takes Open along
+    delete File; // takes Open along
     EXPECT_EQ(Form->ComponentCount(), Owned - 2);
     EXPECT_EQ(Menu->Items()->Count(), 0);
 }

@@ -33,8 +33,9 @@ protected:
     }
 
     template <class T> T* Put(vcl::TWinControl* Parent, int Left, int Top, int Width, int Height) {
-        auto* Control = new T(Parent->GetParentForm() != nullptr ? static_cast<vcl::TComponent*>(Parent->GetParentForm())
-                                                                 : Parent);
+        auto* Control = new T(Parent->GetParentForm() != nullptr
+                                  ? static_cast<vcl::TComponent*>(Parent->GetParentForm())
+                                  : Parent);
         Control->SetBounds(Left, Top, Width, Height);
         Control->SetParent(Parent);
         Session.Pump();

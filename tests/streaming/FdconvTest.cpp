@@ -28,7 +28,8 @@ TRun RunFdconv(const std::string& Arguments) {
     if (!Pipe) return {-1, ""};
     TRun Result{0, ""};
     char Buffer[4096];
-    for (std::size_t Got; (Got = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Result.Output.append(Buffer, Got);
+    for (std::size_t Got; (Got = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;)
+        Result.Output.append(Buffer, Got);
     const int Status = ::pclose(Pipe);
     Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     return Result;
@@ -56,14 +57,17 @@ TEST_F(Fdconv, ConvertsEachRepresentationToEachOther) {
         {"resource", VectorPath("small", "small.txt"), VectorPath("small", "small.res")},
         {"text", VectorPath("small", "small.res"), VectorPath("small", "small.txt")},
         {"resource", VectorPath("nested", "nested.bin"), VectorPath("nested", "nested.res")},
-        {"binary", VectorPath("clipboard2", "clipboard2.txt"), VectorPath("clipboard2", "clipboard2.bin")},
-        {"text", VectorPath("clipboard2", "clipboard2.bin"), VectorPath("clipboard2", "clipboard2.txt")},
+        {"binary", VectorPath("clipboard2", "clipboard2.txt"),
+         VectorPath("clipboard2", "clipboard2.bin")},
+        {"text", VectorPath("clipboard2", "clipboard2.bin"),
+         VectorPath("clipboard2", "clipboard2.txt")},
         {"text", fdtest::DataPath("big/big10000.bin"), fdtest::DataPath("big/big10000.txt")},
         {"binary", fdtest::DataPath("big/big10000.txt"), fdtest::DataPath("big/big10000.bin")},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Input + " to " + Case.Format);
-        const TRun Result = RunFdconv(std::string("--to ") + Case.Format + " " + Case.Input + " " + Out("out"));
+        const TRun Result =
+            RunFdconv(std::string("--to ") + Case.Format + " " + Case.Input + " " + Out("out"));
         EXPECT_EQ(Result.Status, 0) << Result.Output;
         EXPECT_EQ(ReadFile(Out("out")), ReadFile(Case.Expected));
     }
@@ -96,9 +100,11 @@ TEST_F(Fdconv, ErrorsAreOneLineWithThePositionAndLeaveNoOutput) {
     fs::copy_file(VectorPath("small", "small.txt"), Out("kept"));
     Result = RunFdconv("--to text " + Out("cut.bin") + " " + Out("kept"));
     EXPECT_EQ(Result.Status, 1);
-    EXPECT_EQ(Result.Output, "fdconv: " + Out("cut.bin") + ": offset 98: Stream read error (truncated property name)\n");
+    EXPECT_EQ(Result.Output, "fdconv: " + Out("cut.bin") +
+                                 ": offset 98: Stream read error (truncated property name)\n");
     EXPECT_EQ(ReadFile(Out("kept")), ReadFile(VectorPath("small", "small.txt")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 3); // no temporary left
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()),
+              3); // no temporary left
 
     Result = RunFdconv("--to text " + Out("missing") + " " + Out("never"));
     EXPECT_EQ(Result.Status, 1);
@@ -108,8 +114,9 @@ TEST_F(Fdconv, ErrorsAreOneLineWithThePositionAndLeaveNoOutput) {
 TEST_F(Fdconv, AFailedWriteLeavesNoOutput) {
     // A file size limit makes the writes fail part way (with the signal
     // ignored, write reports EFBIG); the limit is in 512-byte blocks.
-    const std::string Command = "sh -c \"trap '' XFSZ; ulimit -f 1000; exec " + std::string(FD_FDCONV_PATH) +
-                                " --to text " + fdtest::DataPath("big/big10000.bin") + " " + Out("big.txt") + "\" 2>&1";
+    const std::string Command =
+        "sh -c \"trap '' XFSZ; ulimit -f 1000; exec " + std::string(FD_FDCONV_PATH) +
+        " --to text " + fdtest::DataPath("big/big10000.bin") + " " + Out("big.txt") + "\" 2>&1";
     FILE* Pipe = ::popen(Command.c_str(), "r");
     ASSERT_TRUE(Pipe);
     char Line[512] = {};
@@ -124,7 +131,8 @@ TEST_F(Fdconv, AFailedWriteLeavesNoOutput) {
 TEST_F(Fdconv, HelpAndUsageErrors) {
     TRun Result = RunFdconv("--help");
     EXPECT_EQ(Result.Status, 0);
-    EXPECT_NE(Result.Output.find("usage: fdconv --to text|binary|resource IN OUT"), std::string::npos);
+    EXPECT_NE(Result.Output.find("usage: fdconv --to text|binary|resource IN OUT"),
+              std::string::npos);
     Result = RunFdconv("--to pdf a b");
     EXPECT_EQ(Result.Status, 2);
     EXPECT_NE(Result.Output.find("unknown format 'pdf'"), std::string::npos);

@@ -27,7 +27,11 @@ std::string ReadError(void (*Conversion)(TStream&, TStream&), const std::string&
 }
 
 // A header and the start of a component, for hand-made streams.
-std::string Component(std::string_view Body) { return "TPF0\x05TForm\x02" "F1" + std::string(Body); }
+std::string Component(std::string_view Body) {
+    return "TPF0\x05TForm\x02"
+           "F1" +
+           std::string(Body);
+}
 
 TEST(MalformedBinary, EveryTruncationRaisesReadError) {
     for (const char* Case : {"allkinds", "unicode", "inherited", "nested"}) {
@@ -57,18 +61,35 @@ TEST(MalformedBinary, MessagesNameWhatWasReadAndWhere) {
         {"", "Invalid stream format (no TPF0 signature) at offset 0"},
         {Component("\x03Tag\x63"sv), "Invalid property value (unknown value type 99) at offset 17"},
         {Component("\x03Tag\x00"sv), "Invalid property value (value type 0) at offset 17"},
-        {Component("\x03Tag\x0C\xFF\xFF\xFF\xFFxyz"sv), "Stream read error (truncated string) at offset 22"},
-        {Component("\x03Tag\x12\xFF\xFF\xFF\x7Fxy"sv), "Stream read error (truncated wide string) at offset 22"},
-        {Component("\x03Tag\x0A\x00\x00\x00\x80"sv), "Stream read error (truncated binary data) at offset 22"},
+        {Component("\x03Tag\x0C\xFF\xFF\xFF\xFFxyz"sv),
+         "Stream read error (truncated string) at offset 22"},
+        {Component("\x03Tag\x12\xFF\xFF\xFF\x7Fxy"sv),
+         "Stream read error (truncated wide string) at offset 22"},
+        {Component("\x03Tag\x0A\x00\x00\x00\x80"sv),
+         "Stream read error (truncated binary data) at offset 22"},
         {Component("\x03Tag\x03\x01"sv), "Stream read error (truncated integer) at offset 18"},
-        {Component("\x03Tag\x0B\x02" "ab"), "Stream read error (truncated set element) at offset 21"},
-        {Component("\x03Tag\x0E\x02\x05\x00"sv), "Invalid property value (collection item expected) at offset 20"},
-        {std::string("TPF0\x00\x02" "F1\x00\x00", 10), "Invalid stream format (bad class name) at offset 4"},
+        {Component("\x03Tag\x0B\x02"
+                   "ab"),
+         "Stream read error (truncated set element) at offset 21"},
+        {Component("\x03Tag\x0E\x02\x05\x00"sv),
+         "Invalid property value (collection item expected) at offset 20"},
+        {std::string("TPF0\x00\x02"
+                     "F1\x00\x00",
+                     10),
+         "Invalid stream format (bad class name) at offset 4"},
         // Names that the text could not read back.
-        {Component("\x03" "a b\x02\x01"sv), "Invalid stream format (bad property name) at offset 13"},
-        {Component("\x02" "a.\x02\x01"sv), "Invalid stream format (bad property name) at offset 13"},
-        {std::string("TPF0\x02T1\x02" "1x\x00\x00"sv), "Invalid stream format (bad component name) at offset 7"},
-        {Component("\x01X\x07\x02" "a'"sv), "Invalid stream format (bad identifier) at offset 16"},
+        {Component("\x03"
+                   "a b\x02\x01"sv),
+         "Invalid stream format (bad property name) at offset 13"},
+        {Component("\x02"
+                   "a.\x02\x01"sv),
+         "Invalid stream format (bad property name) at offset 13"},
+        {std::string("TPF0\x02T1\x02"
+                     "1x\x00\x00"sv),
+         "Invalid stream format (bad component name) at offset 7"},
+        {Component("\x01X\x07\x02"
+                   "a'"sv),
+         "Invalid stream format (bad identifier) at offset 16"},
         {Component(""sv), "Stream read error (truncated list) at offset 13"},
     };
     for (const auto& Case : Cases) {
@@ -86,11 +107,14 @@ TEST(MalformedBinary, BadResourceHeadersAreRejected) {
     };
     const TCase Cases[] = {
         {Binary, "Invalid stream format (no form resource header) at offset 0"},
-        {std::string("\xFF\x0E\x00X\x00\x30\x10", 7) + Size + Binary, "Invalid stream format (no form resource header) at offset 0"},
-        {std::string("\xFF\x0A\x00X\x00\x30\x10\xFF\xFF\x00\x00", 11) + Binary, "Stream read error (truncated resource data) at offset 11"},
+        {std::string("\xFF\x0E\x00X\x00\x30\x10", 7) + Size + Binary,
+         "Invalid stream format (no form resource header) at offset 0"},
+        {std::string("\xFF\x0A\x00X\x00\x30\x10\xFF\xFF\x00\x00", 11) + Binary,
+         "Stream read error (truncated resource data) at offset 11"},
         {std::string("\xFF\x0A\x00X\x00\x30\x10", 7) + Size + "TPF1" + Binary.substr(4),
          "Invalid stream format (no TPF0 signature) at offset 11"},
-        {std::string("\xFF\x0A\x00XYZ", 6), "Stream read error (truncated resource name) at offset 6"},
+        {std::string("\xFF\x0A\x00XYZ", 6),
+         "Stream read error (truncated resource name) at offset 6"},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Message);
@@ -105,7 +129,8 @@ TEST(MalformedBinary, DeepNestingStopsWithAnError) {
     // Components and lists nested far deeper than any form.
     const int Depth = 100000;
     std::string Objects = "TPF0";
-    for (int I = 0; I < Depth; ++I) Objects += std::string("\x01T\x00\x00", 4);
+    for (int I = 0; I < Depth; ++I)
+        Objects += std::string("\x01T\x00\x00", 4);
     std::string Lists = Component("\x01X"sv);
     Lists.append(Depth, '\x01');
     for (const std::string& Input : {Objects, Lists}) {
@@ -155,15 +180,20 @@ TEST(MalformedText, OverlongNamesAndDeepNestingAreErrors) {
     const std::string Long(256, 'n');
     EXPECT_THROW(Convert(ObjectTextToBinary, "object " + Long + ": TA\nend"), EParserError);
     // A class name's length byte of F0 or more would read as a prefix.
-    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: T" + std::string(239, 'x') + "\nend"), EParserError);
-    EXPECT_NO_THROW(Convert(ObjectTextToBinary, "inherited A: T" + std::string(239, 'x') + "\nend"));
+    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: T" + std::string(239, 'x') + "\nend"),
+                 EParserError);
+    EXPECT_NO_THROW(
+        Convert(ObjectTextToBinary, "inherited A: T" + std::string(239, 'x') + "\nend"));
     // A resource name starting with FF would read as a number.
     EXPECT_THROW(Convert(ObjectTextToResource, "object A: \xFFT\nend"), EWriteError);
-    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  " + Long + " = 1\nend"), EParserError);
-    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  X = " + Long + "\nend"), EParserError);
+    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  " + Long + " = 1\nend"),
+                 EParserError);
+    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  X = " + Long + "\nend"),
+                 EParserError);
 
     std::string Objects;
-    for (int I = 0; I < 5000; ++I) Objects += "object A: TA\n";
+    for (int I = 0; I < 5000; ++I)
+        Objects += "object A: TA\n";
     std::string Lists = "object A: TA\n  X = " + std::string(5000, '(');
     for (const std::string& Text : {Objects, Lists}) {
         try {
@@ -184,7 +214,8 @@ TEST(MalformedText, FailedConversionWritesNothingAndKeepsThePosition) {
 }
 
 TEST(MalformedText, SequencesReportTheLineInTheWholeInput) {
-    const std::string Text = ReadVector("clipboard2", "clipboard2.txt") + "object Bad: TX\n  = 1\nend\n";
+    const std::string Text =
+        ReadVector("clipboard2", "clipboard2.txt") + "object Bad: TX\n  = 1\nend\n";
     TStringStream In(Text), Out;
     try {
         ConvertObjects(In, Out, sfBinary);

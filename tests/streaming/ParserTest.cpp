@@ -26,7 +26,9 @@ TEST(Parser, RecognisesEveryKindOfToken) {
         {"''", toString, ""},
         {"'a'#13#10'b'", toString, "a\r\nb"},
         {"#$41#66", toString, "AB"},
-        {"'Gr'#252#223'e'", toWString, "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"'Gr'#252#223'e'", toWString,
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
         {"'caf\xC3\xA9'", toString, "caf\xC3\xA9"},
         {"#8364", toWString, "\xE2\x82\xAC"},
         {"#55357#56898", toWString, "\xF0\x9F\x99\x82"},
@@ -49,7 +51,8 @@ TEST(Parser, RecognisesEveryKindOfToken) {
 }
 
 TEST(Parser, NumbersHaveTheirValues) {
-    TParser Parser{std::string_view("$FF -9223372036854775808 9223372036854775807 $FFFFFFFFFFFFFFFF 1.5c 2.5s 3e2 7")};
+    TParser Parser{std::string_view(
+        "$FF -9223372036854775808 9223372036854775807 $FFFFFFFFFFFFFFFF 1.5c 2.5s 3e2 7")};
     EXPECT_EQ(Parser.TokenInt(), 255);
     Parser.NextToken();
     EXPECT_EQ(Parser.TokenInt(), INT64_MIN);
@@ -134,7 +137,8 @@ TEST(Parser, ErrorsNameLineAndColumn) {
         {"#70000", 0, 0, "Invalid string constant on line 1, column 1"},
         {"a\nb\n  = c", 2, toSymbol, "Identifier expected on line 3, column 3"},
         {"x y", 1, '=', "'=' expected on line 1, column 3"},
-        {"99999999999999999999", 0, toInteger, "Integer out of range: 99999999999999999999 on line 1, column 1"},
+        {"99999999999999999999", 0, toInteger,
+         "Integer out of range: 99999999999999999999 on line 1, column 1"},
         {"{ 0A 1 }", 0, '{', "Invalid binary value on line 1, column 6"},
         {"a\0b"sv, 1, 0, "Invalid character #0 on line 1, column 2"},
     };
@@ -142,7 +146,8 @@ TEST(Parser, ErrorsNameLineAndColumn) {
         SCOPED_TRACE(Case.Source);
         try {
             TParser Parser{Case.Source};
-            for (int I = 0; I < Case.Steps; ++I) Parser.NextToken();
+            for (int I = 0; I < Case.Steps; ++I)
+                Parser.NextToken();
             if (Case.Expected == '{') {
                 std::string Bytes;
                 Parser.HexToBinary(Bytes);

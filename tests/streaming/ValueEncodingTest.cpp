@@ -24,10 +24,18 @@ TEST(ValueEncoding, IntegersTakeTheSmallestTag) {
         TValueType Tag;
         std::size_t Size;
     } Cases[] = {
-        {0, vaInt8, 2},           {127, vaInt8, 2},           {-128, vaInt8, 2},
-        {128, vaInt16, 3},        {-129, vaInt16, 3},         {32767, vaInt16, 3},
-        {32768, vaInt32, 5},      {-32769, vaInt32, 5},       {INT32_MAX, vaInt32, 5},
-        {INT32_MIN, vaInt32, 5},  {INT64_C(2147483648), vaInt64, 9}, {INT64_MIN, vaInt64, 9},
+        {0, vaInt8, 2},
+        {127, vaInt8, 2},
+        {-128, vaInt8, 2},
+        {128, vaInt16, 3},
+        {-129, vaInt16, 3},
+        {32767, vaInt16, 3},
+        {32768, vaInt32, 5},
+        {-32769, vaInt32, 5},
+        {INT32_MAX, vaInt32, 5},
+        {INT32_MIN, vaInt32, 5},
+        {INT64_C(2147483648), vaInt64, 9},
+        {INT64_MIN, vaInt64, 9},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Value);
@@ -43,8 +51,9 @@ TEST(ValueEncoding, IntegersTakeTheSmallestTag) {
 }
 
 TEST(ValueEncoding, ExtendedBytesConvertExactly) {
-    const long double Values[] = {0.0L, -0.0L, 1.0L, -2.5e-300L, 3.14159265358979323846L, LDBL_MAX, LDBL_MIN,
-                                  LDBL_TRUE_MIN, 1e4000L, -LDBL_EPSILON};
+    const long double Values[] = {
+        0.0L,     -0.0L,    1.0L,          -2.5e-300L, 3.14159265358979323846L,
+        LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 1e4000L,    -LDBL_EPSILON};
     for (const long double Value : Values) {
         SCOPED_TRACE(static_cast<double>(Value));
         std::uint8_t Bytes[ExtendedSize];
@@ -89,7 +98,8 @@ TEST(ValueEncoding, FloatTextReadsBackToTheSameBits) {
         std::uint8_t Bytes[ExtendedSize];
         std::memcpy(Bytes, &Seed, 8);
         Bytes[7] |= 0x80; // a normal number has its integer bit set
-        const std::uint16_t SignExp = static_cast<std::uint16_t>((Seed >> 17) % 0x7FFE + 1) | ((Seed >> 40 & 1) << 15);
+        const std::uint16_t SignExp =
+            static_cast<std::uint16_t>((Seed >> 17) % 0x7FFE + 1) | ((Seed >> 40 & 1) << 15);
         Bytes[8] = static_cast<std::uint8_t>(SignExp);
         Bytes[9] = static_cast<std::uint8_t>(SignExp >> 8);
         std::string Text;
@@ -112,7 +122,8 @@ TEST(ValueEncoding, NonFiniteFloatsReadBackAsFloats) {
         const std::string Text = Convert(ObjectBinaryToText, Binary);
         const std::string Again = Convert(ObjectTextToBinary, Text);
         ASSERT_EQ(Again.size(), Binary.size()) << Text;
-        const long double Back = ExtendedToLongDouble(reinterpret_cast<const std::uint8_t*>(Again.data()) + 11);
+        const long double Back =
+            ExtendedToLongDouble(reinterpret_cast<const std::uint8_t*>(Again.data()) + 11);
         EXPECT_TRUE(std::isnan(Value) ? std::isnan(Back) : Back == Value) << Text;
     }
 }
@@ -178,7 +189,8 @@ TEST(ValueEncoding, RareValueKindsSurviveTheTextRoundTrip) {
     const std::string Again = Convert(ObjectTextToBinary, Text);
     std::string Expected = Binary;
     const std::string Utf8 = std::string("\x14\x02\x00\x00\x00\xC3\xA9", 7);
-    Expected.replace(Expected.find(Utf8), Utf8.size(), std::string("\x12\x01\x00\x00\x00\xE9\x00", 7));
+    Expected.replace(Expected.find(Utf8), Utf8.size(),
+                     std::string("\x12\x01\x00\x00\x00\xE9\x00", 7));
     EXPECT_EQ(Again, Expected);
 }
 
@@ -194,13 +206,15 @@ TEST(ValueEncoding, CurrencyTextIsExactTenThousandths) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Text);
-        const std::string Binary = Convert(ObjectTextToBinary, std::string("object A: TA\n  C = ") + Case.Text + "\nend");
+        const std::string Binary =
+            Convert(ObjectTextToBinary, std::string("object A: TA\n  C = ") + Case.Text + "\nend");
         ASSERT_EQ(Binary[11], static_cast<char>(vaCurrency));
         std::int64_t Units;
         std::memcpy(&Units, Binary.data() + 12, 8);
         EXPECT_EQ(Units, Case.Units);
     }
-    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  C = 922337203685477.5808c\nend"), EParserError);
+    EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  C = 922337203685477.5808c\nend"),
+                 EParserError);
 }
 
 TEST(ValueEncoding, TextFormsThatOnlyReadingAccepts) {
@@ -211,11 +225,15 @@ TEST(ValueEncoding, TextFormsThatOnlyReadingAccepts) {
                              "  C = 1.5C\n"
                              "END\n";
     const std::string Binary = Convert(ObjectTextToBinary, Text);
-    const std::string Expected = std::string("TPF0\x02TA\x01" "A"
-                                             "\x01S\x12\x04\x00\x00\x00" "a\0b\0\r\0\x3A\x26"
+    const std::string Expected = std::string("TPF0\x02TA\x01"
+                                             "A"
+                                             "\x01S\x12\x04\x00\x00\x00"
+                                             "a\0b\0\r\0\x3A\x26"
                                              "\x01H\x04\xFF\xFF\xFF\x7F"
-                                             "\x01" "B\x09"
-                                             "\x01" "C\x10\x98\x3A\x00\x00\x00\x00\x00\x00"
+                                             "\x01"
+                                             "B\x09"
+                                             "\x01"
+                                             "C\x10\x98\x3A\x00\x00\x00\x00\x00\x00"
                                              "\x00\x00",
                                              47);
     EXPECT_EQ(Binary, Expected);

@@ -19,7 +19,9 @@ namespace {
 
 class PlainVectors : public testing::TestWithParam<const char*> {
 protected:
-    std::string File(const std::string& Suffix) { return ReadVector(GetParam(), GetParam() + Suffix); }
+    std::string File(const std::string& Suffix) {
+        return ReadVector(GetParam(), GetParam() + Suffix);
+    }
 };
 
 TEST_P(PlainVectors, TextAndUtf8TextConvertToTheBinary) {
@@ -27,7 +29,9 @@ TEST_P(PlainVectors, TextAndUtf8TextConvertToTheBinary) {
     EXPECT_EQ(Convert(ObjectTextToBinary, File(".utf8.txt")), File(".bin"));
 }
 
-TEST_P(PlainVectors, BinaryConvertsToTheText) { EXPECT_EQ(Convert(ObjectBinaryToText, File(".bin")), File(".txt")); }
+TEST_P(PlainVectors, BinaryConvertsToTheText) {
+    EXPECT_EQ(Convert(ObjectBinaryToText, File(".bin")), File(".txt"));
+}
 
 TEST_P(PlainVectors, TextConvertsToTheResourceAndBack) {
     EXPECT_EQ(Convert(ObjectTextToResource, File(".txt")), File(".res"));
@@ -35,7 +39,8 @@ TEST_P(PlainVectors, TextConvertsToTheResourceAndBack) {
     EXPECT_EQ(Convert(ObjectResourceToText, File(".wcr.res")), File(".txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PlainVectors, testing::Values("empty", "small", "nested", "allkinds"));
+INSTANTIATE_TEST_SUITE_P(Formats, PlainVectors,
+                         testing::Values("empty", "small", "nested", "allkinds"));
 
 // Narrow strings hold UTF-8, so their text shows characters, not bytes; the
 // rest of the unicode case converts exactly as the reference does.
@@ -47,7 +52,8 @@ TEST(UnicodeVector, ConvertsAsTheReferenceExceptNarrowUtf8Strings) {
               ReadVector("unicode", "unicode.txt2bin.bin"));
     EXPECT_EQ(Convert(ObjectTextToBinary, ReadVector("unicode", "unicode.utf8.txt")),
               ReadVector("unicode", "unicode.utf8.txt2bin.bin"));
-    EXPECT_EQ(Convert(ObjectTextToResource, ReadVector("unicode", "unicode.txt")), ReadVector("unicode", "unicode.res"));
+    EXPECT_EQ(Convert(ObjectTextToResource, ReadVector("unicode", "unicode.txt")),
+              ReadVector("unicode", "unicode.res"));
     EXPECT_EQ(Convert(ObjectResourceToText, ReadVector("unicode", "unicode.res")),
               ReadVector("unicode", "unicode.res2txt.txt"));
 }
@@ -56,7 +62,9 @@ TEST(UnicodeVector, OurTextOfUtf8StringsReadsBackAsWideStrings) {
     const std::string Text = Convert(ObjectBinaryToText, ReadVector("unicode", "unicode.bin"));
     const std::string Binary = Convert(ObjectTextToBinary, Text);
     // 'Gr'#252#223'e '#8364 is the wide string "Grüße €".
-    const std::string Caption = std::string("\x07" "Caption\x12\x07\0\0\0", 13) +
+    const std::string Caption = std::string("\x07"
+                                            "Caption\x12\x07\0\0\0",
+                                            13) +
                                 std::string("G\0r\0\xFC\0\xDF\0e\0 \0\xAC\x20", 14);
     EXPECT_NE(Binary.find(Caption), std::string::npos);
     EXPECT_EQ(Convert(ObjectBinaryToText, Binary), Text);
@@ -132,7 +140,8 @@ public:
     void Take(std::string& Chunk) override { Pieces.push_back(Chunk); }
     std::string Whole() const {
         std::string All;
-        for (const auto& Piece : Pieces) All += Piece;
+        for (const auto& Piece : Pieces)
+            All += Piece;
         return All;
     }
     std::vector<std::string> Pieces;
@@ -156,12 +165,14 @@ TEST(BigForms, OutputInPiecesEqualsTheWholeOutput) {
         EXPECT_EQ(ConvertObjects(Case.Input, Pieces, Case.Format), 3u);
         EXPECT_EQ(Pieces.Whole(), Whole);
         ASSERT_GE(Pieces.Pieces.size(), 2u);
-        for (std::size_t I = 0; I + 1 < Pieces.Pieces.size(); ++I) EXPECT_GE(Pieces.Pieces[I].size(), OutputChunkSize);
+        for (std::size_t I = 0; I + 1 < Pieces.Pieces.size(); ++I)
+            EXPECT_GE(Pieces.Pieces[I].size(), OutputChunkSize);
     }
 
     // A failure in the third form has handed over only a part of the text.
     TPieces Cut;
-    EXPECT_THROW(ConvertObjects(Binaries.substr(0, Binaries.size() - 100), Cut, sfText), EReadError);
+    EXPECT_THROW(ConvertObjects(Binaries.substr(0, Binaries.size() - 100), Cut, sfText),
+                 EReadError);
     EXPECT_GE(Cut.Whole().size(), OutputChunkSize);
     EXPECT_LT(Cut.Whole().size(), Texts.size());
     EXPECT_EQ(Cut.Whole(), Texts.substr(0, Cut.Whole().size()));
@@ -206,6 +217,8 @@ TEST(Conversions, ReadFileStreamsObjectByObject) {
 TEST(Conversions, DottedIdentifierValuesRoundTrip) {
     const std::string Text = "object Form1: TForm1\n  PopupMenu = Form2.PopupMenu1\nend\n";
     const std::string Binary = Convert(ObjectTextToBinary, Text);
-    EXPECT_NE(Binary.find("\x07\x10" "Form2.PopupMenu1"), std::string::npos);
+    EXPECT_NE(Binary.find("\x07\x10"
+                          "Form2.PopupMenu1"),
+              std::string::npos);
     EXPECT_EQ(Convert(ObjectBinaryToText, Binary), Text);
 }

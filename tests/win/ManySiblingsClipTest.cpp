@@ -131,10 +131,11 @@ TEST_F(ManySiblingsClipTest, ClipsFollowEveryChangeOfTheSiblings) {
         ExpectClip(Form, DCX_CLIPCHILDREN, "the form less its children");
         ExpectClip(Form, DCX_CLIPCHILDREN, "the form less its children, asked again");
         RECT Part = RandomRect();
-        OffsetRect(Part, 50, 40);  // the form's top left on the screen
+        OffsetRect(Part, 50, 40); // the form's top left on the screen
         ExpectClipWithin(Form, DCX_CLIPCHILDREN, Part, "part of the form less its children");
         if (IsWindowVisible(Victim))
-            ExpectClipWithin(Victim, DCX_CLIPSIBLINGS, Part, "part of a child less the siblings above");
+            ExpectClipWithin(Victim, DCX_CLIPSIBLINGS, Part,
+                             "part of a child less the siblings above");
         ASSERT_FALSE(HasFailure());
     }
 }

@@ -14,16 +14,14 @@ template <class T> class TEchoFilter {
 public:
     // A request was made; its echo may come.
     void Expect(const T& Value) {
-        if (FPending.size() == MaxPending)
-            FPending.erase(FPending.begin());
+        if (FPending.size() == MaxPending) FPending.erase(FPending.begin());
         FPending.push_back(Value);
     }
     // True when Value echoes a pending request: that request and the ones made
     // before it are settled. False: someone else made the change.
     bool IsEcho(const T& Value) {
         auto It = std::find(FPending.begin(), FPending.end(), Value);
-        if (It == FPending.end())
-            return false;
+        if (It == FPending.end()) return false;
         FPending.erase(FPending.begin(), It + 1);
         return true;
     }

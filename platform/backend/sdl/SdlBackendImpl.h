@@ -103,7 +103,7 @@ private:
     void MovePointerTo(POINT ScreenPt);
 
     std::map<std::uint32_t, TNativeWindow> FWindows; // by HWND value
-    std::vector<HWND> FZOrder;  // the window system's, top first
+    std::vector<HWND> FZOrder;                       // the window system's, top first
     std::vector<HWND> FStacked; // the shown native windows as we stacked them, top first
     HWND FFocusOwner;           // the window holding the system's keyboard focus, as far as known
     bool FAppFocused = true;

@@ -12,18 +12,30 @@ namespace {
 
 SDL_SystemCursor SystemCursorOf(TCursorShape Shape) {
     switch (Shape) {
-    case csIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-    case csWait: return SDL_SYSTEM_CURSOR_WAIT;
-    case csCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case csSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case csSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case csSizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case csSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case csSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case csNo: return SDL_SYSTEM_CURSOR_NO;
-    case csHand: return SDL_SYSTEM_CURSOR_HAND;
-    case csAppStarting: return SDL_SYSTEM_CURSOR_WAITARROW;
-    default: return SDL_SYSTEM_CURSOR_ARROW; // csArrow, csUpArrow, csHelp
+    case csIBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case csWait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case csCross:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case csSizeNWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case csSizeNESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case csSizeWE:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case csSizeNS:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case csSizeAll:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case csNo:
+        return SDL_SYSTEM_CURSOR_NO;
+    case csHand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case csAppStarting:
+        return SDL_SYSTEM_CURSOR_WAITARROW;
+    default:
+        return SDL_SYSTEM_CURSOR_ARROW; // csArrow, csUpArrow, csHelp
     }
 }
 
@@ -36,12 +48,9 @@ void TSdlBackend::SetCursorShape(TCursorShape Shape) {
         return;
     }
     auto Index = static_cast<std::size_t>(Shape);
-    if (Index >= FCursors.size())
-        return;
-    if (!FCursors[Index])
-        FCursors[Index] = SDL_CreateSystemCursor(SystemCursorOf(Shape));
-    if (FCursors[Index])
-        SDL_SetCursor(FCursors[Index]);
+    if (Index >= FCursors.size()) return;
+    if (!FCursors[Index]) FCursors[Index] = SDL_CreateSystemCursor(SystemCursorOf(Shape));
+    if (FCursors[Index]) SDL_SetCursor(FCursors[Index]);
     if (FCursorHidden) {
         SDL_ShowCursor(SDL_ENABLE);
         FCursorHidden = false;
@@ -52,11 +61,9 @@ void TSdlBackend::SetCursorShape(TCursorShape Shape) {
 // that holds the clip rectangle's centre (the active one first). The window
 // system clamps the positions it reports in any case.
 void TSdlBackend::ApplyCursorClip(const RECT* Clip) {
-    if (TNativeWindow* Old = Native(FClipWindow))
-        SDL_SetWindowMouseRect(Old->Window, nullptr);
+    if (TNativeWindow* Old = Native(FClipWindow)) SDL_SetWindowMouseRect(Old->Window, nullptr);
     FClipWindow = HWND();
-    if (!Clip)
-        return;
+    if (!Clip) return;
     POINT Centre{(Clip->left + Clip->right) / 2, (Clip->top + Clip->bottom) / 2};
     TNativeWindow* Holder = nullptr;
     for (HWND Wnd : FStacked)
@@ -64,15 +71,12 @@ void TSdlBackend::ApplyCursorClip(const RECT* Clip) {
             Holder = N;
             break;
         }
-    if (!Holder)
-        return;
+    if (!Holder) return;
     RECT Part;
-    if (!IntersectRect(Part, *Clip, Holder->Bounds))
-        return;
+    if (!IntersectRect(Part, *Clip, Holder->Bounds)) return;
     SDL_Rect R{Part.left - Holder->Bounds.left, Part.top - Holder->Bounds.top,
                Part.right - Part.left, Part.bottom - Part.top};
-    if (SDL_SetWindowMouseRect(Holder->Window, &R) == 0)
-        FClipWindow = Holder->Handle;
+    if (SDL_SetWindowMouseRect(Holder->Window, &R) == 0) FClipWindow = Holder->Handle;
 }
 
 void TSdlBackend::WarpCursor(POINT ScreenPt) {

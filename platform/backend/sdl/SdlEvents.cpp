@@ -20,23 +20,39 @@ namespace {
 // Enough for any burst; a handler that keeps making events cannot hang a poll.
 constexpr int MaxEventsPerPoll = 4096;
 
-bool IsDown(UINT Vk) { return (GetAsyncKeyState(static_cast<int>(Vk)) & 0x8000) != 0; }
+bool IsDown(UINT Vk) {
+    return (GetAsyncKeyState(static_cast<int>(Vk)) & 0x8000) != 0;
+}
 
 bool ButtonOf(int XButton, TMouseButton& Button) {
     switch (XButton) {
-    case 1: Button = mbLeft; return true;
-    case 2: Button = mbMiddle; return true;
-    case 3: Button = mbRight; return true;
-    default: return false;
+    case 1:
+        Button = mbLeft;
+        return true;
+    case 2:
+        Button = mbMiddle;
+        return true;
+    case 3:
+        Button = mbRight;
+        return true;
+    default:
+        return false;
     }
 }
 
 bool ButtonOfSdl(Uint8 SdlButton, TMouseButton& Button) {
     switch (SdlButton) {
-    case SDL_BUTTON_LEFT: Button = mbLeft; return true;
-    case SDL_BUTTON_MIDDLE: Button = mbMiddle; return true;
-    case SDL_BUTTON_RIGHT: Button = mbRight; return true;
-    default: return false;
+    case SDL_BUTTON_LEFT:
+        Button = mbLeft;
+        return true;
+    case SDL_BUTTON_MIDDLE:
+        Button = mbMiddle;
+        return true;
+    case SDL_BUTTON_RIGHT:
+        Button = mbRight;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -51,23 +67,37 @@ void TSdlBackend::PollEvents() {
 
 void TSdlBackend::WaitEvents(int TimeoutMs) {
     SDL_Event E;
-    if (SDL_WaitEventTimeout(&E, TimeoutMs < 0 ? -1 : TimeoutMs))
-        HandleEvent(E);
+    if (SDL_WaitEventTimeout(&E, TimeoutMs < 0 ? -1 : TimeoutMs)) HandleEvent(E);
     PollEvents();
 }
 
 void TSdlBackend::HandleEvent(const SDL_Event& E) {
     switch (E.type) {
-    case SDL_SYSWMEVENT: HandleRootPointer(TX11Support::PointerEventOf(E)); break;
-    case SDL_MOUSEMOTION: HandleMouseMotion(E); break;
+    case SDL_SYSWMEVENT:
+        HandleRootPointer(TX11Support::PointerEventOf(E));
+        break;
+    case SDL_MOUSEMOTION:
+        HandleMouseMotion(E);
+        break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: HandleMouseButton(E); break;
-    case SDL_MOUSEWHEEL: HandleMouseWheel(E); break;
+    case SDL_MOUSEBUTTONUP:
+        HandleMouseButton(E);
+        break;
+    case SDL_MOUSEWHEEL:
+        HandleMouseWheel(E);
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKey(E); break;
-    case SDL_TEXTINPUT: HandleText(E); break;
-    case SDL_WINDOWEVENT: HandleWindowEvent(E); break;
-    default: break; // SDL_QUIT and the rest: windows close one by one (SDL_WINDOWEVENT_CLOSE)
+    case SDL_KEYUP:
+        HandleKey(E);
+        break;
+    case SDL_TEXTINPUT:
+        HandleText(E);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(E);
+        break;
+    default:
+        break; // SDL_QUIT and the rest: windows close one by one (SDL_WINDOWEVENT_CLOSE)
     }
 }
 
@@ -83,12 +113,10 @@ void TSdlBackend::MovePointerTo(POINT P) {
 }
 
 void TSdlBackend::HandleRootPointer(const TRootPointerEvent& P) {
-    if (P.Kind == TRootPointerEvent::pkNone)
-        return;
+    if (P.Kind == TRootPointerEvent::pkNone) return;
     FRootPointer = true; // the X events arrive: SDL's own pointer events are not needed
     MovePointerTo(POINT{P.X, P.Y});
-    if (P.Kind == TRootPointerEvent::pkMove)
-        return;
+    if (P.Kind == TRootPointerEvent::pkMove) return;
     bool Down = P.Kind == TRootPointerEvent::pkPress;
     if (Down && FWmTookPress && FWmPressAt == POINT{P.X, P.Y}) {
         FWmTookPress = false; // the window manager moves or sizes the window
@@ -102,15 +130,13 @@ void TSdlBackend::HandleRootPointer(const TRootPointerEvent& P) {
 }
 
 void TSdlBackend::HandleMouseMotion(const SDL_Event& E) {
-    if (FRootPointer || E.motion.which == SDL_TOUCH_MOUSEID)
-        return;
+    if (FRootPointer || E.motion.which == SDL_TOUCH_MOUSEID) return;
     if (TNativeWindow* N = NativeById(E.motion.windowID))
         MovePointerTo(POINT{N->Bounds.left + E.motion.x, N->Bounds.top + E.motion.y});
 }
 
 void TSdlBackend::HandleMouseButton(const SDL_Event& E) {
-    if (FRootPointer || E.button.which == SDL_TOUCH_MOUSEID)
-        return;
+    if (FRootPointer || E.button.which == SDL_TOUCH_MOUSEID) return;
     if (TNativeWindow* N = NativeById(E.button.windowID))
         MovePointerTo(POINT{N->Bounds.left + E.button.x, N->Bounds.top + E.button.y});
     // The window system decides about double clicks itself (SDL's click count is not used).
@@ -120,8 +146,7 @@ void TSdlBackend::HandleMouseButton(const SDL_Event& E) {
 }
 
 void TSdlBackend::HandleMouseWheel(const SDL_Event& E) {
-    if (FRootPointer || E.wheel.which == SDL_TOUCH_MOUSEID || E.wheel.y == 0)
-        return;
+    if (FRootPointer || E.wheel.which == SDL_TOUCH_MOUSEID || E.wheel.y == 0) return;
     int Steps = E.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -E.wheel.y : E.wheel.y;
     InputMouseWheel(Steps * WHEEL_DELTA);
 }
@@ -130,28 +155,28 @@ void TSdlBackend::HandleKey(const SDL_Event& E) {
     bool Down = E.type == SDL_KEYDOWN;
     UINT Vk = VirtualKeyFromSdl(E.key.keysym.sym, E.key.keysym.scancode);
     if (!Vk) {
-        if (Down)
-            FTextGate.KeyDown(false); // its text (if any) is the only trace of it
+        if (Down) FTextGate.KeyDown(false); // its text (if any) is the only trace of it
         return;
     }
     InputKey(Vk, Down);
-    if (Down)
-        FTextGate.KeyDown(KeyMakesCharacter(Vk));
+    if (Down) FTextGate.KeyDown(KeyMakesCharacter(Vk));
 }
 
 void TSdlBackend::HandleText(const SDL_Event& E) {
     bool Chord = IsDown(VK_CONTROL) || IsDown(VK_MENU);
-    if (FTextGate.Accept(Chord))
-        InputText(E.text.text);
+    if (FTextGate.Accept(Chord)) InputText(E.text.text);
 }
 
 void TSdlBackend::HandleWindowEvent(const SDL_Event& E) {
     TNativeWindow* N = NativeById(E.window.windowID);
-    if (!N)
-        return;
+    if (!N) return;
     switch (E.window.event) {
-    case SDL_WINDOWEVENT_CLOSE: InputTopLevelClose(N->Handle); break;
-    case SDL_WINDOWEVENT_EXPOSED: UploadWhole(*N); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        InputTopLevelClose(N->Handle);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        UploadWhole(*N);
+        break;
     case SDL_WINDOWEVENT_MOVED: {
         POINT P{E.window.data1, E.window.data2};
         HandleConfigured(*N, &P, nullptr);
@@ -163,9 +188,14 @@ void TSdlBackend::HandleWindowEvent(const SDL_Event& E) {
         HandleConfigured(*N, nullptr, &S);
         break;
     }
-    case SDL_WINDOWEVENT_FOCUS_GAINED: HandleFocus(*N, true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: HandleFocus(*N, false); break;
-    default: break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        HandleFocus(*N, true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        HandleFocus(*N, false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -173,8 +203,7 @@ void TSdlBackend::HandleWindowEvent(const SDL_Event& E) {
 // windows, so every report is an echo; otherwise what is not an echo of our
 // own requests comes from the window manager and becomes the window system's.
 void TSdlBackend::HandleConfigured(TNativeWindow& N, POINT* Moved, SIZE* Sized) {
-    if (FX11.Attached() && !FX11.WindowManagerRunning())
-        return;
+    if (FX11.Attached() && !FX11.WindowManagerRunning()) return;
     RECT R = N.Bounds;
     if (Moved && !N.PendingMoves.IsEcho(*Moved) && (Moved->x != R.left || Moved->y != R.top)) {
         R = RECT{Moved->x, Moved->y, Moved->x + (R.right - R.left), Moved->y + (R.bottom - R.top)};
@@ -184,8 +213,7 @@ void TSdlBackend::HandleConfigured(TNativeWindow& N, POINT* Moved, SIZE* Sized) 
         R.right = R.left + Sized->cx;
         R.bottom = R.top + Sized->cy;
     }
-    if (R == N.Bounds)
-        return;
+    if (R == N.Bounds) return;
     N.Bounds = R; // known already: the window system's answer is no request
     InputTopLevelMoved(N.Handle, R);
 }
@@ -199,8 +227,7 @@ void TSdlBackend::HandleFocus(TNativeWindow& N, bool Gained) {
         }
         return;
     }
-    if (FFocusOwner == N.Handle)
-        FFocusOwner = HWND();
+    if (FFocusOwner == N.Handle) FFocusOwner = HWND();
     // SDL reports a loss only once no window of ours regained the focus soon after.
     if (FAppFocused && !SDL_GetKeyboardFocus()) {
         FAppFocused = false;

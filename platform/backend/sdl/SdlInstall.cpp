@@ -20,8 +20,7 @@ TSdlBackend::~TSdlBackend() {
     for (auto& [Key, N] : FWindows)
         SDL_DestroyWindow(N.Window);
     for (SDL_Cursor* C : FCursors)
-        if (C)
-            SDL_FreeCursor(C);
+        if (C) SDL_FreeCursor(C);
 }
 
 } // namespace detail
@@ -47,10 +46,8 @@ void SetHints() {
 // they count only when asked for by name (SDL_VIDEODRIVER=offscreen).
 bool RealDisplay() {
     const char* Driver = SDL_GetCurrentVideoDriver();
-    if (!Driver)
-        return false;
-    if (std::strcmp(Driver, "offscreen") != 0 && std::strcmp(Driver, "dummy") != 0)
-        return true;
+    if (!Driver) return false;
+    if (std::strcmp(Driver, "offscreen") != 0 && std::strcmp(Driver, "dummy") != 0) return true;
     const char* Wanted = std::getenv("SDL_VIDEODRIVER");
     return Wanted && std::strstr(Wanted, Driver);
 }
@@ -58,12 +55,10 @@ bool RealDisplay() {
 // Starts SDL video; an empty string, or why there is no display.
 std::string StartVideo() {
     SetHints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return SDL_GetError();
-    if (RealDisplay())
-        return "";
-    std::string Why = std::string("no display (SDL fell back to its ") +
-                      SDL_GetCurrentVideoDriver() + " driver)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    if (RealDisplay()) return "";
+    std::string Why =
+        std::string("no display (SDL fell back to its ") + SDL_GetCurrentVideoDriver() + " driver)";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return Why;
 }
@@ -71,17 +66,14 @@ std::string StartVideo() {
 } // namespace
 
 bool DisplayAvailable() {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        return RealDisplay();
-    if (!StartVideo().empty())
-        return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return RealDisplay();
+    if (!StartVideo().empty()) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }
 
 void Install() {
-    if (GBackend)
-        return;
+    if (GBackend) return;
     if (std::string Why = StartVideo(); !Why.empty())
         throw vcl::EOutOfResources("Cannot open the display: " + Why);
     GBackend = std::make_unique<detail::TSdlBackend>();
@@ -90,16 +82,15 @@ void Install() {
 }
 
 void Uninstall() {
-    if (!GBackend)
-        return;
-    if (&CurrentBackend() == GBackend.get())
-        SetCurrentBackend(nullptr);
+    if (!GBackend) return;
+    if (&CurrentBackend() == GBackend.get()) SetCurrentBackend(nullptr);
     GBackend.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(0) == 0)
-        SDL_Quit();
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-bool IsInstalled() { return GBackend != nullptr; }
+bool IsInstalled() {
+    return GBackend != nullptr;
+}
 
 } // namespace win::sdl

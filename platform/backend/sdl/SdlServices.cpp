@@ -13,17 +13,22 @@ std::string TSdlBackend::ClipboardText() {
     return Result;
 }
 
-void TSdlBackend::SetClipboardText(const std::string& Text) { SDL_SetClipboardText(Text.c_str()); }
+void TSdlBackend::SetClipboardText(const std::string& Text) {
+    SDL_SetClipboardText(Text.c_str());
+}
 
 // The display's bell where X11 is there; SDL has none, so elsewhere nothing sounds.
-void TSdlBackend::Beep(UINT) { FX11.Bell(); }
+void TSdlBackend::Beep(UINT) {
+    FX11.Bell();
+}
 
-DWORD TSdlBackend::Now() { return static_cast<DWORD>(SDL_GetTicks()); }
+DWORD TSdlBackend::Now() {
+    return static_cast<DWORD>(SDL_GetTicks());
+}
 
 SIZE TSdlBackend::ScreenSize() {
     SDL_Rect R;
-    if (SDL_GetDisplayBounds(0, &R) != 0)
-        return SIZE{1280, 1024};
+    if (SDL_GetDisplayBounds(0, &R) != 0) return SIZE{1280, 1024};
     return SIZE{R.x + R.w, R.y + R.h};
 }
 

@@ -23,10 +23,14 @@ namespace {
 
 Uint32 KindFlags(TNativeKind Kind) {
     switch (Kind) {
-    case nkUtility: return SDL_WINDOW_UTILITY;
-    case nkPopupMenu: return SDL_WINDOW_POPUP_MENU;
-    case nkTooltip: return SDL_WINDOW_TOOLTIP;
-    default: return 0;
+    case nkUtility:
+        return SDL_WINDOW_UTILITY;
+    case nkPopupMenu:
+        return SDL_WINDOW_POPUP_MENU;
+    case nkTooltip:
+        return SDL_WINDOW_TOOLTIP;
+    default:
+        return 0;
     }
 }
 
@@ -37,8 +41,12 @@ bool ContainsNoCase(const std::string& Text, const char* Part) {
     return Lower.find(Part) != std::string::npos;
 }
 
-int Width(const RECT& R) { return std::max<int>(1, R.right - R.left); }
-int Height(const RECT& R) { return std::max<int>(1, R.bottom - R.top); }
+int Width(const RECT& R) {
+    return std::max<int>(1, R.right - R.left);
+}
+int Height(const RECT& R) {
+    return std::max<int>(1, R.bottom - R.top);
+}
 
 SDL_HitTestResult HitTestCallback(SDL_Window* Window, const SDL_Point* Area, void* Data) {
     return static_cast<SDL_HitTestResult>(
@@ -50,12 +58,9 @@ SDL_HitTestResult HitTestCallback(SDL_Window* Window, const SDL_Point* Area, voi
 TNativeKind NativeKindOf(DWORD Style, DWORD ExStyle, const std::string& ClassName) {
     bool Popup = (Style & WS_POPUP) != 0;
     bool Caption = (Style & WS_CAPTION) == WS_CAPTION;
-    if (Popup && (ClassName == "#32768" || ContainsNoCase(ClassName, "menu")))
-        return nkPopupMenu;
-    if (Popup && !Caption && (ExStyle & WS_EX_TOOLWINDOW))
-        return nkTooltip;
-    if (ExStyle & WS_EX_TOOLWINDOW)
-        return nkUtility;
+    if (Popup && (ClassName == "#32768" || ContainsNoCase(ClassName, "menu"))) return nkPopupMenu;
+    if (Popup && !Caption && (ExStyle & WS_EX_TOOLWINDOW)) return nkTooltip;
+    if (ExStyle & WS_EX_TOOLWINDOW) return nkUtility;
     return nkNormal;
 }
 
@@ -66,14 +71,12 @@ TNativeWindow* TSdlBackend::Native(HWND Wnd) {
 
 TNativeWindow* TSdlBackend::NativeById(std::uint32_t Id) {
     for (auto& [Key, N] : FWindows)
-        if (N.Id == Id)
-            return &N;
+        if (N.Id == Id) return &N;
     return nullptr;
 }
 
 void TSdlBackend::AttachX11(SDL_Window* Window) {
-    if (FX11.Attached() || !FX11.Attach(Window))
-        return;
+    if (FX11.Attached() || !FX11.Attach(Window)) return;
     // Pointer positions come from the X events' root coordinates from now on
     // (see HandleRootPointer), so SDL needs to hand those events over.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -81,24 +84,25 @@ void TSdlBackend::AttachX11(SDL_Window* Window) {
 
 void TSdlBackend::AdoptExistingWindows() {
     for (HWND Wnd = GetTopWindow(HWND()); Wnd; Wnd = GetWindow(Wnd, GW_HWNDNEXT)) {
-        TTopLevelInfo Info{Wnd, {}, static_cast<DWORD>(GetWindowLongPtr(Wnd, GWL_STYLE)),
+        TTopLevelInfo Info{Wnd,
+                           {},
+                           static_cast<DWORD>(GetWindowLongPtr(Wnd, GWL_STYLE)),
                            static_cast<DWORD>(GetWindowLongPtr(Wnd, GWL_EXSTYLE)),
-                           IsWindowVisible(Wnd), InternalGetWindowText(Wnd)};
+                           IsWindowVisible(Wnd),
+                           InternalGetWindowText(Wnd)};
         GetWindowRect(Wnd, Info.Bounds);
         TopLevelCreated(Info);
     }
 }
 
 void TSdlBackend::TopLevelCreated(const TTopLevelInfo& Info) {
-    if (Native(Info.Handle))
-        return;
+    if (Native(Info.Handle)) return;
     TNativeWindow N;
     N.Handle = Info.Handle;
     N.Bounds = Info.Bounds;
     N.Kind = NativeKindOf(Info.Style, Info.ExStyle, GetClassName(Info.Handle));
     Uint32 Flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
-    if (Info.Style & WS_THICKFRAME)
-        Flags |= SDL_WINDOW_RESIZABLE;
+    if (Info.Style & WS_THICKFRAME) Flags |= SDL_WINDOW_RESIZABLE;
     const RECT& B = Info.Bounds;
     N.Window = SDL_CreateWindow(Info.Title.c_str(), B.left, B.top, Width(B), Height(B),
                                 Flags | KindFlags(N.Kind));
@@ -108,32 +112,26 @@ void TSdlBackend::TopLevelCreated(const TTopLevelInfo& Info) {
         throw vcl::EOutOfResources(std::string("Error creating window: ") + SDL_GetError());
     N.Id = SDL_GetWindowID(N.Window);
     AttachX11(N.Window);
-    if (FX11.WindowManagerRunning())
-        SDL_SetWindowHitTest(N.Window, &HitTestCallback, this);
+    if (FX11.WindowManagerRunning()) SDL_SetWindowHitTest(N.Window, &HitTestCallback, this);
     FWindows.emplace(Info.Handle.Value, std::move(N));
-    if (Info.Visible)
-        TopLevelShown(Info.Handle, true);
+    if (Info.Visible) TopLevelShown(Info.Handle, true);
 }
 
 void TSdlBackend::TopLevelDestroyed(HWND Wnd) {
     TNativeWindow* N = Native(Wnd);
-    if (!N)
-        return;
-    if (FClipWindow == Wnd)
-        FClipWindow = HWND();
+    if (!N) return;
+    if (FClipWindow == Wnd) FClipWindow = HWND();
     SDL_DestroyWindow(N->Window);
     FWindows.erase(Wnd.Value);
     std::erase(FStacked, Wnd);
     std::erase(FZOrder, Wnd);
-    if (FFocusOwner == Wnd)
-        FFocusOwner = HWND();
+    if (FFocusOwner == Wnd) FFocusOwner = HWND();
     GiveFocusToActive();
 }
 
 void TSdlBackend::TopLevelBoundsChanged(HWND Wnd, const RECT& Bounds) {
     TNativeWindow* N = Native(Wnd);
-    if (!N || N->Bounds == Bounds)
-        return;
+    if (!N || N->Bounds == Bounds) return;
     RECT Old = N->Bounds;
     N->Bounds = Bounds;
     if (Width(Old) != Width(Bounds) || Height(Old) != Height(Bounds)) {
@@ -149,31 +147,26 @@ void TSdlBackend::TopLevelBoundsChanged(HWND Wnd, const RECT& Bounds) {
 
 void TSdlBackend::TopLevelShown(HWND Wnd, bool Visible) {
     TNativeWindow* N = Native(Wnd);
-    if (!N || N->Shown == Visible)
-        return;
+    if (!N || N->Shown == Visible) return;
     N->Shown = Visible;
     if (Visible) {
         SDL_ShowWindow(N->Window); // maps it on top
         FStacked.insert(FStacked.begin(), Wnd);
         // Without a window manager the window just shown took the keyboard focus.
-        if (!FX11.WindowManagerRunning())
-            FFocusOwner = Wnd;
+        if (!FX11.WindowManagerRunning()) FFocusOwner = Wnd;
         UploadWhole(*N);
         ApplyZOrder();
     } else {
         SDL_HideWindow(N->Window);
         std::erase(FStacked, Wnd);
-        if (FFocusOwner == Wnd)
-            FFocusOwner = HWND();
-        if (FClipWindow == Wnd)
-            ApplyCursorClip(nullptr);
+        if (FFocusOwner == Wnd) FFocusOwner = HWND();
+        if (FClipWindow == Wnd) ApplyCursorClip(nullptr);
     }
     GiveFocusToActive();
 }
 
 void TSdlBackend::TopLevelTitleChanged(HWND Wnd, const std::string& Title) {
-    if (TNativeWindow* N = Native(Wnd))
-        SDL_SetWindowTitle(N->Window, Title.c_str());
+    if (TNativeWindow* N = Native(Wnd)) SDL_SetWindowTitle(N->Window, Title.c_str());
 }
 
 void TSdlBackend::ZOrderChanged(const std::vector<HWND>& TopToBottom) {
@@ -182,18 +175,15 @@ void TSdlBackend::ZOrderChanged(const std::vector<HWND>& TopToBottom) {
 }
 
 void TSdlBackend::Raise(TNativeWindow& N) {
-    if (!FX11.Raise(N.Window))
-        SDL_RaiseWindow(N.Window);
+    if (!FX11.Raise(N.Window)) SDL_RaiseWindow(N.Window);
 }
 
 void TSdlBackend::ApplyZOrder() {
     std::vector<HWND> Desired;
     for (HWND Wnd : FZOrder)
-        if (TNativeWindow* N = Native(Wnd); N && N->Shown)
-            Desired.push_back(Wnd);
+        if (TNativeWindow* N = Native(Wnd); N && N->Shown) Desired.push_back(Wnd);
     for (HWND Wnd : FStacked) // shown but not (yet) in the z-order: keep them lowest
-        if (std::find(Desired.begin(), Desired.end(), Wnd) == Desired.end())
-            Desired.push_back(Wnd);
+        if (std::find(Desired.begin(), Desired.end(), Wnd) == Desired.end()) Desired.push_back(Wnd);
     // Below the deepest difference the stacking is right already; raise the
     // rest from there up to the top.
     std::size_t Deepest = Desired.size();
@@ -202,8 +192,7 @@ void TSdlBackend::ApplyZOrder() {
             Deepest = I;
             break;
         }
-    if (Deepest == Desired.size())
-        return;
+    if (Deepest == Desired.size()) return;
     for (std::size_t I = Deepest + 1; I-- > 0;)
         Raise(*Native(Desired[I]));
     FStacked = Desired;
@@ -212,10 +201,8 @@ void TSdlBackend::ApplyZOrder() {
 void TSdlBackend::GiveFocusToActive() {
     HWND Active = GetActiveWindow();
     TNativeWindow* N = Native(Active);
-    if (!N || !N->Shown || FFocusOwner == Active)
-        return;
-    if (SDL_SetWindowInputFocus(N->Window) != 0)
-        return;
+    if (!N || !N->Shown || FFocusOwner == Active) return;
+    if (SDL_SetWindowInputFocus(N->Window) != 0) return;
     FFocusOwner = Active;
     // Focusing may raise the window: put back what must stay above it.
     std::erase(FStacked, Active);
@@ -225,22 +212,40 @@ void TSdlBackend::GiveFocusToActive() {
 
 int TSdlBackend::HitTest(SDL_Window* Window, int X, int Y) {
     TNativeWindow* N = NativeById(SDL_GetWindowID(Window));
-    if (!N)
-        return SDL_HITTEST_NORMAL;
+    if (!N) return SDL_HITTEST_NORMAL;
     POINT P{N->Bounds.left + X, N->Bounds.top + Y};
     LRESULT Hit = SendMessage(N->Handle, WM_NCHITTEST, 0, MAKELPARAM(P.x, P.y));
     int Result = SDL_HITTEST_NORMAL;
     switch (Hit) {
-    case HTCAPTION: Result = SDL_HITTEST_DRAGGABLE; break;
-    case HTLEFT: Result = SDL_HITTEST_RESIZE_LEFT; break;
-    case HTRIGHT: Result = SDL_HITTEST_RESIZE_RIGHT; break;
-    case HTTOP: Result = SDL_HITTEST_RESIZE_TOP; break;
-    case HTBOTTOM: Result = SDL_HITTEST_RESIZE_BOTTOM; break;
-    case HTTOPLEFT: Result = SDL_HITTEST_RESIZE_TOPLEFT; break;
-    case HTTOPRIGHT: Result = SDL_HITTEST_RESIZE_TOPRIGHT; break;
-    case HTBOTTOMLEFT: Result = SDL_HITTEST_RESIZE_BOTTOMLEFT; break;
-    case HTBOTTOMRIGHT: Result = SDL_HITTEST_RESIZE_BOTTOMRIGHT; break;
-    default: break;
+    case HTCAPTION:
+        Result = SDL_HITTEST_DRAGGABLE;
+        break;
+    case HTLEFT:
+        Result = SDL_HITTEST_RESIZE_LEFT;
+        break;
+    case HTRIGHT:
+        Result = SDL_HITTEST_RESIZE_RIGHT;
+        break;
+    case HTTOP:
+        Result = SDL_HITTEST_RESIZE_TOP;
+        break;
+    case HTBOTTOM:
+        Result = SDL_HITTEST_RESIZE_BOTTOM;
+        break;
+    case HTTOPLEFT:
+        Result = SDL_HITTEST_RESIZE_TOPLEFT;
+        break;
+    case HTTOPRIGHT:
+        Result = SDL_HITTEST_RESIZE_TOPRIGHT;
+        break;
+    case HTBOTTOMLEFT:
+        Result = SDL_HITTEST_RESIZE_BOTTOMLEFT;
+        break;
+    case HTBOTTOMRIGHT:
+        Result = SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+        break;
+    default:
+        break;
     }
     FWmTookPress = Result != SDL_HITTEST_NORMAL;
     FWmPressAt = P;
@@ -249,8 +254,7 @@ int TSdlBackend::HitTest(SDL_Window* Window, int X, int Y) {
 
 void TSdlBackend::Present(HWND Wnd, const Surface& Pixels, std::span<const RECT> Dirty) {
     TNativeWindow* N = Native(Wnd);
-    if (!N || !N->Shown)
-        return;
+    if (!N || !N->Shown) return;
     if (N->NeedsFullUpload) {
         RECT All = Pixels.Bounds();
         UploadRects(*N, Pixels, std::span<const RECT>(&All, 1));
@@ -269,8 +273,7 @@ void TSdlBackend::UploadWhole(TNativeWindow& N) {
 void TSdlBackend::UploadRects(TNativeWindow& N, const Surface& Pixels,
                               std::span<const RECT> Rects) {
     SDL_Surface* Target = SDL_GetWindowSurface(N.Window);
-    if (!Target || (SDL_MUSTLOCK(Target) && SDL_LockSurface(Target) != 0))
-        return;
+    if (!Target || (SDL_MUSTLOCK(Target) && SDL_LockSurface(Target) != 0)) return;
     int MaxX = std::min(Pixels.Width(), Target->w);
     int MaxY = std::min(Pixels.Height(), Target->h);
     std::vector<SDL_Rect> Done;
@@ -278,17 +281,17 @@ void TSdlBackend::UploadRects(TNativeWindow& N, const Surface& Pixels,
     for (const RECT& R : Rects) {
         int L = std::max<int>(R.left, 0), T = std::max<int>(R.top, 0);
         int W = std::min<int>(R.right, MaxX) - L, H = std::min<int>(R.bottom, MaxY) - T;
-        if (W <= 0 || H <= 0)
-            continue;
-        auto* Dst = static_cast<Uint8*>(Target->pixels) + static_cast<std::ptrdiff_t>(T) * Target->pitch +
+        if (W <= 0 || H <= 0) continue;
+        auto* Dst = static_cast<Uint8*>(Target->pixels) +
+                    static_cast<std::ptrdiff_t>(T) * Target->pitch +
                     static_cast<std::ptrdiff_t>(L) * Target->format->BytesPerPixel;
         SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_RGB888, Pixels.Row(T) + L, Pixels.Stride() * 4,
                           Target->format->format, Dst, Target->pitch);
         Done.push_back(SDL_Rect{L, T, W, H});
     }
-    if (SDL_MUSTLOCK(Target))
-        SDL_UnlockSurface(Target);
-    if (!Done.empty() && SDL_UpdateWindowSurfaceRects(N.Window, Done.data(), static_cast<int>(Done.size())) == 0)
+    if (SDL_MUSTLOCK(Target)) SDL_UnlockSurface(Target);
+    if (!Done.empty() &&
+        SDL_UpdateWindowSurfaceRects(N.Window, Done.data(), static_cast<int>(Done.size())) == 0)
         N.NeedsFullUpload = false;
 }
 

@@ -34,8 +34,7 @@ TSetErrorHandler SetErrorHandler = nullptr;
 // the very wait it would end, while handling an event there. Any other error
 // is handled as before.
 int FilterXError(Display* D, XErrorEvent* E) {
-    if (E->error_code == BadWindow && E->request_code == X_SendEvent)
-        return 0;
+    if (E->error_code == BadWindow && E->request_code == X_SendEvent) return 0;
     return PreviousErrorHandler ? PreviousErrorHandler(D, E) : 0;
 }
 
@@ -46,31 +45,26 @@ TX11Support::~TX11Support() {
         SetErrorHandler(PreviousErrorHandler);
         PreviousErrorHandler = nullptr;
     }
-    if (FLibrary)
-        SDL_UnloadObject(FLibrary);
+    if (FLibrary) SDL_UnloadObject(FLibrary);
 }
 
 void TX11Support::InstallErrorFilter() {
     if (PreviousErrorHandler) // another attachment installed it
         return;
     SetErrorHandler = Load<TSetErrorHandler>(FLibrary, "XSetErrorHandler");
-    if (!SetErrorHandler)
-        return;
+    if (!SetErrorHandler) return;
     PreviousErrorHandler = SetErrorHandler(FilterXError);
     FErrorFilterInstalled = true;
 }
 
 bool TX11Support::Attach(SDL_Window* Window) {
-    if (FDisplay)
-        return true;
+    if (FDisplay) return true;
     SDL_SysWMinfo Info;
     SDL_VERSION(&Info.version);
     if (!Window || !SDL_GetWindowWMInfo(Window, &Info) || Info.subsystem != SDL_SYSWM_X11)
         return false;
-    if (!FLibrary)
-        FLibrary = SDL_LoadObject("libX11.so.6");
-    if (!FLibrary)
-        return false;
+    if (!FLibrary) FLibrary = SDL_LoadObject("libX11.so.6");
+    if (!FLibrary) return false;
     FDisplay = Info.info.x11.display;
     FBell = Load<int (*)(void*, int)>(FLibrary, "XBell");
     FFlush = Load<int (*)(void*)>(FLibrary, "XFlush");
@@ -86,12 +80,10 @@ bool TX11Support::DetectWindowManager() {
     auto GetProperty = Load<TGetWindowProperty>(FLibrary, "XGetWindowProperty");
     auto Free = Load<TFree>(FLibrary, "XFree");
     auto DefaultRoot = Load<TDefaultRoot>(FLibrary, "XDefaultRootWindow");
-    if (!InternAtom || !GetProperty || !Free || !DefaultRoot)
-        return false;
+    if (!InternAtom || !GetProperty || !Free || !DefaultRoot) return false;
     auto* D = static_cast<Display*>(FDisplay);
     Atom Check = InternAtom(D, "_NET_SUPPORTING_WM_CHECK", True);
-    if (Check == None)
-        return false;
+    if (Check == None) return false;
     Atom Type = None;
     int Format = 0;
     unsigned long Count = 0, After = 0;
@@ -99,8 +91,7 @@ bool TX11Support::DetectWindowManager() {
     int Result = GetProperty(D, DefaultRoot(D), Check, 0, 1, False, XA_WINDOW, &Type, &Format,
                              &Count, &After, &Data);
     bool Found = Result == Success && Type == XA_WINDOW && Count == 1 && Data;
-    if (Data)
-        Free(Data);
+    if (Data) Free(Data);
     return Found;
 }
 
@@ -141,7 +132,8 @@ TRootPointerEvent TX11Support::PointerEventOf(const SDL_Event& Event) {
         R = {X.type == ButtonPress ? TRootPointerEvent::pkPress : TRootPointerEvent::pkRelease,
              X.xbutton.x_root, X.xbutton.y_root, static_cast<int>(X.xbutton.button)};
         break;
-    default: break;
+    default:
+        break;
     }
     return R;
 }

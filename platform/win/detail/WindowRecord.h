@@ -30,8 +30,8 @@ struct TWndClass {
 // the children's order or rectangles makes it stale (ChildrenChanged).
 struct TChildBoxes {
     struct TEntry {
-        RECT Box;          // the child's window rectangle
-        std::uint32_t Z;   // its index in Children (0: top of the z-order)
+        RECT Box;        // the child's window rectangle
+        std::uint32_t Z; // its index in Children (0: top of the z-order)
     };
     std::vector<TEntry> ByTop;
     int MaxHeight = 0;
@@ -45,9 +45,9 @@ struct TWnd {
     HWND Handle;
     DWORD Style = 0;
     DWORD ExStyle = 0;
-    HWND Parent;                // the desktop for top-level windows, null for the desktop
-    RECT Window{};              // parent's client coordinates
-    RECT Client{};              // parent's client coordinates
+    HWND Parent;   // the desktop for top-level windows, null for the desktop
+    RECT Window{}; // parent's client coordinates
+    RECT Client{}; // parent's client coordinates
     // This window or one below it may need WM_PAINT. Set up the parent chain
     // whenever a paint becomes pending, cleared by the search for the next
     // window to paint once it has seen the whole subtree clean, so that search

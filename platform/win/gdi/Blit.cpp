@@ -19,8 +19,7 @@ namespace {
 
 // A ternary ROP as a function of pattern P, source S and destination D: bit
 // (4 * p + 2 * s + d) of the ROP's index byte is the result for those bits.
-template <int R>
-constexpr std::uint32_t Rop3(std::uint32_t P, std::uint32_t S, std::uint32_t D) {
+template <int R> constexpr std::uint32_t Rop3(std::uint32_t P, std::uint32_t S, std::uint32_t D) {
     std::uint32_t V = 0;
     if constexpr ((R & 0x01) != 0) V |= ~P & ~S & ~D;
     if constexpr ((R & 0x02) != 0) V |= ~P & ~S & D;
@@ -36,14 +35,19 @@ constexpr std::uint32_t Rop3(std::uint32_t P, std::uint32_t S, std::uint32_t D) 
 std::uint32_t Rop3Any(int R, std::uint32_t P, std::uint32_t S, std::uint32_t D) {
     std::uint32_t V = 0;
     for (int I = 0; I < 8; ++I)
-        if (R & (1 << I))
-            V |= ((I & 4) ? P : ~P) & ((I & 2) ? S : ~S) & ((I & 1) ? D : ~D);
+        if (R & (1 << I)) V |= ((I & 4) ? P : ~P) & ((I & 2) ? S : ~S) & ((I & 1) ? D : ~D);
     return V & PixelMask;
 }
 
-constexpr int Index(DWORD Rop) { return static_cast<int>((Rop >> 16) & 0xFF); }
-constexpr bool UsesSource(int R) { return ((R >> 2) & 0x33) != (R & 0x33); }
-constexpr bool UsesPattern(int R) { return ((R >> 4) & 0x0F) != (R & 0x0F); }
+constexpr int Index(DWORD Rop) {
+    return static_cast<int>((Rop >> 16) & 0xFF);
+}
+constexpr bool UsesSource(int R) {
+    return ((R >> 2) & 0x33) != (R & 0x33);
+}
+constexpr bool UsesPattern(int R) {
+    return ((R >> 4) & 0x0F) != (R & 0x0F);
+}
 
 // Combines one span: Dst[i] := rop(Pat[i], Src[i], Dst[i]).
 template <int R>
@@ -60,16 +64,17 @@ void CombineSpan(int R, std::uint32_t* Dst, const std::uint32_t* Src, const std:
                  int N) {
     switch (R) {
 #define FD_ROP3_CASE(V)                                                                            \
-    case V: Span<V>(Dst, Src, Pat, N); return;
-        FD_ROP3_CASE(0xCC) FD_ROP3_CASE(0x66) FD_ROP3_CASE(0x88) FD_ROP3_CASE(0xEE)
-        FD_ROP3_CASE(0x33) FD_ROP3_CASE(0x55) FD_ROP3_CASE(0xF0) FD_ROP3_CASE(0x5A)
-        FD_ROP3_CASE(0x00) FD_ROP3_CASE(0xFF) FD_ROP3_CASE(0xC0) FD_ROP3_CASE(0x44)
-        FD_ROP3_CASE(0xBB) FD_ROP3_CASE(0x11) FD_ROP3_CASE(0xFB) FD_ROP3_CASE(0xB8)
-        FD_ROP3_CASE(0xE2)
+    case V:                                                                                        \
+        Span<V>(Dst, Src, Pat, N);                                                                 \
+        return;
+        FD_ROP3_CASE(0xCC)
+        FD_ROP3_CASE(0x66) FD_ROP3_CASE(0x88) FD_ROP3_CASE(0xEE) FD_ROP3_CASE(0x33)
+            FD_ROP3_CASE(0x55) FD_ROP3_CASE(0xF0) FD_ROP3_CASE(0x5A) FD_ROP3_CASE(0x00)
+                FD_ROP3_CASE(0xFF) FD_ROP3_CASE(0xC0) FD_ROP3_CASE(0x44) FD_ROP3_CASE(0xBB)
+                    FD_ROP3_CASE(0x11) FD_ROP3_CASE(0xFB) FD_ROP3_CASE(0xB8) FD_ROP3_CASE(0xE2)
 #undef FD_ROP3_CASE
-    default:
-        for (int I = 0; I < N; ++I)
-            Dst[I] = Rop3Any(R, Pat ? Pat[I] : 0, Src ? Src[I] : 0, Dst[I]);
+                        default : for (int I = 0; I < N; ++I) Dst[I] =
+                                      Rop3Any(R, Pat ? Pat[I] : 0, Src ? Src[I] : 0, Dst[I]);
     }
 }
 
@@ -89,14 +94,12 @@ void PatternSpan(const TFill& Fill, int Y, int X0, int N, std::uint32_t* Out) {
     int Tx = PositiveMod(X0 - Fill.OrgX, T.Width());
     for (int I = 0; I < N; ++I) {
         Out[I] = Row[Tx];
-        if (++Tx == T.Width())
-            Tx = 0;
+        if (++Tx == T.Width()) Tx = 0;
     }
 }
 
 bool IsMonochrome(TDc& Dc) {
-    if (!Dc.Memory)
-        return false;
+    if (!Dc.Memory) return false;
     const TBitmap* B = Find<TBitmap>(Dc.State.Bitmap, OBJ_BITMAP);
     return B && B->BitsPixel == 1;
 }
@@ -107,8 +110,8 @@ bool IsMonochrome(TDc& Dc) {
 // source turns into white where it equals the source's background colour).
 struct TSource {
     const Surface* S = nullptr;
-    std::optional<Surface> Copy;  // when source and destination share a surface
-    int OffsetX = 0;              // source surface x of logical source x 0
+    std::optional<Surface> Copy; // when source and destination share a surface
+    int OffsetX = 0;             // source surface x of logical source x 0
     int OffsetY = 0;
     bool MonoToColor = false;
     bool ColorToMono = false;
@@ -117,13 +120,10 @@ struct TSource {
     std::uint32_t SrcBk = 0; // ColorToMono: the source's background colour
 
     std::uint32_t Read(int X, int Y) const {
-        const std::uint32_t V = (X < 0 || Y < 0 || X >= S->Width() || Y >= S->Height())
-                                    ? 0
-                                    : S->Row(Y)[X];
-        if (MonoToColor)
-            return V ? One : Zero;
-        if (ColorToMono)
-            return V == SrcBk ? PixelMask : 0;
+        const std::uint32_t V =
+            (X < 0 || Y < 0 || X >= S->Width() || Y >= S->Height()) ? 0 : S->Row(Y)[X];
+        if (MonoToColor) return V ? One : Zero;
+        if (ColorToMono) return V == SrcBk ? PixelMask : 0;
         return V;
     }
 };
@@ -132,18 +132,15 @@ struct TSource {
 bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY, int SrcWidth,
           int SrcHeight, DWORD Rop, const std::uint32_t* Key = nullptr) {
     TDc* D = FindDc(Dst);
-    if (!D)
-        return false;
+    if (!D) return false;
     Surface* Target = TargetOf(*D);
     const int R = Index(Rop);
     TSource Source;
     if (UsesSource(R)) {
         TDc* SD = FindDc(Src);
-        if (!SD)
-            return false;
+        if (!SD) return false;
         Source.S = TargetOf(*SD);
-        if (!Source.S)
-            return false;
+        if (!Source.S) return false;
         const POINT SO = OffsetOf(*SD);
         Source.OffsetX = SO.x;
         Source.OffsetY = SO.y;
@@ -155,8 +152,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
         Source.One = PixelFromColor(D->State.BkColor);
         Source.SrcBk = PixelFromColor(SD->State.BkColor);
     }
-    if (!Target || Width == 0 || Height == 0)
-        return true;
+    if (!Target || Width == 0 || Height == 0) return true;
     const POINT O = OffsetOf(*D);
     const int X0 = ToSurfaceCoord(X, O.x);
     const int Y0 = ToSurfaceCoord(Y, O.y);
@@ -165,8 +161,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
     const RECT DstRect{std::min(X0, X1), std::min(Y0, Y1), std::max(X0, X1), std::max(Y0, Y1)};
     const Region& Clip = ClipOf(*D);
     RECT Box;
-    if (!IntersectRect(Box, DstRect, Clip.Bounds()))
-        return true;
+    if (!IntersectRect(Box, DstRect, Clip.Bounds())) return true;
     if (Source.S == Target) {
         // Overlapping copies on one surface read from a snapshot.
         Source.Copy.emplace(*Target);
@@ -174,8 +169,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
     }
     TFill Pattern;
     const bool HasPattern = UsesPattern(R) && FillOf(*D, BrushOf(*D), Pattern);
-    if (UsesPattern(R) && !HasPattern)
-        return true;  // a null brush paints nothing
+    if (UsesPattern(R) && !HasPattern) return true; // a null brush paints nothing
 
     // Source coordinate of a destination pixel: identity offset for BitBlt,
     // nearest pixel (through the centre) for StretchBlt.
@@ -216,8 +210,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
             std::uint32_t* DstPtr = Target->Row(Dy) + Part.left;
             if (Key) {
                 for (int I = 0; I < N; ++I)
-                    if (SrcBuf[I] != *Key)
-                        DstPtr[I] = SrcBuf[I];
+                    if (SrcBuf[I] != *Key) DstPtr[I] = SrcBuf[I];
             } else {
                 CombineSpan(R, DstPtr, SrcPtr, PatPtr, N);
             }
@@ -230,13 +223,11 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
 } // namespace
 
 bool PatBlt(HDC Dc, int X, int Y, int Width, int Height, DWORD Rop) {
-    if (UsesSource(Index(Rop)))
-        return false;
+    if (UsesSource(Index(Rop))) return false;
     return Blit(Dc, X, Y, Width, Height, nullptr, 0, 0, Width, Height, Rop);
 }
 
-bool BitBlt(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY,
-            DWORD Rop) {
+bool BitBlt(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY, DWORD Rop) {
     return Blit(Dst, X, Y, Width, Height, Src, SrcX, SrcY, Width, Height, Rop);
 }
 

@@ -16,7 +16,9 @@ constexpr int MaxSide = 32768;
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t InfoHeaderSize = 40;
 
-[[noreturn]] void Invalid() { throw vcl::EReadError("Bitmap image is not valid"); }
+[[noreturn]] void Invalid() {
+    throw vcl::EReadError("Bitmap image is not valid");
+}
 
 class TReader {
 public:
@@ -39,8 +41,7 @@ public:
 
 private:
     void Need(std::size_t At, std::size_t Count) const {
-        if (At > FData.size() || Count > FData.size() - At)
-            Invalid();
+        if (At > FData.size() || Count > FData.size() - At) Invalid();
     }
     std::span<const std::uint8_t> FData;
 };
@@ -57,8 +58,7 @@ struct TChannel {
         }
     }
     std::uint32_t Extract(std::uint32_t V) const {
-        if (!Mask)
-            return 0;
+        if (!Mask) return 0;
         const std::uint32_t C = (V & Mask) >> Shift;
         const std::uint32_t Max = Bits >= 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(C) * 255 + Max / 2) / Max);
@@ -91,16 +91,14 @@ Surface ReadDibAt(const TReader& R, std::size_t Header, std::size_t Bits) {
             const std::size_t MaskAt = HeaderSize >= 52 ? Header + InfoHeaderSize : TableStart;
             for (std::size_t I = 0; I < 3; ++I)
                 Masks[I] = R.U32(MaskAt + I * 4);
-            if (HeaderSize == InfoHeaderSize)
-                TableStart += 12;
+            if (HeaderSize == InfoHeaderSize) TableStart += 12;
         }
     } else {
         Invalid();
     }
     const bool TopDown = Height < 0;
     const std::int64_t AbsHeight = TopDown ? -static_cast<std::int64_t>(Height) : Height;
-    if (Width <= 0 || AbsHeight <= 0 || Width > MaxSide || AbsHeight > MaxSide)
-        Invalid();
+    if (Width <= 0 || AbsHeight <= 0 || Width > MaxSide || AbsHeight > MaxSide) Invalid();
     const bool Paletted = BitCount == 1 || BitCount == 4 || BitCount == 8;
     const bool Valid = Paletted || BitCount == 24 ||
                        ((BitCount == 16 || BitCount == 32) &&
@@ -149,10 +147,9 @@ Surface ReadDibAt(const TReader& R, std::size_t Header, std::size_t Bits) {
                 break;
             default: {
                 const std::uint32_t Raw =
-                    BitCount == 16
-                        ? static_cast<std::uint32_t>(Src[X * 2] | (Src[X * 2 + 1] << 8))
-                        : (Src[X * 4] | (Src[X * 4 + 1] << 8) | (Src[X * 4 + 2] << 16) |
-                           (static_cast<std::uint32_t>(Src[X * 4 + 3]) << 24));
+                    BitCount == 16 ? static_cast<std::uint32_t>(Src[X * 2] | (Src[X * 2 + 1] << 8))
+                                   : (Src[X * 4] | (Src[X * 4 + 1] << 8) | (Src[X * 4 + 2] << 16) |
+                                      (static_cast<std::uint32_t>(Src[X * 4 + 3]) << 24));
                 V = (Red.Extract(Raw) << 16) | (Green.Extract(Raw) << 8) | Blue.Extract(Raw);
             }
             }
@@ -177,22 +174,21 @@ void Put32(std::vector<std::uint8_t>& Out, std::size_t At, std::uint32_t V) {
 
 Surface ReadBmp(std::span<const std::uint8_t> Data) {
     TReader R(Data);
-    if (Data.size() < FileHeaderSize + 12 || Data[0] != 'B' || Data[1] != 'M')
-        Invalid();
+    if (Data.size() < FileHeaderSize + 12 || Data[0] != 'B' || Data[1] != 'M') Invalid();
     const std::uint32_t Bits = R.U32(10);
-    if (Bits < FileHeaderSize + 12)
-        Invalid();
+    if (Bits < FileHeaderSize + 12) Invalid();
     return ReadDibAt(R, FileHeaderSize, Bits);
 }
 
-Surface ReadDib(std::span<const std::uint8_t> Data) { return ReadDibAt(TReader(Data), 0, 0); }
+Surface ReadDib(std::span<const std::uint8_t> Data) {
+    return ReadDibAt(TReader(Data), 0, 0);
+}
 
 std::vector<std::uint8_t> WriteBmp(const Surface& Pixels, int BitsPerPixel) {
     if (BitsPerPixel != 24 && BitsPerPixel != 32)
-        throw vcl::EInvalidOperation("Unsupported bitmap format: " +
-                                     std::to_string(BitsPerPixel) + " bits per pixel");
-    if (Pixels.IsEmpty())
-        throw vcl::EInvalidOperation("Cannot write an empty bitmap");
+        throw vcl::EInvalidOperation("Unsupported bitmap format: " + std::to_string(BitsPerPixel) +
+                                     " bits per pixel");
+    if (Pixels.IsEmpty()) throw vcl::EInvalidOperation("Cannot write an empty bitmap");
     const int W = Pixels.Width();
     const int H = Pixels.Height();
     const std::size_t Stride = ((static_cast<std::size_t>(W) * BitsPerPixel + 31) / 32) * 4;
@@ -209,7 +205,7 @@ std::vector<std::uint8_t> WriteBmp(const Surface& Pixels, int BitsPerPixel) {
     Put16(Out, 28, static_cast<std::uint32_t>(BitsPerPixel));
     Put32(Out, 30, BI_RGB);
     Put32(Out, 34, static_cast<std::uint32_t>(Stride * H));
-    Put32(Out, 38, 3780);  // 96 dots per inch
+    Put32(Out, 38, 3780); // 96 dots per inch
     Put32(Out, 42, 3780);
     for (int Y = 0; Y < H; ++Y) {
         const std::uint32_t* Src = Pixels.Row(H - 1 - Y);
@@ -218,8 +214,7 @@ std::vector<std::uint8_t> WriteBmp(const Surface& Pixels, int BitsPerPixel) {
             *Dst++ = static_cast<std::uint8_t>(Src[X]);
             *Dst++ = static_cast<std::uint8_t>(Src[X] >> 8);
             *Dst++ = static_cast<std::uint8_t>(Src[X] >> 16);
-            if (BitsPerPixel == 32)
-                *Dst++ = 0;
+            if (BitsPerPixel == 32) *Dst++ = 0;
         }
     }
     return Out;

@@ -14,11 +14,12 @@ THandleTable<TDc>& Dcs() {
     return Table;
 }
 
-TDc* FindDc(HDC Dc) { return Dcs().Find(Dc.Value); }
+TDc* FindDc(HDC Dc) {
+    return Dcs().Find(Dc.Value);
+}
 
 Surface* TargetOf(TDc& Dc) {
-    if (!Dc.Memory)
-        return Dc.Target;
+    if (!Dc.Memory) return Dc.Target;
     TBitmap* B = Find<TBitmap>(Dc.State.Bitmap, OBJ_BITMAP);
     return B ? B->Pixels.get() : nullptr;
 }
@@ -52,28 +53,24 @@ const Region& ClipOf(TDc& Dc) {
 }
 
 const TPen& PenOf(TDc& Dc) {
-    if (const TPen* P = Find<TPen>(Dc.State.Pen, OBJ_PEN))
-        return *P;
+    if (const TPen* P = Find<TPen>(Dc.State.Pen, OBJ_PEN)) return *P;
     return *Find<TPen>(StockValue(BLACK_PEN), OBJ_PEN);
 }
 
 const TBrush& BrushOf(TDc& Dc) {
-    if (const TBrush* B = Find<TBrush>(Dc.State.Brush, OBJ_BRUSH))
-        return *B;
+    if (const TBrush* B = Find<TBrush>(Dc.State.Brush, OBJ_BRUSH)) return *B;
     return *Find<TBrush>(StockValue(WHITE_BRUSH), OBJ_BRUSH);
 }
 
 TFont& FontOf(TDc& Dc) {
-    if (TFont* F = Find<TFont>(Dc.State.Font, OBJ_FONT))
-        return *F;
+    if (TFont* F = Find<TFont>(Dc.State.Font, OBJ_FONT)) return *F;
     return *Find<TFont>(StockValue(DEFAULT_GUI_FONT), OBJ_FONT);
 }
 
 void SetBitmapOwner(std::uint32_t Bitmap, std::uint32_t Dc) {
     if (Bitmap == DefaultBitmapValue())
-        return;  // the shared 1 x 1 bitmap sits in every fresh memory DC
-    if (TBitmap* B = Find<TBitmap>(Bitmap, OBJ_BITMAP))
-        B->SelectedIn = Dc;
+        return; // the shared 1 x 1 bitmap sits in every fresh memory DC
+    if (TBitmap* B = Find<TBitmap>(Bitmap, OBJ_BITMAP)) B->SelectedIn = Dc;
 }
 
 POINT ToDevice(const TDc& Dc, int X, int Y) {
@@ -115,8 +112,7 @@ HDC CreateSurfaceDC(Surface* Target, POINT Origin, const Region& Clip) {
 
 bool SetSurfaceDCOrigin(HDC Dc, POINT Origin) {
     TDc* D = FindDc(Dc);
-    if (!D || D->Memory)
-        return false;
+    if (!D || D->Memory) return false;
     D->Origin = Origin;
     D->InvalidateClip();
     return true;
@@ -124,8 +120,7 @@ bool SetSurfaceDCOrigin(HDC Dc, POINT Origin) {
 
 bool SetSurfaceDCClip(HDC Dc, const Region& Clip) {
     TDc* D = FindDc(Dc);
-    if (!D || D->Memory)
-        return false;
+    if (!D || D->Memory) return false;
     D->SystemClip = Clip;
     D->InvalidateClip();
     return true;
@@ -133,8 +128,7 @@ bool SetSurfaceDCClip(HDC Dc, const Region& Clip) {
 
 bool SetSurfaceDCTarget(HDC Dc, Surface* Target) {
     TDc* D = FindDc(Dc);
-    if (!D || D->Memory)
-        return false;
+    if (!D || D->Memory) return false;
     D->Target = Target;
     D->InvalidateClip();
     return true;
@@ -142,15 +136,13 @@ bool SetSurfaceDCTarget(HDC Dc, Surface* Target) {
 
 bool ReleaseSurfaceDC(HDC Dc) {
     TDc* D = FindDc(Dc);
-    if (!D || D->Memory)
-        return false;
+    if (!D || D->Memory) return false;
     return Dcs().Remove(Dc.Value);
 }
 
 bool SetDCOwnerData(HDC Dc, std::uintptr_t Data) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
+    if (!D) return false;
     D->OwnerData = Data;
     return true;
 }
@@ -162,8 +154,7 @@ std::uintptr_t GetDCOwnerData(HDC Dc) {
 
 Surface* GetDCSurface(HDC Dc) {
     TDc* D = FindDc(Dc);
-    if (!D || (D->Memory && D->State.Bitmap == DefaultBitmapValue()))
-        return nullptr;
+    if (!D || (D->Memory && D->State.Bitmap == DefaultBitmapValue())) return nullptr;
     return TargetOf(*D);
 }
 
@@ -188,41 +179,47 @@ HDC CreateCompatibleDC(HDC) {
 
 bool DeleteDC(HDC Dc) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
-    if (D->Memory)
-        SetBitmapOwner(D->State.Bitmap, 0);
+    if (!D) return false;
+    if (D->Memory) SetBitmapOwner(D->State.Bitmap, 0);
     return Dcs().Remove(Dc.Value);
 }
 
 DWORD GetDCType(HDC Dc) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return 0;
+    if (!D) return 0;
     return D->Memory ? OBJ_MEMDC : OBJ_DC;
 }
 
-std::size_t DcCount() { return Dcs().Count(); }
+std::size_t DcCount() {
+    return Dcs().Count();
+}
 
 int GetDeviceCaps(HDC Dc, int Index) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return 0;
+    if (!D) return 0;
     const Surface* S = TargetOf(*D);
     const bool Mono = D->Memory && [&] {
         const TBitmap* B = Find<TBitmap>(D->State.Bitmap, OBJ_BITMAP);
         return B && B->BitsPixel == 1;
     }();
     switch (Index) {
-    case HORZRES: return S ? S->Width() : 0;
-    case VERTRES: return S ? S->Height() : 0;
-    case BITSPIXEL: return Mono ? 1 : 32;
-    case PLANES: return 1;
-    case NUMCOLORS: return Mono ? 2 : -1;
+    case HORZRES:
+        return S ? S->Width() : 0;
+    case VERTRES:
+        return S ? S->Height() : 0;
+    case BITSPIXEL:
+        return Mono ? 1 : 32;
+    case PLANES:
+        return 1;
+    case NUMCOLORS:
+        return Mono ? 2 : -1;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case RASTERCAPS: return 0x0001 | 0x0008 | 0x0800;  // RC_BITBLT | RC_BITMAP64 | RC_STRETCHBLT
-    default: return 0;
+    case LOGPIXELSY:
+        return 96;
+    case RASTERCAPS:
+        return 0x0001 | 0x0008 | 0x0800; // RC_BITBLT | RC_BITMAP64 | RC_STRETCHBLT
+    default:
+        return 0;
     }
 }
 
@@ -231,11 +228,20 @@ int GetDeviceCaps(HDC Dc, int Index) {
 HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
     HGDIOBJ Result;
     switch (GetObjectType(Object)) {
-    case OBJ_PEN: Result = SelectObject(Dc, HPEN(Object)); break;
-    case OBJ_BRUSH: Result = SelectObject(Dc, HBRUSH(Object)); break;
-    case OBJ_FONT: Result = SelectObject(Dc, HFONT(Object)); break;
-    case OBJ_BITMAP: Result = SelectObject(Dc, HBITMAP(Object)); break;
-    default: break;
+    case OBJ_PEN:
+        Result = SelectObject(Dc, HPEN(Object));
+        break;
+    case OBJ_BRUSH:
+        Result = SelectObject(Dc, HBRUSH(Object));
+        break;
+    case OBJ_FONT:
+        Result = SelectObject(Dc, HFONT(Object));
+        break;
+    case OBJ_BITMAP:
+        Result = SelectObject(Dc, HBITMAP(Object));
+        break;
+    default:
+        break;
     }
     return Result;
 }
@@ -244,8 +250,7 @@ namespace {
 
 template <class H> H Swap(HDC Dc, H Object, std::uint32_t TDcState::*Field, DWORD Type) {
     TDc* D = FindDc(Dc);
-    if (!D || !FindObject(Object.Value, Type))
-        return nullptr;
+    if (!D || !FindObject(Object.Value, Type)) return nullptr;
     const std::uint32_t Previous = D->State.*Field;
     D->State.*Field = Object.Value;
     return H(Previous);
@@ -253,17 +258,22 @@ template <class H> H Swap(HDC Dc, H Object, std::uint32_t TDcState::*Field, DWOR
 
 } // namespace
 
-HPEN SelectObject(HDC Dc, HPEN Pen) { return Swap(Dc, Pen, &TDcState::Pen, OBJ_PEN); }
-HBRUSH SelectObject(HDC Dc, HBRUSH Brush) { return Swap(Dc, Brush, &TDcState::Brush, OBJ_BRUSH); }
-HFONT SelectObject(HDC Dc, HFONT Font) { return Swap(Dc, Font, &TDcState::Font, OBJ_FONT); }
+HPEN SelectObject(HDC Dc, HPEN Pen) {
+    return Swap(Dc, Pen, &TDcState::Pen, OBJ_PEN);
+}
+HBRUSH SelectObject(HDC Dc, HBRUSH Brush) {
+    return Swap(Dc, Brush, &TDcState::Brush, OBJ_BRUSH);
+}
+HFONT SelectObject(HDC Dc, HFONT Font) {
+    return Swap(Dc, Font, &TDcState::Font, OBJ_FONT);
+}
 
 HBITMAP SelectObject(HDC Dc, HBITMAP Bitmap) {
     TDc* D = FindDc(Dc);
     TBitmap* B = Find<TBitmap>(Bitmap.Value, OBJ_BITMAP);
-    if (!D || !D->Memory || !B)
-        return nullptr;
+    if (!D || !D->Memory || !B) return nullptr;
     if (B->SelectedIn != 0 && B->SelectedIn != Dc.Value)
-        return nullptr;  // a bitmap lives in one DC at a time
+        return nullptr; // a bitmap lives in one DC at a time
     const std::uint32_t Previous = D->State.Bitmap;
     SetBitmapOwner(Previous, 0);
     D->State.Bitmap = Bitmap.Value;
@@ -275,14 +285,22 @@ HBITMAP SelectObject(HDC Dc, HBITMAP Bitmap) {
 HGDIOBJ GetCurrentObject(HDC Dc, DWORD ObjectType) {
     TDc* D = FindDc(Dc);
     HGDIOBJ Result;
-    if (!D)
-        return Result;
+    if (!D) return Result;
     switch (ObjectType) {
-    case OBJ_PEN: Result.Value = D->State.Pen; break;
-    case OBJ_BRUSH: Result.Value = D->State.Brush; break;
-    case OBJ_FONT: Result.Value = D->State.Font; break;
-    case OBJ_BITMAP: Result.Value = D->State.Bitmap; break;
-    default: break;
+    case OBJ_PEN:
+        Result.Value = D->State.Pen;
+        break;
+    case OBJ_BRUSH:
+        Result.Value = D->State.Brush;
+        break;
+    case OBJ_FONT:
+        Result.Value = D->State.Font;
+        break;
+    case OBJ_BITMAP:
+        Result.Value = D->State.Bitmap;
+        break;
+    default:
+        break;
     }
     return Result;
 }

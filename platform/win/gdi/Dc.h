@@ -96,13 +96,13 @@ int SaveDC(HDC Dc);
 // many saves (-1: the last). False when there is no such state.
 bool RestoreDC(HDC Dc, int Level);
 
-int SetROP2(HDC Dc, int Mode);  // returns the previous mode, 0 on failure
+int SetROP2(HDC Dc, int Mode); // returns the previous mode, 0 on failure
 int GetROP2(HDC Dc);
-COLORREF SetTextColor(HDC Dc, COLORREF Color);  // previous colour, CLR_INVALID on failure
+COLORREF SetTextColor(HDC Dc, COLORREF Color); // previous colour, CLR_INVALID on failure
 COLORREF GetTextColor(HDC Dc);
 COLORREF SetBkColor(HDC Dc, COLORREF Color);
 COLORREF GetBkColor(HDC Dc);
-int SetBkMode(HDC Dc, int Mode);  // TRANSPARENT or OPAQUE; previous mode, 0 on failure
+int SetBkMode(HDC Dc, int Mode); // TRANSPARENT or OPAQUE; previous mode, 0 on failure
 int GetBkMode(HDC Dc);
 // Brush origin in device coordinates: a pattern brush's pixel (0, 0) lands at
 // every device point (Org.x + i * w, Org.y + j * h).

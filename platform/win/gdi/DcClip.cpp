@@ -15,8 +15,7 @@ Region DefaultClip(TDc& Dc) {
     Region R;
     Surface* S = TargetOf(Dc);
     if (Dc.Memory) {
-        if (S)
-            R.Assign(S->Bounds());
+        if (S) R.Assign(S->Bounds());
     } else {
         R = Dc.SystemClip;
     }
@@ -24,14 +23,15 @@ Region DefaultClip(TDc& Dc) {
     return R;
 }
 
-int ClipKind(TDc& Dc) { return ClipOf(Dc).Kind(); }
+int ClipKind(TDc& Dc) {
+    return ClipOf(Dc).Kind();
+}
 
 } // namespace
 
 int IntersectClipRect(HDC Dc, int Left, int Top, int Right, int Bottom) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return ERROR;
+    if (!D) return ERROR;
     const RECT R = ToDevice(*D, Left, Top, Right, Bottom);
     if (D->State.HasAppClip) {
         D->State.AppClip.Intersect(R);
@@ -45,8 +45,7 @@ int IntersectClipRect(HDC Dc, int Left, int Top, int Right, int Bottom) {
 
 int ExcludeClipRect(HDC Dc, int Left, int Top, int Right, int Bottom) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return ERROR;
+    if (!D) return ERROR;
     if (!D->State.HasAppClip) {
         D->State.AppClip = DefaultClip(*D);
         D->State.HasAppClip = true;
@@ -56,29 +55,40 @@ int ExcludeClipRect(HDC Dc, int Left, int Top, int Right, int Bottom) {
     return ClipKind(*D);
 }
 
-int SelectClipRgn(HDC Dc, HRGN Rgn) { return ExtSelectClipRgn(Dc, Rgn, RGN_COPY); }
+int SelectClipRgn(HDC Dc, HRGN Rgn) {
+    return ExtSelectClipRgn(Dc, Rgn, RGN_COPY);
+}
 
 int ExtSelectClipRgn(HDC Dc, HRGN Rgn, int Mode) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return ERROR;
+    if (!D) return ERROR;
     const Region* R = GetRegion(Rgn);
     if (!R) {
-        if (Rgn || Mode != RGN_COPY)
-            return ERROR;
-        D->State.HasAppClip = false;  // a null region removes the application clip
+        if (Rgn || Mode != RGN_COPY) return ERROR;
+        D->State.HasAppClip = false; // a null region removes the application clip
         D->State.AppClip.Clear();
         D->InvalidateClip();
         return ClipKind(*D);
     }
     Region Current = D->State.HasAppClip ? D->State.AppClip : DefaultClip(*D);
     switch (Mode) {
-    case RGN_COPY: Current = *R; break;
-    case RGN_AND: Current.Intersect(*R); break;
-    case RGN_OR: Current.Union(*R); break;
-    case RGN_XOR: Current.Xor(*R); break;
-    case RGN_DIFF: Current.Subtract(*R); break;
-    default: return ERROR;
+    case RGN_COPY:
+        Current = *R;
+        break;
+    case RGN_AND:
+        Current.Intersect(*R);
+        break;
+    case RGN_OR:
+        Current.Union(*R);
+        break;
+    case RGN_XOR:
+        Current.Xor(*R);
+        break;
+    case RGN_DIFF:
+        Current.Subtract(*R);
+        break;
+    default:
+        return ERROR;
     }
     D->State.AppClip = std::move(Current);
     D->State.HasAppClip = true;
@@ -88,8 +98,7 @@ int ExtSelectClipRgn(HDC Dc, HRGN Rgn, int Mode) {
 
 int OffsetClipRgn(HDC Dc, int Dx, int Dy) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return ERROR;
+    if (!D) return ERROR;
     if (D->State.HasAppClip) {
         D->State.AppClip.Offset(Dx, Dy);
         D->InvalidateClip();
@@ -99,15 +108,14 @@ int OffsetClipRgn(HDC Dc, int Dx, int Dy) {
 
 int GetClipBox(HDC Dc, RECT& Box) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return ERROR;
+    if (!D) return ERROR;
     const Region& Clip = ClipOf(*D);
     Box = Clip.Bounds();
     if (!Clip.IsEmpty()) {
         const POINT O = OffsetOf(*D);
-        Box = RECT{ClampCoord(std::int64_t{Box.left} - O.x), ClampCoord(std::int64_t{Box.top} - O.y),
-                   ClampCoord(std::int64_t{Box.right} - O.x),
-                   ClampCoord(std::int64_t{Box.bottom} - O.y)};
+        Box = RECT{
+            ClampCoord(std::int64_t{Box.left} - O.x), ClampCoord(std::int64_t{Box.top} - O.y),
+            ClampCoord(std::int64_t{Box.right} - O.x), ClampCoord(std::int64_t{Box.bottom} - O.y)};
     }
     return Clip.Kind();
 }
@@ -115,26 +123,22 @@ int GetClipBox(HDC Dc, RECT& Box) {
 int GetClipRgn(HDC Dc, HRGN Rgn) {
     TDc* D = FindDc(Dc);
     const Region* R = GetRegion(Rgn);
-    if (!D || !R)
-        return -1;
-    if (!D->State.HasAppClip)
-        return 0;
+    if (!D || !R) return -1;
+    if (!D->State.HasAppClip) return 0;
     const_cast<Region&>(*R) = D->State.AppClip;
     return 1;
 }
 
 bool PtVisible(HDC Dc, int X, int Y) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
+    if (!D) return false;
     const POINT O = OffsetOf(*D);
     return ClipOf(*D).Contains(ToSurfaceCoord(X, O.x), ToSurfaceCoord(Y, O.y));
 }
 
 bool RectVisible(HDC Dc, const RECT& R) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
+    if (!D) return false;
     const POINT O = OffsetOf(*D);
     const RECT Q{ToSurfaceCoord(R.left, O.x), ToSurfaceCoord(R.top, O.y),
                  ToSurfaceCoord(R.right, O.x), ToSurfaceCoord(R.bottom, O.y)};

@@ -48,7 +48,7 @@ bool InvertRect(HDC Dc, const RECT& R);
 // leaves the pixels as they were.
 bool DrawFocusRect(HDC Dc, const RECT& R);
 bool FillRgn(HDC Dc, HRGN Rgn, HBRUSH Brush);
-bool PaintRgn(HDC Dc, HRGN Rgn);  // with the selected brush
+bool PaintRgn(HDC Dc, HRGN Rgn); // with the selected brush
 bool InvertRgn(HDC Dc, HRGN Rgn);
 bool FrameRgn(HDC Dc, HRGN Rgn, HBRUSH Brush, int Width, int Height);
 
@@ -66,8 +66,7 @@ bool PatBlt(HDC Dc, int X, int Y, int Width, int Height, DWORD Rop);
 // (overlapping blocks are handled). Src may be nullptr for a Rop without source.
 // The source is read from the source surface unclipped (pixels outside it read
 // as black); the destination is clipped.
-bool BitBlt(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY,
-            DWORD Rop);
+bool BitBlt(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY, DWORD Rop);
 // As BitBlt, scaling the source rectangle to the destination one by nearest
 // pixel (COLORONCOLOR). Negative widths or heights mirror.
 bool StretchBlt(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY,

@@ -17,18 +17,14 @@ struct TTarget {
 
     bool Open(HDC Handle) {
         Dc = FindDc(Handle);
-        if (!Dc)
-            return false;
+        if (!Dc) return false;
         S = TargetOf(*Dc);
-        if (!S)
-            return false;
+        if (!S) return false;
         Clip = &ClipOf(*Dc);
         Offset = OffsetOf(*Dc);
         return true;
     }
-    RECT ToSurface(int L, int T, int R, int B) const {
-        return RECT{X(L), Y(T), X(R), Y(B)};
-    }
+    RECT ToSurface(int L, int T, int R, int B) const { return RECT{X(L), Y(T), X(R), Y(B)}; }
     RECT ToSurface(const RECT& R) const { return ToSurface(R.left, R.top, R.right, R.bottom); }
     int X(int Logical) const { return ToSurfaceCoord(Logical, Offset.x); }
     int Y(int Logical) const { return ToSurfaceCoord(Logical, Offset.y); }
@@ -41,8 +37,7 @@ inline RECT Normalized(int L, int T, int R, int B) {
 // Paints the region with the brush of the DC's state (or Brush), by Rop.
 inline void FillRegion(TTarget& T, const Region& R, const TBrush& Brush, int Rop) {
     TFill Fill;
-    if (!FillOf(*T.Dc, Brush, Fill))
-        return;
+    if (!FillOf(*T.Dc, Brush, Fill)) return;
     for (const RECT& Part : R.Rects())
         FillRectClipped(*T.S, *T.Clip, Part, Fill, Rop);
 }

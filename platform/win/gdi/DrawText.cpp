@@ -27,7 +27,7 @@ TLine StripPrefixes(const std::u32string& Text, bool Show) {
             ++I;
             Mark = Show && Text[I] != U'&';
         } else if (Text[I] == U'&') {
-            continue;  // a trailing '&' shows nothing
+            continue; // a trailing '&' shows nothing
         }
         Out.Text.push_back(Text[I]);
         Out.Underlines.push_back(Mark);
@@ -57,11 +57,9 @@ std::vector<TLine> SplitParagraphs(const TLine& All, bool SingleLine) {
     }
     std::size_t Start = 0;
     for (std::size_t I = 0; I <= All.Text.size(); ++I) {
-        if (I < All.Text.size() && All.Text[I] != U'\r' && All.Text[I] != U'\n')
-            continue;
+        if (I < All.Text.size() && All.Text[I] != U'\r' && All.Text[I] != U'\n') continue;
         Lines.push_back(Slice(All, Start, I));
-        if (I + 1 < All.Text.size() && All.Text[I] == U'\r' && All.Text[I + 1] == U'\n')
-            ++I;
+        if (I + 1 < All.Text.size() && All.Text[I] == U'\r' && All.Text[I + 1] == U'\n') ++I;
         Start = I + 1;
     }
     return Lines;
@@ -77,7 +75,7 @@ void Wrap(TFontFace& Face, const TLine& L, int MaxWidth, int TabWidth, std::vect
     std::size_t Start = 0;
     const std::size_t N = L.Text.size();
     while (true) {
-        std::size_t LastFit = std::string::npos;  // end of the last word that fits
+        std::size_t LastFit = std::string::npos; // end of the last word that fits
         std::size_t I = Start;
         while (I < N) {
             std::size_t WordEnd = I;
@@ -99,15 +97,13 @@ void Wrap(TFontFace& Face, const TLine& L, int MaxWidth, int TabWidth, std::vect
         Start = LastFit;
         while (Start < N && L.Text[Start] == U' ')
             ++Start;
-        if (Start >= N)
-            return;
+        if (Start >= N) return;
     }
 }
 
 // Shortens L so that it and "..." fit into MaxWidth.
 void EndEllipsis(TFontFace& Face, TLine& L, int MaxWidth, int TabWidth) {
-    if (Width(Face, L, TabWidth) <= MaxWidth)
-        return;
+    if (Width(Face, L, TabWidth) <= MaxWidth) return;
     const int Dots = Face.Advance(U'.') * 3;
     while (!L.Text.empty() && Width(Face, L, TabWidth) + Dots > MaxWidth) {
         L.Text.pop_back();
@@ -121,8 +117,7 @@ void EndEllipsis(TFontFace& Face, TLine& L, int MaxWidth, int TabWidth) {
 
 int DrawText(HDC Dc, std::string_view Text, RECT& R, UINT Format) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return 0;
+    if (!D) return 0;
     TFontFace& Face = FaceOf(*D);
     const TFontMetrics& M = Face.Metrics();
     const bool Single = Format & DT_SINGLELINE;
@@ -173,8 +168,7 @@ int DrawText(HDC Dc, std::string_view Text, RECT& R, UINT Format) {
         DrawRun(*D, X, Y, Run, Clip, true);
         Y = ClampCoord(std::int64_t{Y} + LineHeight);
     }
-    if (Single && (Format & (DT_VCENTER | DT_BOTTOM)))
-        return ClampCoord(std::int64_t{Y} - R.top);
+    if (Single && (Format & (DT_VCENTER | DT_BOTTOM))) return ClampCoord(std::int64_t{Y} - R.top);
     return TotalHeight;
 }
 

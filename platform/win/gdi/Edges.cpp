@@ -15,18 +15,15 @@ namespace win {
 namespace {
 
 void Fill(HDC Dc, const RECT& R, int SysColor) {
-    if (!IsRectEmpty(R))
-        FillRect(Dc, R, GetSysColorBrush(SysColor));
+    if (!IsRectEmpty(R)) FillRect(Dc, R, GetSysColorBrush(SysColor));
 }
 
 // A solid fill straight onto the DC's surface: edges draw four of these per
 // ring, and a brush object made and freed for each was most of their cost.
 void FillColor(HDC Dc, const RECT& R, COLORREF Color) {
-    if (IsRectEmpty(R))
-        return;
+    if (IsRectEmpty(R)) return;
     gdi::TTarget T;
-    if (!T.Open(Dc))
-        return;
+    if (!T.Open(Dc)) return;
     gdi::TFill Fill;
     Fill.Pixel = PixelFromColor(Color);
     gdi::FillRectClipped(*T.S, *T.Clip, T.ToSurface(R), Fill, R2_COPYPEN);
@@ -35,25 +32,18 @@ void FillColor(HDC Dc, const RECT& R, COLORREF Color) {
 // One ring of an edge: TopLeft on the top row and left column, BottomRight on
 // the right column and bottom row (which own the top-right and bottom-left corners).
 void Ring(HDC Dc, const RECT& R, UINT Flags, COLORREF TopLeft, COLORREF BottomRight) {
-    if (Flags & BF_TOP)
-        FillColor(Dc, RECT{R.left, R.top, R.right - 1, R.top + 1}, TopLeft);
-    if (Flags & BF_LEFT)
-        FillColor(Dc, RECT{R.left, R.top, R.left + 1, R.bottom - 1}, TopLeft);
-    if (Flags & BF_RIGHT)
-        FillColor(Dc, RECT{R.right - 1, R.top, R.right, R.bottom}, BottomRight);
+    if (Flags & BF_TOP) FillColor(Dc, RECT{R.left, R.top, R.right - 1, R.top + 1}, TopLeft);
+    if (Flags & BF_LEFT) FillColor(Dc, RECT{R.left, R.top, R.left + 1, R.bottom - 1}, TopLeft);
+    if (Flags & BF_RIGHT) FillColor(Dc, RECT{R.right - 1, R.top, R.right, R.bottom}, BottomRight);
     if (Flags & BF_BOTTOM)
         FillColor(Dc, RECT{R.left, R.bottom - 1, R.right, R.bottom}, BottomRight);
 }
 
 void Shrink(RECT& R, UINT Flags) {
-    if (Flags & BF_LEFT)
-        ++R.left;
-    if (Flags & BF_TOP)
-        ++R.top;
-    if (Flags & BF_RIGHT)
-        --R.right;
-    if (Flags & BF_BOTTOM)
-        --R.bottom;
+    if (Flags & BF_LEFT) ++R.left;
+    if (Flags & BF_TOP) ++R.top;
+    if (Flags & BF_RIGHT) --R.right;
+    if (Flags & BF_BOTTOM) --R.bottom;
 }
 
 RECT CenteredSquare(const RECT& R, int Side) {
@@ -66,8 +56,7 @@ void CheckBox(HDC Dc, const RECT& Box, UINT State) {
     RECT R = CenteredSquare(Box, std::min(RectWidth(Box), RectHeight(Box)));
     DrawEdge(Dc, R, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     Fill(Dc, R, (State & (DFCS_PUSHED | DFCS_INACTIVE)) ? COLOR_BTNFACE : COLOR_WINDOW);
-    if (!(State & DFCS_CHECKED))
-        return;
+    if (!(State & DFCS_CHECKED)) return;
     // The classic 7 x 7 check mark, centred in the box.
     static constexpr const char* Mark[7] = {"......x", ".....xx", "x...xxx", "xx.xxx.",
                                             "xxxxx..", ".xxx...", "..x...."};
@@ -76,8 +65,7 @@ void CheckBox(HDC Dc, const RECT& Box, UINT State) {
     const int Oy = R.top + (RectHeight(R) - 7) / 2;
     for (int Y = 0; Y < 7; ++Y)
         for (int X = 0; X < 7; ++X)
-            if (Mark[Y][X] == 'x')
-                SetPixel(Dc, Ox + X, Oy + Y, Ink);
+            if (Mark[Y][X] == 'x') SetPixel(Dc, Ox + X, Oy + Y, Ink);
 }
 
 void RadioButton(HDC Dc, const RECT& Box, UINT State) {
@@ -96,8 +84,7 @@ void RadioButton(HDC Dc, const RECT& Box, UINT State) {
             const double D = std::sqrt(Dx * Dx + Dy * Dy);
             const bool TopLeft = Dx + Dy < 0;
             COLORREF Color;
-            if (D > Outer)
-                continue;
+            if (D > Outer) continue;
             if (D > Outer - 1)
                 Color = GetSysColor(TopLeft ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
             else if (D > Outer - 2)
@@ -116,12 +103,24 @@ void Arrow(HDC Dc, const RECT& R, int Direction, COLORREF Color) {
     const int Cx = R.left + RectWidth(R) / 2;
     const int Cy = R.top + RectHeight(R) / 2;
     for (int I = 0; I < Size; ++I) {
-        const int Half = Size - 1 - I;  // row I from the tip
+        const int Half = Size - 1 - I; // row I from the tip
         switch (Direction) {
-        case 0: FillColor(Dc, RECT{Cx - I, Cy - Size / 2 + I, Cx + I + 1, Cy - Size / 2 + I + 1}, Color); break;
-        case 1: FillColor(Dc, RECT{Cx - Half, Cy - Size / 2 + I, Cx + Half + 1, Cy - Size / 2 + I + 1}, Color); break;
-        case 2: FillColor(Dc, RECT{Cx - Size / 2 + I, Cy - I, Cx - Size / 2 + I + 1, Cy + I + 1}, Color); break;
-        default: FillColor(Dc, RECT{Cx - Size / 2 + I, Cy - Half, Cx - Size / 2 + I + 1, Cy + Half + 1}, Color); break;
+        case 0:
+            FillColor(Dc, RECT{Cx - I, Cy - Size / 2 + I, Cx + I + 1, Cy - Size / 2 + I + 1},
+                      Color);
+            break;
+        case 1:
+            FillColor(Dc, RECT{Cx - Half, Cy - Size / 2 + I, Cx + Half + 1, Cy - Size / 2 + I + 1},
+                      Color);
+            break;
+        case 2:
+            FillColor(Dc, RECT{Cx - Size / 2 + I, Cy - I, Cx - Size / 2 + I + 1, Cy + I + 1},
+                      Color);
+            break;
+        default:
+            FillColor(Dc, RECT{Cx - Size / 2 + I, Cy - Half, Cx - Size / 2 + I + 1, Cy + Half + 1},
+                      Color);
+            break;
         }
     }
 }
@@ -135,8 +134,7 @@ void Picture(HDC Dc, const RECT& R, std::initializer_list<const char*> Rows, COL
     int Y = 0;
     for (const char* Row : Rows) {
         for (int X = 0; Row[X]; ++X)
-            if (Row[X] == '#')
-                SetPixel(Dc, Ox + X, Oy + Y, Ink);
+            if (Row[X] == '#') SetPixel(Dc, Ox + X, Oy + Y, Ink);
         ++Y;
     }
 }
@@ -145,28 +143,32 @@ void Picture(HDC Dc, const RECT& R, std::initializer_list<const char*> Rows, COL
 void CaptionGlyph(HDC Dc, const RECT& R, UINT Which, COLORREF Ink) {
     switch (Which) {
     case DFCS_CAPTIONCLOSE:
-        Picture(Dc, R, {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.",
-                        "##....##"}, Ink);
+        Picture(
+            Dc, R,
+            {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"},
+            Ink);
         break;
     case DFCS_CAPTIONMIN:
-        Picture(Dc, R, {"......", "......", "......", "......", "......", "######", "######"},
-                Ink);
+        Picture(Dc, R, {"......", "......", "......", "......", "......", "######", "######"}, Ink);
         break;
     case DFCS_CAPTIONMAX:
-        Picture(Dc, R, {"#########", "#########", "#.......#", "#.......#", "#.......#",
-                        "#.......#", "#.......#", "#########"}, Ink);
+        Picture(Dc, R,
+                {"#########", "#########", "#.......#", "#.......#", "#.......#", "#.......#",
+                 "#.......#", "#########"},
+                Ink);
         break;
     default:
-        Picture(Dc, R, {"..######", "..######", "..#....#", "######.#", "######.#", "#....###",
-                        "#....#..", "######.."}, Ink);
+        Picture(Dc, R,
+                {"..######", "..######", "..#....#", "######.#", "######.#", "#....###", "#....#..",
+                 "######.."},
+                Ink);
     }
 }
 
 } // namespace
 
 bool DrawEdge(HDC Dc, RECT& R, UINT Edge, UINT Flags) {
-    if (GetDCType(Dc) == 0)
-        return false;
+    if (GetDCType(Dc) == 0) return false;
     RECT Inner = R;
     const UINT Sides = Flags & BF_RECT;
     if (Flags & (BF_MONO | BF_FLAT)) {
@@ -198,10 +200,8 @@ bool DrawEdge(HDC Dc, RECT& R, UINT Edge, UINT Flags) {
             Shrink(Inner, Sides);
         }
     }
-    if (Flags & BF_MIDDLE)
-        Fill(Dc, Inner, COLOR_BTNFACE);
-    if (Flags & BF_ADJUST)
-        R = Inner;
+    if (Flags & BF_MIDDLE) Fill(Dc, Inner, COLOR_BTNFACE);
+    if (Flags & BF_ADJUST) R = Inner;
     return true;
 }
 
@@ -215,8 +215,7 @@ void Frame3D(HDC Dc, RECT& R, COLORREF TopColor, COLORREF BottomColor, int Width
 }
 
 bool DrawFrameControl(HDC Dc, const RECT& R, UINT Kind, UINT State) {
-    if (GetDCType(Dc) == 0)
-        return false;
+    if (GetDCType(Dc) == 0) return false;
     RECT Box = R;
     const COLORREF Ink = GetSysColor((State & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_BTNTEXT);
     switch (Kind) {
@@ -233,21 +232,24 @@ bool DrawFrameControl(HDC Dc, const RECT& R, UINT Kind, UINT State) {
     case DFC_CAPTION:
         DrawEdge(Dc, Box, (State & DFCS_PUSHED) ? EDGE_SUNKEN : EDGE_RAISED,
                  BF_RECT | BF_MIDDLE | BF_ADJUST);
-        if (State & DFCS_PUSHED)
-            OffsetRect(Box, 1, 1);
+        if (State & DFCS_PUSHED) OffsetRect(Box, 1, 1);
         CaptionGlyph(Dc, Box, State & 0xFF, Ink);
         return true;
     case DFC_SCROLL: {
         DrawEdge(Dc, Box, (State & DFCS_PUSHED) ? EDGE_SUNKEN : EDGE_RAISED,
                  BF_RECT | BF_MIDDLE | BF_ADJUST);
-        if (State & DFCS_PUSHED)
-            OffsetRect(Box, 1, 1);
+        if (State & DFCS_PUSHED) OffsetRect(Box, 1, 1);
         const UINT Which = State & 0xFF;
-        Arrow(Dc, Box, Which == DFCS_SCROLLUP ? 0 : Which == DFCS_SCROLLLEFT ? 2
-                                                  : Which == DFCS_SCROLLRIGHT ? 3 : 1, Ink);
+        Arrow(Dc, Box,
+              Which == DFCS_SCROLLUP      ? 0
+              : Which == DFCS_SCROLLLEFT  ? 2
+              : Which == DFCS_SCROLLRIGHT ? 3
+                                          : 1,
+              Ink);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -23,22 +23,18 @@ HBRUSH ResolveBrush(HBRUSH Brush) {
 int FillRect(HDC Dc, const RECT& R, HBRUSH Brush) {
     TTarget T;
     const TBrush* B = Find<TBrush>(ResolveBrush(Brush).Value, OBJ_BRUSH);
-    if (!B || !T.Open(Dc))
-        return B && FindDc(Dc) ? 1 : 0;
+    if (!B || !T.Open(Dc)) return B && FindDc(Dc) ? 1 : 0;
     TFill Fill;
-    if (FillOf(*T.Dc, *B, Fill))
-        FillRectClipped(*T.S, *T.Clip, T.ToSurface(R), Fill, R2_COPYPEN);
+    if (FillOf(*T.Dc, *B, Fill)) FillRectClipped(*T.S, *T.Clip, T.ToSurface(R), Fill, R2_COPYPEN);
     return 1;
 }
 
 int FrameRect(HDC Dc, const RECT& R, HBRUSH Brush) {
     TTarget T;
     const TBrush* B = Find<TBrush>(ResolveBrush(Brush).Value, OBJ_BRUSH);
-    if (!B || !T.Open(Dc))
-        return B && FindDc(Dc) ? 1 : 0;
+    if (!B || !T.Open(Dc)) return B && FindDc(Dc) ? 1 : 0;
     const RECT S = T.ToSurface(R);
-    if (IsRectEmpty(S))
-        return 1;
+    if (IsRectEmpty(S)) return 1;
     Region Ring(S);
     Ring.Subtract(RECT{S.left + 1, S.top + 1, S.right - 1, S.bottom - 1});
     FillRegion(T, Ring, *B, R2_COPYPEN);
@@ -47,19 +43,16 @@ int FrameRect(HDC Dc, const RECT& R, HBRUSH Brush) {
 
 bool InvertRect(HDC Dc, const RECT& R) {
     TTarget T;
-    if (!T.Open(Dc))
-        return FindDc(Dc) != nullptr;
+    if (!T.Open(Dc)) return FindDc(Dc) != nullptr;
     FillRectClipped(*T.S, *T.Clip, T.ToSurface(R), TFill{}, R2_NOT);
     return true;
 }
 
 bool DrawFocusRect(HDC Dc, const RECT& R) {
     TTarget T;
-    if (!T.Open(Dc))
-        return FindDc(Dc) != nullptr;
+    if (!T.Open(Dc)) return FindDc(Dc) != nullptr;
     const RECT S = T.ToSurface(R);
-    if (IsRectEmpty(S))
-        return true;
+    if (IsRectEmpty(S)) return true;
     Region Ring(S);
     Ring.Subtract(RECT{S.left + 1, S.top + 1, S.right - 1, S.bottom - 1});
     Ring.Intersect(*T.Clip);
@@ -70,8 +63,7 @@ bool DrawFocusRect(HDC Dc, const RECT& R) {
             for (int X = First; X < Part.right; X += 2)
                 Row[X] ^= PixelMask;
         }
-    if (!Ring.IsEmpty())
-        T.S->AddDirty(Ring.Bounds());
+    if (!Ring.IsEmpty()) T.S->AddDirty(Ring.Bounds());
     return true;
 }
 
@@ -79,8 +71,7 @@ bool FillRgn(HDC Dc, HRGN Rgn, HBRUSH Brush) {
     TTarget T;
     const Region* R = GetRegion(Rgn);
     const TBrush* B = Find<TBrush>(ResolveBrush(Brush).Value, OBJ_BRUSH);
-    if (!R || !B || !T.Open(Dc))
-        return false;
+    if (!R || !B || !T.Open(Dc)) return false;
     Region S = *R;
     S.Offset(T.Offset.x, T.Offset.y);
     FillRegion(T, S, *B, R2_COPYPEN);
@@ -90,8 +81,7 @@ bool FillRgn(HDC Dc, HRGN Rgn, HBRUSH Brush) {
 bool PaintRgn(HDC Dc, HRGN Rgn) {
     TTarget T;
     const Region* R = GetRegion(Rgn);
-    if (!R || !T.Open(Dc))
-        return false;
+    if (!R || !T.Open(Dc)) return false;
     Region S = *R;
     S.Offset(T.Offset.x, T.Offset.y);
     FillRegion(T, S, BrushOf(*T.Dc), T.Dc->State.Rop2);
@@ -101,8 +91,7 @@ bool PaintRgn(HDC Dc, HRGN Rgn) {
 bool InvertRgn(HDC Dc, HRGN Rgn) {
     TTarget T;
     const Region* R = GetRegion(Rgn);
-    if (!R || !T.Open(Dc))
-        return false;
+    if (!R || !T.Open(Dc)) return false;
     for (const RECT& Part : R->Rects())
         FillRectClipped(*T.S, *T.Clip, ToSurfaceRect(Part, T.Offset), TFill{}, R2_NOT);
     return true;
@@ -112,8 +101,7 @@ bool FrameRgn(HDC Dc, HRGN Rgn, HBRUSH Brush, int Width, int Height) {
     TTarget T;
     const Region* R = GetRegion(Rgn);
     const TBrush* B = Find<TBrush>(ResolveBrush(Brush).Value, OBJ_BRUSH);
-    if (!R || !B || !T.Open(Dc) || Width < 1 || Height < 1)
-        return false;
+    if (!R || !B || !T.Open(Dc) || Width < 1 || Height < 1) return false;
     // The frame: the pixels of R whose neighbourhood of Width x Height reaches outside it.
     Region Inside = *R;
     for (int Dx : {-Width, Width}) {
@@ -135,24 +123,20 @@ bool FrameRgn(HDC Dc, HRGN Rgn, HBRUSH Brush, int Width, int Height) {
 
 COLORREF SetPixel(HDC Dc, int X, int Y, COLORREF Color) {
     TTarget T;
-    if (!T.Open(Dc))
-        return CLR_INVALID;
+    if (!T.Open(Dc)) return CLR_INVALID;
     const int Sx = T.X(X);
     const int Sy = T.Y(Y);
-    if (!T.Clip->Contains(Sx, Sy))
-        return CLR_INVALID;
+    if (!T.Clip->Contains(Sx, Sy)) return CLR_INVALID;
     T.S->SetPixel(Sx, Sy, PixelFromColor(Color));
     return Color & PixelMask;
 }
 
 COLORREF GetPixel(HDC Dc, int X, int Y) {
     TTarget T;
-    if (!T.Open(Dc))
-        return CLR_INVALID;
+    if (!T.Open(Dc)) return CLR_INVALID;
     const int Sx = T.X(X);
     const int Sy = T.Y(Y);
-    if (!T.Clip->Contains(Sx, Sy))
-        return CLR_INVALID;
+    if (!T.Clip->Contains(Sx, Sy)) return CLR_INVALID;
     return ColorFromPixel(T.S->Row(Sy)[Sx]);
 }
 

@@ -66,8 +66,7 @@ TMatch MatchFont(const std::string& Family, int Weight, bool Italic) {
         M.File = PatternString(Found, FC_FILE);
         M.Family = PatternString(Found, FC_FAMILY);
         int Index = 0;
-        if (FcPatternGetInteger(Found, FC_INDEX, 0, &Index) == FcResultMatch)
-            M.Index = Index;
+        if (FcPatternGetInteger(Found, FC_INDEX, 0, &Index) == FcResultMatch) M.Index = Index;
         FcBool Embolden = FcFalse;
         if (FcPatternGetBool(Found, FC_EMBOLDEN, 0, &Embolden) == FcResultMatch)
             M.Embolden = Embolden == FcTrue;
@@ -84,28 +83,24 @@ const TMatch& CachedMatch(const std::string& Family, int Weight, bool Italic) {
     static std::map<std::tuple<std::string, int, bool>, TMatch> Matches;
     auto Key = std::make_tuple(Family, Weight, Italic);
     auto It = Matches.find(Key);
-    if (It == Matches.end())
-        It = Matches.emplace(Key, MatchFont(Family, Weight, Italic)).first;
+    if (It == Matches.end()) It = Matches.emplace(Key, MatchFont(Family, Weight, Italic)).first;
     return It->second;
 }
 
 int Scale(FT_Face F, long FontUnits) {
-    return static_cast<int>(std::lround(static_cast<double>(FontUnits) * F->size->metrics.y_ppem /
-                                        F->units_per_EM));
+    return static_cast<int>(
+        std::lround(static_cast<double>(FontUnits) * F->size->metrics.y_ppem / F->units_per_EM));
 }
 
 int EmPixelsFor(FT_Face F, LONG Height) {
-    if (Height < 0)
-        return Height < -MaxEmPixels ? MaxEmPixels : -Height;
-    if (Height == 0)
-        return DefaultEmPixels;
+    if (Height < 0) return Height < -MaxEmPixels ? MaxEmPixels : -Height;
+    if (Height == 0) return DefaultEmPixels;
     // A positive height is the cell height: ascent + descent.
     const TT_OS2* Os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(F, FT_SFNT_OS2));
     const double Cell = Os2 && Os2->usWinAscent + Os2->usWinDescent > 0
                             ? Os2->usWinAscent + Os2->usWinDescent
                             : F->ascender - F->descender;
-    if (Cell <= 0)
-        return std::min<int>(Height, MaxEmPixels);
+    if (Cell <= 0) return std::min<int>(Height, MaxEmPixels);
     const double Em = static_cast<double>(Height) * F->units_per_EM / Cell;
     return static_cast<int>(std::clamp(std::round(Em), 1.0, static_cast<double>(MaxEmPixels)));
 }
@@ -125,8 +120,8 @@ void ComputeMetrics(FT_Face F, TFontMetrics& M) {
     M.AveCharWidth = Os2 && Os2->xAvgCharWidth > 0 ? Scale(F, Os2->xAvgCharWidth) : 0;
     M.UnderlineThickness = std::max(1, Scale(F, F->underline_thickness));
     M.UnderlinePos = std::clamp(Scale(F, -F->underline_position), 1, std::max(1, M.Descent - 1));
-    M.StrikeOutPos = Os2 && Os2->yStrikeoutPosition > 0 ? Scale(F, Os2->yStrikeoutPosition)
-                                                         : M.Ascent / 3;
+    M.StrikeOutPos =
+        Os2 && Os2->yStrikeoutPosition > 0 ? Scale(F, Os2->yStrikeoutPosition) : M.Ascent / 3;
 }
 
 using TFaceKey = std::tuple<std::string, int, int, bool, bool>;
@@ -134,21 +129,18 @@ using TFaceKey = std::tuple<std::string, int, int, bool, bool>;
 } // namespace
 
 TFontFace::~TFontFace() {
-    if (FFace)
-        FT_Done_Face(static_cast<FT_Face>(FFace));
+    if (FFace) FT_Done_Face(static_cast<FT_Face>(FFace));
 }
 
 const TGlyph& TFontFace::Glyph(char32_t Code) {
     auto It = FGlyphs.find(Code);
-    if (It != FGlyphs.end())
-        return It->second;
+    if (It != FGlyphs.end()) return It->second;
     TGlyph G;
     if (auto F = static_cast<FT_Face>(FFace)) {
         const FT_UInt Index = FT_Get_Char_Index(F, Code);
         if (FT_Load_Glyph(F, Index, FMono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT) == 0) {
             FT_GlyphSlot Slot = F->glyph;
-            if (FEmbolden)
-                FT_GlyphSlot_Embolden(Slot);
+            if (FEmbolden) FT_GlyphSlot_Embolden(Slot);
             if (FT_Render_Glyph(Slot, FMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_LIGHT) == 0) {
                 const FT_Bitmap& B = Slot->bitmap;
                 G.Left = Slot->bitmap_left;
@@ -176,8 +168,7 @@ const TGlyph& TFontFace::Glyph(char32_t Code) {
 std::shared_ptr<TFontFace> FaceFor(const LOGFONT& Font) {
     const bool Italic = Font.lfItalic != 0;
     const TMatch* M = &CachedMatch(Font.lfFaceName, Font.lfWeight, Italic);
-    if (M->File.empty())
-        M = &CachedMatch("sans-serif", Font.lfWeight, Italic);
+    if (M->File.empty()) M = &CachedMatch("sans-serif", Font.lfWeight, Italic);
 
     FT_Library Lib = Library();
     // By requested height first, so a known font opens no file; by pixel size
@@ -185,16 +176,13 @@ std::shared_ptr<TFontFace> FaceFor(const LOGFONT& Font) {
     static std::map<TFaceKey, std::shared_ptr<TFontFace>> ByHeight;
     static std::map<TFaceKey, std::shared_ptr<TFontFace>> Faces;
     TFaceKey HeightKey{M->File, M->Index, Font.lfHeight, M->Embolden, M->Oblique};
-    if (auto It = ByHeight.find(HeightKey); It != ByHeight.end())
-        return It->second;
+    if (auto It = ByHeight.find(HeightKey); It != ByHeight.end()) return It->second;
     FT_Face F = nullptr;
-    if (!M->File.empty() && FT_New_Face(Lib, M->File.c_str(), M->Index, &F) != 0)
-        F = nullptr;
+    if (!M->File.empty() && FT_New_Face(Lib, M->File.c_str(), M->Index, &F) != 0) F = nullptr;
     const int Em = F ? EmPixelsFor(F, Font.lfHeight) : 0;
     TFaceKey Key{M->File, M->Index, Em, M->Embolden, M->Oblique};
     if (auto It = Faces.find(Key); It != Faces.end()) {
-        if (F)
-            FT_Done_Face(F);
+        if (F) FT_Done_Face(F);
         ByHeight.emplace(HeightKey, It->second);
         return It->second;
     }
@@ -210,8 +198,7 @@ std::shared_ptr<TFontFace> FaceFor(const LOGFONT& Font) {
             FT_Set_Transform(F, &Shear, nullptr);
         }
         ComputeMetrics(F, Face->FMetrics);
-        if (Face->FMetrics.AveCharWidth == 0)
-            Face->FMetrics.AveCharWidth = Face->Advance(U'x');
+        if (Face->FMetrics.AveCharWidth == 0) Face->FMetrics.AveCharWidth = Face->Advance(U'x');
     } else if (F) {
         FT_Done_Face(F);
     }
@@ -227,7 +214,11 @@ std::u32string DecodeUtf8(std::string_view Text) {
     const auto* End = P + Text.size();
     while (P < End) {
         const unsigned char C = *P;
-        int Len = C < 0x80 ? 1 : (C >> 5) == 0x6 ? 2 : (C >> 4) == 0xE ? 3 : (C >> 3) == 0x1E ? 4 : 0;
+        int Len = C < 0x80           ? 1
+                  : (C >> 5) == 0x6  ? 2
+                  : (C >> 4) == 0xE  ? 3
+                  : (C >> 3) == 0x1E ? 4
+                                     : 0;
         char32_t Code = Len == 1 ? C : Len == 2 ? (C & 0x1F) : Len == 3 ? (C & 0x0F) : (C & 0x07);
         bool Valid = Len > 0 && End - P >= Len;
         for (int I = 1; Valid && I < Len; ++I) {

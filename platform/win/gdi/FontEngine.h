@@ -30,24 +30,24 @@
 namespace win::gdi {
 
 struct TGlyph {
-    int Left = 0;     // from the pen position to the bitmap's left column
-    int Top = 0;      // from the baseline up to the bitmap's top row
+    int Left = 0; // from the pen position to the bitmap's left column
+    int Top = 0;  // from the baseline up to the bitmap's top row
     int Width = 0;
     int Height = 0;
-    int Advance = 0;  // whole pixels
-    std::vector<std::uint8_t> Coverage;  // Width * Height, 0..255
+    int Advance = 0;                    // whole pixels
+    std::vector<std::uint8_t> Coverage; // Width * Height, 0..255
 };
 
 struct TFontMetrics {
     int Ascent = 0;
     int Descent = 0;
-    int Height = 0;           // Ascent + Descent
-    int InternalLeading = 0;  // Height - em size
+    int Height = 0;          // Ascent + Descent
+    int InternalLeading = 0; // Height - em size
     int AveCharWidth = 0;
     int MaxCharWidth = 0;
-    int UnderlinePos = 0;     // rows below the baseline
+    int UnderlinePos = 0; // rows below the baseline
     int UnderlineThickness = 1;
-    int StrikeOutPos = 0;     // rows above the baseline
+    int StrikeOutPos = 0; // rows above the baseline
 };
 
 class TFontFace {
@@ -65,7 +65,7 @@ private:
     friend std::shared_ptr<TFontFace> FaceFor(const LOGFONT& Font);
     TFontFace() = default;
 
-    void* FFace = nullptr;  // FT_Face, kept out of this header
+    void* FFace = nullptr; // FT_Face, kept out of this header
     bool FEmbolden = false;
     bool FMono = true;
     std::string FFamily;

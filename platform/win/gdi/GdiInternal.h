@@ -16,30 +16,30 @@ namespace win::gdi {
 class TFontFace;
 
 struct TPen {
-    int Style = PS_SOLID;  // PS_* without the type bits
-    int Width = 1;         // 1 for all styled pens
+    int Style = PS_SOLID; // PS_* without the type bits
+    int Width = 1;        // 1 for all styled pens
     COLORREF Color = 0;
 };
 
 struct TBrush {
     UINT Style = BS_SOLID;
     COLORREF Color = 0;
-    std::shared_ptr<const Surface> Pattern;  // BS_PATTERN: own copy of the tile
+    std::shared_ptr<const Surface> Pattern; // BS_PATTERN: own copy of the tile
 };
 
 struct TFont {
     LOGFONT Log;
-    std::shared_ptr<TFontFace> Face;  // resolved on first use
+    std::shared_ptr<TFontFace> Face; // resolved on first use
 };
 
 struct TBitmap {
     std::unique_ptr<Surface> Pixels;
     int BitsPixel = 32;
-    std::uint32_t SelectedIn = 0;  // HDC value of the memory DC holding it, or 0
+    std::uint32_t SelectedIn = 0; // HDC value of the memory DC holding it, or 0
 };
 
 struct TGdiObject {
-    DWORD Type = 0;  // OBJ_*
+    DWORD Type = 0; // OBJ_*
     bool Stock = false;
     std::variant<TPen, TBrush, TFont, TBitmap, Region> Data;
 };
@@ -71,14 +71,14 @@ struct TDcState {
     POINT WindowOrg;
     POINT ViewportOrg;
     bool HasAppClip = false;
-    Region AppClip;  // device coordinates
+    Region AppClip; // device coordinates
 };
 
 struct TDc {
     bool Memory = false;
-    Surface* Target = nullptr;  // surface DCs
+    Surface* Target = nullptr; // surface DCs
     POINT Origin;
-    Region SystemClip;  // surface DCs, surface coordinates
+    Region SystemClip; // surface DCs, surface coordinates
     std::uintptr_t OwnerData = 0;
     TDcState State;
     std::vector<TDcState> Saved;
@@ -107,8 +107,9 @@ inline int ClampCoord(std::int64_t V) {
 }
 // Logical -> surface coordinates offset.
 inline POINT OffsetOf(const TDc& Dc) {
-    return POINT{ClampCoord(std::int64_t{Dc.Origin.x} + Dc.State.ViewportOrg.x - Dc.State.WindowOrg.x),
-                 ClampCoord(std::int64_t{Dc.Origin.y} + Dc.State.ViewportOrg.y - Dc.State.WindowOrg.y)};
+    return POINT{
+        ClampCoord(std::int64_t{Dc.Origin.x} + Dc.State.ViewportOrg.x - Dc.State.WindowOrg.x),
+        ClampCoord(std::int64_t{Dc.Origin.y} + Dc.State.ViewportOrg.y - Dc.State.WindowOrg.y)};
 }
 // A logical coordinate on the surface.
 inline int ToSurfaceCoord(int Logical, int Offset) {

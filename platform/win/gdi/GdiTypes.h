@@ -35,13 +35,11 @@ struct HGDIOBJ {
     constexpr HGDIOBJ() = default;
     constexpr HGDIOBJ(std::nullptr_t) {}
     template <class Tag>
-        requires IsGdiObjectTag<Tag>
+    requires IsGdiObjectTag<Tag>
     constexpr HGDIOBJ(THandle<Tag> H) : Value(H.Value) {}
     template <class Tag>
-        requires IsGdiObjectTag<Tag>
-    explicit constexpr operator THandle<Tag>() const {
-        return THandle<Tag>(Value);
-    }
+    requires IsGdiObjectTag<Tag>
+    explicit constexpr operator THandle<Tag>() const { return THandle<Tag>(Value); }
     explicit constexpr operator bool() const { return Value != 0; }
     friend constexpr bool operator==(HGDIOBJ, HGDIOBJ) = default;
 };

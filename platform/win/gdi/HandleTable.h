@@ -18,8 +18,7 @@ public:
             Index = FFree.back();
             FFree.pop_back();
         } else {
-            if (FSlots.size() >= IndexMask - 1)
-                return 0;  // table full: the caller reports failure
+            if (FSlots.size() >= IndexMask - 1) return 0; // table full: the caller reports failure
             Index = static_cast<std::uint32_t>(FSlots.size());
             FSlots.emplace_back();
         }
@@ -31,18 +30,15 @@ public:
 
     T* Find(std::uint32_t Value) const {
         const std::uint32_t Index = (Value & IndexMask) - 1;
-        if ((Value & IndexMask) == 0 || Index >= FSlots.size())
-            return nullptr;
+        if ((Value & IndexMask) == 0 || Index >= FSlots.size()) return nullptr;
         const TSlot& S = FSlots[Index];
-        if (S.Generation != (Value >> IndexBits) || !S.Object)
-            return nullptr;
+        if (S.Generation != (Value >> IndexBits) || !S.Object) return nullptr;
         return S.Object.get();
     }
 
     // Frees the object; false when Value is not live.
     bool Remove(std::uint32_t Value) {
-        if (!Find(Value))
-            return false;
+        if (!Find(Value)) return false;
         TSlot& S = FSlots[(Value & IndexMask) - 1];
         std::unique_ptr<T> Dying = std::move(S.Object);
         S.Generation = S.Generation == MaxGeneration ? 1 : S.Generation + 1;

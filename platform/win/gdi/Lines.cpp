@@ -15,8 +15,7 @@ using namespace gdi;
 bool LineTo(HDC Dc, int X, int Y) {
     TTarget T;
     if (!T.Open(Dc)) {
-        if (TDc* D = FindDc(Dc))
-            D->State.CurrentPos = POINT{X, Y};
+        if (TDc* D = FindDc(Dc)) D->State.CurrentPos = POINT{X, Y};
         return FindDc(Dc) != nullptr;
     }
     const POINT From = T.Dc->State.CurrentPos;
@@ -30,8 +29,7 @@ bool LineTo(HDC Dc, int X, int Y) {
 
 bool Polyline(HDC Dc, const POINT* Points, int Count) {
     TTarget T;
-    if (!T.Open(Dc) || Count < 2 || !Points)
-        return T.Dc != nullptr && Count >= 2;
+    if (!T.Open(Dc) || Count < 2 || !Points) return T.Dc != nullptr && Count >= 2;
     TPenPainter P(T, PenOf(*T.Dc));
     for (int I = 0; I + 1 < Count; ++I)
         P.Line(T.X(Points[I].x), T.Y(Points[I].y), T.X(Points[I + 1].x), T.Y(Points[I + 1].y));
@@ -40,8 +38,7 @@ bool Polyline(HDC Dc, const POINT* Points, int Count) {
 
 bool PolylineTo(HDC Dc, const POINT* Points, int Count) {
     TDc* D = FindDc(Dc);
-    if (!D || Count < 1 || !Points)
-        return false;
+    if (!D || Count < 1 || !Points) return false;
     std::vector<POINT> All;
     All.reserve(Count + 1);
     All.push_back(D->State.CurrentPos);

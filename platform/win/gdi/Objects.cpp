@@ -34,9 +34,9 @@ std::unique_ptr<TGdiObject> MakePen(int Style, int Width, COLORREF Color) {
     O->Type = OBJ_PEN;
     TPen P;
     P.Style = Style & PS_STYLE_MASK;
-    if (P.Style > PS_INSIDEFRAME)
-        P.Style = PS_SOLID;
-    P.Width = (P.Style == PS_SOLID || P.Style == PS_INSIDEFRAME) ? std::clamp(Width, 1, MaxPenWidth) : 1;
+    if (P.Style > PS_INSIDEFRAME) P.Style = PS_SOLID;
+    P.Width =
+        (P.Style == PS_SOLID || P.Style == PS_INSIDEFRAME) ? std::clamp(Width, 1, MaxPenWidth) : 1;
     P.Color = Color & 0x00FFFFFF;
     O->Data = P;
     return O;
@@ -115,7 +115,9 @@ void LoadBits(Surface& Target, UINT BitsPerPixel, const std::uint8_t* Bits) {
         std::uint32_t* Dst = Target.Row(Y);
         for (int X = 0; X < W; ++X) {
             switch (BitsPerPixel) {
-            case 1: Dst[X] = (Src[X / 8] & (0x80 >> (X % 8))) ? 0x00FFFFFF : 0; break;
+            case 1:
+                Dst[X] = (Src[X / 8] & (0x80 >> (X % 8))) ? 0x00FFFFFF : 0;
+                break;
             case 24:
                 Dst[X] = Src[X * 3] | (Src[X * 3 + 1] << 8) |
                          (static_cast<std::uint32_t>(Src[X * 3 + 2]) << 16);
@@ -134,15 +136,21 @@ void LoadBits(Surface& Target, UINT BitsPerPixel, const std::uint8_t* Bits) {
 
 namespace gdi {
 
-THandleTable<TGdiObject>& Objects() { return Store().Table; }
+THandleTable<TGdiObject>& Objects() {
+    return Store().Table;
+}
 
 TGdiObject* FindObject(std::uint32_t Value, DWORD Type) {
     TGdiObject* O = Store().Table.Find(Value);
     return O && (Type == 0 || O->Type == Type) ? O : nullptr;
 }
 
-std::uint32_t StockValue(int Index) { return Store().Stock[Index]; }
-std::uint32_t DefaultBitmapValue() { return Store().DefaultBitmap; }
+std::uint32_t StockValue(int Index) {
+    return Store().Stock[Index];
+}
+std::uint32_t DefaultBitmapValue() {
+    return Store().DefaultBitmap;
+}
 std::uint32_t AddStockObject(std::unique_ptr<TGdiObject> Object) {
     return Store().AddStock(std::move(Object));
 }
@@ -157,12 +165,13 @@ HPEN CreatePenIndirect(const LOGPEN& Pen) {
     return CreatePen(static_cast<int>(Pen.lopnStyle), Pen.lopnWidth.x, Pen.lopnColor);
 }
 
-HBRUSH CreateSolidBrush(COLORREF Color) { return AddObject<HBRUSH>(MakeSolidBrush(Color)); }
+HBRUSH CreateSolidBrush(COLORREF Color) {
+    return AddObject<HBRUSH>(MakeSolidBrush(Color));
+}
 
 HBRUSH CreatePatternBrush(HBITMAP Bitmap) {
     const TBitmap* B = Find<TBitmap>(Bitmap.Value, OBJ_BITMAP);
-    if (!B)
-        return nullptr;
+    if (!B) return nullptr;
     auto O = MakeSolidBrush(0, BS_PATTERN);
     std::get<TBrush>(O->Data).Pattern = std::make_shared<const Surface>(*B->Pixels);
     return AddObject<HBRUSH>(std::move(O));
@@ -170,10 +179,14 @@ HBRUSH CreatePatternBrush(HBITMAP Bitmap) {
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH& Brush) {
     switch (Brush.lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(Brush.lbColor);
-    case BS_NULL: return AddObject<HBRUSH>(MakeSolidBrush(0, BS_NULL));
-    case BS_PATTERN: return CreatePatternBrush(HBITMAP(static_cast<std::uint32_t>(Brush.lbHatch)));
-    default: return nullptr;
+    case BS_SOLID:
+        return CreateSolidBrush(Brush.lbColor);
+    case BS_NULL:
+        return AddObject<HBRUSH>(MakeSolidBrush(0, BS_NULL));
+    case BS_PATTERN:
+        return CreatePatternBrush(HBITMAP(static_cast<std::uint32_t>(Brush.lbHatch)));
+    default:
+        return nullptr;
     }
 }
 
@@ -206,8 +219,7 @@ HBITMAP CreateCompatibleBitmap(HDC, int Width, int Height) {
 }
 
 HBITMAP CreateBitmapFromSurface(const Surface& Pixels) {
-    if (Pixels.IsEmpty())
-        return CreateBitmap(0, 0, 1, 32);
+    if (Pixels.IsEmpty()) return CreateBitmap(0, 0, 1, 32);
     auto O = std::make_unique<TGdiObject>();
     O->Type = OBJ_BITMAP;
     TBitmap B;
@@ -224,8 +236,7 @@ Surface* GetBitmapSurface(HBITMAP Bitmap) {
 
 bool GetObject(HBITMAP Bitmap, BITMAP& Out) {
     TBitmap* B = Find<TBitmap>(Bitmap.Value, OBJ_BITMAP);
-    if (!B)
-        return false;
+    if (!B) return false;
     Out = BITMAP{};
     Out.bmWidth = B->Pixels->Width();
     Out.bmHeight = B->Pixels->Height();
@@ -237,8 +248,7 @@ bool GetObject(HBITMAP Bitmap, BITMAP& Out) {
 
 bool GetObject(HPEN Pen, LOGPEN& Out) {
     const TPen* P = Find<TPen>(Pen.Value, OBJ_PEN);
-    if (!P)
-        return false;
+    if (!P) return false;
     Out.lopnStyle = static_cast<UINT>(P->Style);
     Out.lopnWidth = POINT{P->Width, 0};
     Out.lopnColor = P->Color;
@@ -247,16 +257,14 @@ bool GetObject(HPEN Pen, LOGPEN& Out) {
 
 bool GetObject(HBRUSH Brush, LOGBRUSH& Out) {
     const TBrush* B = Find<TBrush>(Brush.Value, OBJ_BRUSH);
-    if (!B)
-        return false;
+    if (!B) return false;
     Out = LOGBRUSH{B->Style, B->Color, 0};
     return true;
 }
 
 bool GetObject(HFONT Font, LOGFONT& Out) {
     const TFont* F = Find<TFont>(Font.Value, OBJ_FONT);
-    if (!F)
-        return false;
+    if (!F) return false;
     Out = F->Log;
     return true;
 }
@@ -267,8 +275,7 @@ DWORD GetObjectType(HGDIOBJ Object) {
 }
 
 HGDIOBJ GetStockObject(int Index) {
-    if (Index < 0 || Index > STOCK_LAST)
-        return nullptr;
+    if (Index < 0 || Index > STOCK_LAST) return nullptr;
     HGDIOBJ Result;
     Result.Value = StockValue(Index);
     return Result;
@@ -280,26 +287,26 @@ HPEN GetStockPen(int Index) {
 
 HBRUSH GetStockBrush(int Index) {
     return GetObjectType(GetStockObject(Index)) == OBJ_BRUSH ? HBRUSH(GetStockObject(Index))
-                                                              : nullptr;
+                                                             : nullptr;
 }
 
 HFONT GetStockFont(int Index) {
     return GetObjectType(GetStockObject(Index)) == OBJ_FONT ? HFONT(GetStockObject(Index))
-                                                             : nullptr;
+                                                            : nullptr;
 }
 
 bool DeleteObject(HGDIOBJ Object) {
     TGdiObject* O = FindObject(Object.Value, 0);
-    if (!O)
-        return false;
-    if (O->Stock)
-        return true;
+    if (!O) return false;
+    if (O->Stock) return true;
     if (const TBitmap* B = std::get_if<TBitmap>(&O->Data); B && B->SelectedIn != 0)
-        return false;  // still selected into a memory DC, as Win32 refuses too
+        return false; // still selected into a memory DC, as Win32 refuses too
     return Store().Table.Remove(Object.Value);
 }
 
-std::size_t GdiObjectCount() { return Store().Table.Count() - Store().StockCount; }
+std::size_t GdiObjectCount() {
+    return Store().Table.Count() - Store().StockCount;
+}
 
 // --- Regions -----------------------------------------------------------------
 
@@ -309,7 +316,9 @@ HRGN CreateRectRgn(int Left, int Top, int Right, int Bottom) {
                                            std::max(Left, Right), std::max(Top, Bottom)}));
 }
 
-HRGN CreateRectRgnIndirect(const RECT& R) { return CreateRectRgn(R.left, R.top, R.right, R.bottom); }
+HRGN CreateRectRgnIndirect(const RECT& R) {
+    return CreateRectRgn(R.left, R.top, R.right, R.bottom);
+}
 
 HRGN CreateRgnFromRegion(const Region& R) {
     auto O = std::make_unique<TGdiObject>();
@@ -318,26 +327,34 @@ HRGN CreateRgnFromRegion(const Region& R) {
     return AddObject<HRGN>(std::move(O));
 }
 
-const Region* GetRegion(HRGN Rgn) { return Find<Region>(Rgn.Value, OBJ_REGION); }
+const Region* GetRegion(HRGN Rgn) {
+    return Find<Region>(Rgn.Value, OBJ_REGION);
+}
 
 int CombineRgn(HRGN Dst, HRGN Src1, HRGN Src2, int Mode) {
     Region* D = Find<Region>(Dst.Value, OBJ_REGION);
     const Region* A = GetRegion(Src1);
-    if (!D || !A || Mode < RGN_AND || Mode > RGN_COPY)
-        return ERROR;
+    if (!D || !A || Mode < RGN_AND || Mode > RGN_COPY) return ERROR;
     if (Mode == RGN_COPY) {
         *D = *A;
         return D->Kind();
     }
     const Region* B = GetRegion(Src2);
-    if (!B)
-        return ERROR;
+    if (!B) return ERROR;
     Region R = *A;
     switch (Mode) {
-    case RGN_AND: R.Intersect(*B); break;
-    case RGN_OR: R.Union(*B); break;
-    case RGN_XOR: R.Xor(*B); break;
-    default: R.Subtract(*B); break;
+    case RGN_AND:
+        R.Intersect(*B);
+        break;
+    case RGN_OR:
+        R.Union(*B);
+        break;
+    case RGN_XOR:
+        R.Xor(*B);
+        break;
+    default:
+        R.Subtract(*B);
+        break;
     }
     *D = std::move(R);
     return D->Kind();
@@ -345,8 +362,7 @@ int CombineRgn(HRGN Dst, HRGN Src1, HRGN Src2, int Mode) {
 
 int OffsetRgn(HRGN Rgn, int Dx, int Dy) {
     Region* R = Find<Region>(Rgn.Value, OBJ_REGION);
-    if (!R)
-        return ERROR;
+    if (!R) return ERROR;
     R->Offset(Dx, Dy);
     return R->Kind();
 }
@@ -363,16 +379,14 @@ bool RectInRegion(HRGN Rgn, const RECT& Q) {
 
 int GetRgnBox(HRGN Rgn, RECT& Box) {
     const Region* R = GetRegion(Rgn);
-    if (!R)
-        return ERROR;
+    if (!R) return ERROR;
     Box = R->Bounds();
     return R->Kind();
 }
 
 bool SetRectRgn(HRGN Rgn, int Left, int Top, int Right, int Bottom) {
     Region* R = Find<Region>(Rgn.Value, OBJ_REGION);
-    if (!R)
-        return false;
+    if (!R) return false;
     R->Assign(RECT{std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right),
                    std::max(Top, Bottom)});
     return true;

@@ -20,16 +20,23 @@ inline std::span<const int> DashPattern(int Style) {
     static constexpr int DashDot[] = {9, 6, 3, 6};
     static constexpr int DashDotDot[] = {9, 3, 3, 3, 3, 3};
     switch (Style) {
-    case PS_DOT: return Dot;
-    case PS_DASH: return Dash;
-    case PS_DASHDOT: return DashDot;
-    case PS_DASHDOTDOT: return DashDotDot;
-    default: return {};
+    case PS_DOT:
+        return Dot;
+    case PS_DASH:
+        return Dash;
+    case PS_DASHDOT:
+        return DashDot;
+    case PS_DASHDOTDOT:
+        return DashDotDot;
+    default:
+        return {};
     }
 }
 
 // A wide pen is solid (a styled pen draws one pixel wide whatever its width).
-inline bool IsWidePen(const TPen& Pen) { return Pen.Width > 1 && DashPattern(Pen.Style).empty(); }
+inline bool IsWidePen(const TPen& Pen) {
+    return Pen.Width > 1 && DashPattern(Pen.Style).empty();
+}
 
 // Lines longer than this are clipped before they are walked pixel by pixel.
 inline constexpr int LongLine = 4096;
@@ -53,8 +60,7 @@ public:
 
     // A line in surface coordinates, end point excluded.
     void Line(int X0, int Y0, int X1, int Y1) {
-        if (IsNull())
-            return;
+        if (IsNull()) return;
         if (FPattern.empty() && !IsWide() && (X0 == X1 || Y0 == Y1)) {
             SolidStraight(X0, Y0, X1, Y1);
             return;
@@ -97,9 +103,8 @@ public:
         const double Dy = Y1 - Y0;
         double T0 = 0.0;
         double T1 = 1.0;
-        auto Edge = [&](double P, double Q) {  // Liang-Barsky: P * t <= Q
-            if (P == 0)
-                return Q >= 0;
+        auto Edge = [&](double P, double Q) { // Liang-Barsky: P * t <= Q
+            if (P == 0) return Q >= 0;
             const double T = Q / P;
             if (P < 0)
                 T0 = std::max(T0, T);
@@ -125,8 +130,7 @@ public:
     }
 
     void AdvancePhase(int Count) {
-        if (FPattern.empty())
-            return;
+        if (FPattern.empty()) return;
         int Cycle = 0;
         for (int Run : FPattern)
             Cycle += Run;
@@ -150,11 +154,9 @@ public:
                 FInRun = 0;
                 FRun = (FRun + 1) % static_cast<int>(FPattern.size());
             }
-            if (!On && !FOpaqueGaps)
-                return;
+            if (!On && !FOpaqueGaps) return;
         }
-        if (!FCursor.Contains(X, Y))
-            return;
+        if (!FCursor.Contains(X, Y)) return;
         std::uint32_t& P = FT.S->Row(Y)[X];
         P = ApplyRop2(FRop, On ? FPixel : FBkPixel, P);
         Touch(RECT{X, Y, X + 1, Y + 1});
@@ -168,8 +170,7 @@ private:
     }
 
     void SolidStraight(int X0, int Y0, int X1, int Y1) {
-        if (X0 == X1 && Y0 == Y1)
-            return;
+        if (X0 == X1 && Y0 == Y1) return;
         RECT R{X0, Y0, X0 + 1, Y0 + 1};
         if (X0 == X1)
             Covered(Y0, Y1, R.top, R.bottom);
@@ -185,7 +186,7 @@ private:
         const int Hi = FPen.Width / 2;
         const RECT& B = FT.Clip->Bounds();
         if (Y + Hi < B.top || Y - Lo >= B.bottom || X + Hi < B.left || X - Lo >= B.right)
-            return;  // nothing of this square can show
+            return; // nothing of this square can show
         for (int Row = std::max(Y - Lo, B.top); Row <= std::min(Y + Hi, B.bottom - 1); ++Row) {
             auto [It, New] = FRows.try_emplace(Row, std::pair{X - Lo, X + Hi + 1});
             if (!New) {
@@ -205,8 +206,7 @@ private:
             Touch(RECT{Span.first, Row, Span.second, Row + 1});
         }
         FRows.clear();
-        if (!IsRectEmpty(FBounds))
-            FT.S->AddDirty(FBounds);
+        if (!IsRectEmpty(FBounds)) FT.S->AddDirty(FBounds);
         FBounds = RECT{};
     }
 

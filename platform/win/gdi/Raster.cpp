@@ -67,8 +67,7 @@ void TileSpan(std::uint32_t* P, int N, const std::uint32_t* TileRow, int TileW, 
     } else {
         for (int I = 0; I < N; ++I) {
             P[I] = Rop2<R>(TileRow[T], P[I]);
-            if (++T == TileW)
-                T = 0;
+            if (++T == TileW) T = 0;
         }
     }
 }
@@ -82,8 +81,7 @@ std::uint32_t ApplyRop2(int Rop2Code, std::uint32_t P, std::uint32_t D) {
 }
 
 bool FillOf(TDc& Dc, const TBrush& Brush, TFill& Fill) {
-    if (Brush.Style == BS_NULL)
-        return false;
+    if (Brush.Style == BS_NULL) return false;
     Fill = TFill{};
     if (Brush.Style == BS_PATTERN && Brush.Pattern && !Brush.Pattern->IsEmpty()) {
         Fill.Tile = Brush.Pattern.get();
@@ -96,8 +94,7 @@ bool FillOf(TDc& Dc, const TBrush& Brush, TFill& Fill) {
 }
 
 void FillSpan(Surface& S, int Y, int X0, int X1, const TFill& Fill, int Rop2Code) {
-    if (X1 <= X0)
-        return;
+    if (X1 <= X0) return;
     std::uint32_t* P = S.Row(Y) + X0;
     const int N = X1 - X0;
     if (!Fill.Tile) {
@@ -107,16 +104,14 @@ void FillSpan(Surface& S, int Y, int X0, int X1, const TFill& Fill, int Rop2Code
     const Surface& Tile = *Fill.Tile;
     const std::uint32_t* TileRow = Tile.Row(PositiveMod(Y - Fill.OrgY, Tile.Height()));
     const int Start = PositiveMod(X0 - Fill.OrgX, Tile.Width());
-    DispatchRop2(Rop2Code, [&](auto R) {
-        TileSpan<decltype(R)::value>(P, N, TileRow, Tile.Width(), Start);
-    });
+    DispatchRop2(Rop2Code,
+                 [&](auto R) { TileSpan<decltype(R)::value>(P, N, TileRow, Tile.Width(), Start); });
 }
 
 void FillRectUnmarked(Surface& S, const Region& Clip, const RECT& R, const TFill& Fill,
                       int Rop2Code) {
     RECT Box;
-    if (!IntersectRect(Box, R, Clip.Bounds()))
-        return;
+    if (!IntersectRect(Box, R, Clip.Bounds())) return;
     // Drag feedback fills thousands of narrow boxes (the sides of frames, two
     // pixels wide) per mouse move: the raster operation is chosen once per
     // fill, not once per row.
@@ -131,8 +126,9 @@ void FillRectUnmarked(Surface& S, const Region& Clip, const RECT& R, const TFill
             }
             const Surface& Tile = *Fill.Tile;
             for (int Y = Part.top; Y < Part.bottom; ++Y)
-                TileSpan<R2>(S.Row(Y) + Part.left, N, Tile.Row(PositiveMod(Y - Fill.OrgY, Tile.Height())),
-                             Tile.Width(), PositiveMod(Part.left - Fill.OrgX, Tile.Width()));
+                TileSpan<R2>(S.Row(Y) + Part.left, N,
+                             Tile.Row(PositiveMod(Y - Fill.OrgY, Tile.Height())), Tile.Width(),
+                             PositiveMod(Part.left - Fill.OrgX, Tile.Width()));
         });
     });
 }
@@ -140,17 +136,18 @@ void FillRectUnmarked(Surface& S, const Region& Clip, const RECT& R, const TFill
 void FillFrameUnmarked(Surface& S, const Region& Clip, const RECT& Outer, const RECT& Inner,
                        const TFill& Fill, int Rop2Code) {
     if (Fill.Tile) {
-        FillRectUnmarked(S, Clip, RECT{Outer.left, Outer.top, Outer.right, Inner.top}, Fill, Rop2Code);
+        FillRectUnmarked(S, Clip, RECT{Outer.left, Outer.top, Outer.right, Inner.top}, Fill,
+                         Rop2Code);
         FillRectUnmarked(S, Clip, RECT{Outer.left, Inner.bottom, Outer.right, Outer.bottom}, Fill,
                          Rop2Code);
-        FillRectUnmarked(S, Clip, RECT{Outer.left, Inner.top, Inner.left, Inner.bottom}, Fill, Rop2Code);
+        FillRectUnmarked(S, Clip, RECT{Outer.left, Inner.top, Inner.left, Inner.bottom}, Fill,
+                         Rop2Code);
         FillRectUnmarked(S, Clip, RECT{Inner.right, Inner.top, Outer.right, Inner.bottom}, Fill,
                          Rop2Code);
         return;
     }
     RECT Box;
-    if (!IntersectRect(Box, Outer, Clip.Bounds()))
-        return;
+    if (!IntersectRect(Box, Outer, Clip.Bounds())) return;
     // Per clip rectangle: the rows above and below Inner whole, the rows
     // beside it as their two sides in one pass; one raster operation chosen
     // for the whole frame.
@@ -160,7 +157,8 @@ void FillFrameUnmarked(Surface& S, const Region& Clip, const RECT& Outer, const 
             const int Width = O.right - O.left;
             const int AboveEnd = std::min(O.bottom, Inner.top);
             if (O.top < AboveEnd)
-                SolidBox<R2>(S.Row(O.top) + O.left, S.Stride(), Width, AboveEnd - O.top, Fill.Pixel);
+                SolidBox<R2>(S.Row(O.top) + O.left, S.Stride(), Width, AboveEnd - O.top,
+                             Fill.Pixel);
             const int BesideTop = std::max(O.top, Inner.top);
             const int BesideEnd = std::min(O.bottom, Inner.bottom);
             if (BesideTop < BesideEnd)
@@ -179,31 +177,25 @@ void FillRectClipped(Surface& S, const Region& Clip, const RECT& R, const TFill&
                      int Rop2Code) {
     FillRectUnmarked(S, Clip, R, Fill, Rop2Code);
     RECT Box;
-    if (IntersectRect(Box, R, Clip.Bounds()))
-        S.AddDirty(Box);
+    if (IntersectRect(Box, R, Clip.Bounds())) S.AddDirty(Box);
 }
 
 void FillSpanClipped(Surface& S, const Region& Clip, int Y, int X0, int X1, const TFill& Fill,
                      int Rop2Code) {
     const RECT& B = Clip.Bounds();
-    if (Y < B.top || Y >= B.bottom || X1 <= B.left || X0 >= B.right)
-        return;
+    if (Y < B.top || Y >= B.bottom || X1 <= B.left || X0 >= B.right) return;
     for (const RECT& C : Clip.Rects()) {
-        if (C.top > Y)
-            break;
-        if (Y >= C.bottom)
-            continue;
+        if (C.top > Y) break;
+        if (Y >= C.bottom) continue;
         FillSpan(S, Y, std::max(X0, C.left), std::min(X1, C.right), Fill, Rop2Code);
     }
 }
 
 bool TClipCursor::Contains(int X, int Y) {
     const auto& Rects = FClip.Rects();
-    if (FLast < Rects.size() && PtInRect(Rects[FLast], POINT{X, Y}))
-        return true;
+    if (FLast < Rects.size() && PtInRect(Rects[FLast], POINT{X, Y})) return true;
     for (std::size_t I = 0; I < Rects.size(); ++I) {
-        if (Rects[I].top > Y)
-            break;
+        if (Rects[I].top > Y) break;
         if (PtInRect(Rects[I], POINT{X, Y})) {
             FLast = I;
             return true;

@@ -18,14 +18,10 @@ inline constexpr std::uint32_t PixelMask = 0x00FFFFFF;
 template <int R> constexpr std::uint32_t Rop2(std::uint32_t P, std::uint32_t D) {
     constexpr int T = R - 1;
     std::uint32_t V = 0;
-    if constexpr (T & 1)
-        V |= ~P & ~D;
-    if constexpr (T & 2)
-        V |= ~P & D;
-    if constexpr (T & 4)
-        V |= P & ~D;
-    if constexpr (T & 8)
-        V |= P & D;
+    if constexpr (T & 1) V |= ~P & ~D;
+    if constexpr (T & 2) V |= ~P & D;
+    if constexpr (T & 4) V |= P & ~D;
+    if constexpr (T & 8) V |= P & D;
     return V & PixelMask;
 }
 
@@ -35,13 +31,15 @@ std::uint32_t ApplyRop2(int Rop2Code, std::uint32_t P, std::uint32_t D);
 template <class F> void DispatchRop2(int Rop2Code, F&& Fn) {
     switch (Rop2Code) {
 #define FD_ROP2_CASE(N)                                                                            \
-    case N: Fn(std::integral_constant<int, N>{}); break;
-        FD_ROP2_CASE(1) FD_ROP2_CASE(2) FD_ROP2_CASE(3) FD_ROP2_CASE(4) FD_ROP2_CASE(5)
-        FD_ROP2_CASE(6) FD_ROP2_CASE(7) FD_ROP2_CASE(8) FD_ROP2_CASE(9) FD_ROP2_CASE(10)
-        FD_ROP2_CASE(11) FD_ROP2_CASE(12) FD_ROP2_CASE(13) FD_ROP2_CASE(14) FD_ROP2_CASE(15)
-        FD_ROP2_CASE(16)
+    case N:                                                                                        \
+        Fn(std::integral_constant<int, N>{});                                                      \
+        break;
+        FD_ROP2_CASE(1)
+        FD_ROP2_CASE(2) FD_ROP2_CASE(3) FD_ROP2_CASE(4) FD_ROP2_CASE(5) FD_ROP2_CASE(6)
+            FD_ROP2_CASE(7) FD_ROP2_CASE(8) FD_ROP2_CASE(9) FD_ROP2_CASE(10) FD_ROP2_CASE(11)
+                FD_ROP2_CASE(12) FD_ROP2_CASE(13) FD_ROP2_CASE(14) FD_ROP2_CASE(15) FD_ROP2_CASE(16)
 #undef FD_ROP2_CASE
-    default: break;
+                    default : break;
     }
 }
 
@@ -49,11 +47,9 @@ template <class F> void DispatchRop2(int Rop2Code, F&& Fn) {
 // rectangles are sorted by their tops, so the walk ends below Box.
 template <class F> void ForEachClipPart(const Region& Clip, const RECT& Box, F&& Fn) {
     for (const RECT& C : Clip.Rects()) {
-        if (C.top >= Box.bottom)
-            break;
+        if (C.top >= Box.bottom) break;
         RECT Part;
-        if (IntersectRect(Part, C, Box))
-            Fn(Part);
+        if (IntersectRect(Part, C, Box)) Fn(Part);
     }
 }
 

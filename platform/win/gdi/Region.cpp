@@ -22,8 +22,7 @@ struct TInterval {
 std::pair<std::size_t, std::size_t> BandAt(const std::vector<RECT>& R, std::size_t& Index, int Y) {
     while (Index < R.size() && R[Index].bottom <= Y)
         ++Index;
-    if (Index == R.size() || R[Index].top > Y)
-        return {Index, Index};
+    if (Index == R.size() || R[Index].top > Y) return {Index, Index};
     std::size_t Last = Index;
     while (Last < R.size() && R[Last].top == R[Index].top)
         ++Last;
@@ -35,8 +34,7 @@ std::pair<std::size_t, std::size_t> BandAt(const std::vector<RECT>& R, std::size
 void AppendBandEdges(const std::vector<RECT>& R, std::vector<int>& Ys) {
     for (std::size_t I = 0; I < R.size();) {
         const int Top = R[I].top;
-        if (Ys.empty() || Ys.back() != Top)
-            Ys.push_back(Top);
+        if (Ys.empty() || Ys.back() != Top) Ys.push_back(Top);
         Ys.push_back(R[I].bottom);
         while (I < R.size() && R[I].top == Top)
             ++I;
@@ -45,10 +43,14 @@ void AppendBandEdges(const std::vector<RECT>& R, std::vector<int>& Ys) {
 
 bool Keep(bool InA, bool InB, int Op) {
     switch (Op) {
-    case 0: return InA || InB;
-    case 1: return InA && InB;
-    case 2: return InA && !InB;
-    default: return InA != InB;
+    case 0:
+        return InA || InB;
+    case 1:
+        return InA && InB;
+    case 2:
+        return InA && !InB;
+    default:
+        return InA != InB;
     }
 }
 
@@ -74,8 +76,7 @@ void CombineBand(const std::vector<RECT>& A, std::size_t A0, std::size_t A1,
             E = EdgeOf(A, A0, KA++);
         else
             E = EdgeOf(B, B0, KB++);
-        if (Edges.empty() || Edges.back() != E)
-            Edges.push_back(E);
+        if (Edges.empty() || Edges.back() != E) Edges.push_back(E);
     }
     std::size_t IA = A0;
     std::size_t IB = B0;
@@ -88,8 +89,7 @@ void CombineBand(const std::vector<RECT>& A, std::size_t A0, std::size_t A1,
             ++IB;
         const bool InA = IA < A1 && A[IA].left <= X0;
         const bool InB = IB < B1 && B[IB].left <= X0;
-        if (!Keep(InA, InB, Op))
-            continue;
+        if (!Keep(InA, InB, Op)) continue;
         if (!Out.empty() && Out.back().Right == X0)
             Out.back().Right = X1;
         else
@@ -105,8 +105,7 @@ public:
     explicit TBandWriter(std::vector<RECT>& Out) : FOut(Out) {}
 
     void Add(int Y0, int Y1, const std::vector<TInterval>& Band) {
-        if (Band.empty())
-            return;
+        if (Band.empty()) return;
         if (FHasPrevious && FPreviousBottom == Y0 && SameAsPrevious(Band)) {
             for (std::size_t I = FPreviousStart; I < FOut.size(); ++I)
                 FOut[I].bottom = Y1;
@@ -121,12 +120,10 @@ public:
 
 private:
     bool SameAsPrevious(const std::vector<TInterval>& Band) const {
-        if (FOut.size() - FPreviousStart != Band.size())
-            return false;
+        if (FOut.size() - FPreviousStart != Band.size()) return false;
         for (std::size_t I = 0; I < Band.size(); ++I) {
             const RECT& R = FOut[FPreviousStart + I];
-            if (R.left != Band[I].Left || R.right != Band[I].Right)
-                return false;
+            if (R.left != Band[I].Left || R.right != Band[I].Right) return false;
         }
         return true;
     }
@@ -153,7 +150,9 @@ TScratch& Scratch() {
 
 } // namespace
 
-Region::Region(const RECT& R) { Assign(R); }
+Region::Region(const RECT& R) {
+    Assign(R);
+}
 
 // A sweep from the top: the rectangles that cover each band between two
 // consecutive edges are kept sorted by left, and their overlapping intervals
@@ -164,11 +163,10 @@ Region Region::FromRects(std::span<const RECT> Rects) {
     std::vector<RECT>& Items = S.Items;
     Items.clear();
     for (const RECT& R : Rects)
-        if (!IsRectEmpty(R))
-            Items.push_back(R);
-    if (Items.size() <= 1)
-        return Items.empty() ? Region() : Region(Items.front());
-    std::sort(Items.begin(), Items.end(), [](const RECT& A, const RECT& B) { return A.top < B.top; });
+        if (!IsRectEmpty(R)) Items.push_back(R);
+    if (Items.size() <= 1) return Items.empty() ? Region() : Region(Items.front());
+    std::sort(Items.begin(), Items.end(),
+              [](const RECT& A, const RECT& B) { return A.top < B.top; });
     std::vector<int>& Ys = S.Ys;
     Ys.clear();
     for (const RECT& R : Items) {
@@ -206,8 +204,7 @@ Region Region::FromRects(std::span<const RECT> Rects) {
 }
 
 int Region::Kind() const {
-    if (FRects.empty())
-        return NULLREGION;
+    if (FRects.empty()) return NULLREGION;
     return FRects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -215,23 +212,18 @@ bool Region::Contains(int X, int Y) const {
     if (X < FBounds.left || X >= FBounds.right || Y < FBounds.top || Y >= FBounds.bottom)
         return false;
     for (const RECT& R : FRects) {
-        if (R.top > Y)
-            break;
-        if (Y < R.bottom && X >= R.left && X < R.right)
-            return true;
+        if (R.top > Y) break;
+        if (Y < R.bottom && X >= R.left && X < R.right) return true;
     }
     return false;
 }
 
 bool Region::Intersects(const RECT& Q) const {
     RECT Tmp;
-    if (!IntersectRect(Tmp, FBounds, Q))
-        return false;
+    if (!IntersectRect(Tmp, FBounds, Q)) return false;
     for (const RECT& R : FRects) {
-        if (R.top >= Q.bottom)
-            break;
-        if (IntersectRect(Tmp, R, Q))
-            return true;
+        if (R.top >= Q.bottom) break;
+        if (IntersectRect(Tmp, R, Q)) return true;
     }
     return false;
 }
@@ -243,14 +235,12 @@ void Region::Clear() {
 
 void Region::Assign(const RECT& R) {
     FRects.clear();
-    if (!IsRectEmpty(R))
-        FRects.push_back(R);
+    if (!IsRectEmpty(R)) FRects.push_back(R);
     UpdateBounds();
 }
 
 void Region::Offset(int Dx, int Dy) {
-    if (Dx == 0 && Dy == 0)
-        return;
+    if (Dx == 0 && Dy == 0) return;
     auto Fits = [](std::int64_t V) { return V >= INT32_MIN && V <= INT32_MAX; };
     if (!Fits(std::int64_t{FBounds.left} + Dx) || !Fits(std::int64_t{FBounds.right} + Dx) ||
         !Fits(std::int64_t{FBounds.top} + Dy) || !Fits(std::int64_t{FBounds.bottom} + Dy)) {
@@ -261,19 +251,18 @@ void Region::Offset(int Dx, int Dy) {
         std::vector<RECT> Moved;
         for (const RECT& R : FRects)
             Moved.push_back(RECT{Sat(std::int64_t{R.left} + Dx), Sat(std::int64_t{R.top} + Dy),
-                                 Sat(std::int64_t{R.right} + Dx), Sat(std::int64_t{R.bottom} + Dy)});
+                                 Sat(std::int64_t{R.right} + Dx),
+                                 Sat(std::int64_t{R.bottom} + Dy)});
         *this = FromRects(Moved);
         return;
     }
     for (RECT& R : FRects)
         OffsetRect(R, Dx, Dy);
-    if (!FRects.empty())
-        OffsetRect(FBounds, Dx, Dy);
+    if (!FRects.empty()) OffsetRect(FBounds, Dx, Dy);
 }
 
 void Region::Union(const Region& Other) {
-    if (Other.IsEmpty())
-        return;
+    if (Other.IsEmpty()) return;
     if (IsEmpty()) {
         *this = Other;
         return;
@@ -295,8 +284,7 @@ void Region::Intersect(const RECT& Q) {
         Clear();
         return;
     }
-    if (Tmp == FBounds)
-        return;  // Q holds the whole region
+    if (Tmp == FBounds) return; // Q holds the whole region
     if (FRects.size() == 1) {
         Assign(Tmp);
         return;
@@ -306,8 +294,7 @@ void Region::Intersect(const RECT& Q) {
 
 void Region::Subtract(const Region& Other) {
     RECT Cut;
-    if (IsEmpty() || Other.IsEmpty() || !IntersectRect(Cut, FBounds, Other.FBounds))
-        return;
+    if (IsEmpty() || Other.IsEmpty() || !IntersectRect(Cut, FBounds, Other.FBounds)) return;
     if (FRects.size() == 1 && Other.FRects.size() == 1) {
         SubtractFromRect(Cut);
         return;
@@ -322,18 +309,16 @@ void Region::Subtract(const Region& Other) {
 void Region::SubtractFromRect(const RECT& Cut) {
     const RECT A = FRects.front();
     FRects.clear();
-    if (A.top < Cut.top)
-        FRects.push_back(RECT{A.left, A.top, A.right, Cut.top});
-    if (A.left < Cut.left)
-        FRects.push_back(RECT{A.left, Cut.top, Cut.left, Cut.bottom});
-    if (Cut.right < A.right)
-        FRects.push_back(RECT{Cut.right, Cut.top, A.right, Cut.bottom});
-    if (Cut.bottom < A.bottom)
-        FRects.push_back(RECT{A.left, Cut.bottom, A.right, A.bottom});
+    if (A.top < Cut.top) FRects.push_back(RECT{A.left, A.top, A.right, Cut.top});
+    if (A.left < Cut.left) FRects.push_back(RECT{A.left, Cut.top, Cut.left, Cut.bottom});
+    if (Cut.right < A.right) FRects.push_back(RECT{Cut.right, Cut.top, A.right, Cut.bottom});
+    if (Cut.bottom < A.bottom) FRects.push_back(RECT{A.left, Cut.bottom, A.right, A.bottom});
     UpdateBounds();
 }
 
-void Region::Xor(const Region& Other) { *this = Combine(*this, Other, TSetOp::soXor); }
+void Region::Xor(const Region& Other) {
+    *this = Combine(*this, Other, TSetOp::soXor);
+}
 
 // Both operands are banded, so their band edges and, band by band, their x
 // edges are merged in order: the cost is linear in the rectangles of both.
@@ -356,8 +341,7 @@ Region Region::Combine(const Region& A, const Region& B, TSetOp Op) {
         const int Y1 = Ys[K + 1];
         auto [A0, A1] = BandAt(A.FRects, IA, Y0);
         auto [B0, B1] = BandAt(B.FRects, IB, Y0);
-        if (A0 == A1 && B0 == B1)
-            continue;
+        if (A0 == A1 && B0 == B1) continue;
         CombineBand(A.FRects, A0, A1, B.FRects, B0, B1, static_cast<int>(Op), S.Band, S.Edges);
         Writer.Add(Y0, Y1, S.Band);
     }
@@ -370,8 +354,8 @@ void Region::UpdateBounds() {
         FBounds = RECT{};
         return;
     }
-    FBounds = RECT{FRects.front().left, FRects.front().top, FRects.front().right,
-                   FRects.back().bottom};
+    FBounds =
+        RECT{FRects.front().left, FRects.front().top, FRects.front().right, FRects.back().bottom};
     for (const RECT& R : FRects) {
         FBounds.left = std::min(FBounds.left, R.left);
         FBounds.right = std::max(FBounds.right, R.right);

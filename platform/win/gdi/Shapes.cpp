@@ -26,7 +26,7 @@ void StyledRun(TPenPainter& P, const RECT& Bounds, int X, int Y, int Sx, int Sy,
                                      : (Fixed >= Bounds.left && Fixed < Bounds.right);
     const int Start = Sx != 0 ? X : Y;
     const int Step = Sx != 0 ? Sx : Sy;
-    std::int64_t First = 0, Last = Count - 1;  // visible step range
+    std::int64_t First = 0, Last = Count - 1; // visible step range
     if (!FixedInside || Count <= 0) {
         P.AdvancePhase(std::max(Count, 0));
         return;
@@ -50,10 +50,8 @@ void StyledOutline(TPenPainter& P, const RECT& R, const RECT& Bounds) {
     const int L = R.left, T = R.top, Rt = R.right - 1, B = R.bottom - 1;
     StyledRun(P, Bounds, L, T, 1, 0, Rt - L + 1);
     StyledRun(P, Bounds, Rt, T + 1, 0, 1, B - T);
-    if (B > T)
-        StyledRun(P, Bounds, Rt - 1, B, -1, 0, Rt - L);
-    if (Rt > L)
-        StyledRun(P, Bounds, L, B - 1, 0, -1, B - T - 1);
+    if (B > T) StyledRun(P, Bounds, Rt - 1, B, -1, 0, Rt - L);
+    if (Rt > L) StyledRun(P, Bounds, L, B - 1, 0, -1, B - T - 1);
 }
 
 // Horizontal extent on row Y of a box (L, T, R, B) with elliptic corners of
@@ -62,8 +60,7 @@ void StyledOutline(TPenPainter& P, const RECT& R, const RECT& Bounds) {
 bool RoundSpan(double L, double T, double R, double B, double Rx, double Ry, int Y, int& X0,
                int& X1) {
     const double Yc = Y + 0.5;
-    if (Yc <= T || Yc >= B || R <= L)
-        return false;
+    if (Yc <= T || Yc >= B || R <= L) return false;
     double Inset = 0;
     const double Dy = Yc < T + Ry ? T + Ry - Yc : Yc > B - Ry ? Yc - (B - Ry) : 0.0;
     if (Dy > 0 && Ry > 0) {
@@ -91,32 +88,26 @@ void RoundShape(TTarget& T, const RECT& R, double Rx, double Ry) {
     const int LastRow = std::min(R.bottom, T.Clip->Bounds().bottom);
     for (int Y = FirstRow; Y < LastRow; ++Y) {
         int O0, O1, I0 = 0, I1 = 0;
-        if (!RoundSpan(R.left, R.top, R.right, R.bottom, Rx, Ry, Y, O0, O1))
-            continue;
-        const bool HasInner = RoundSpan(R.left + W, R.top + W, R.right - W, R.bottom - W, IRx,
-                                        IRy, Y, I0, I1);
-        if (!HasInner)
-            I0 = I1 = O1;
+        if (!RoundSpan(R.left, R.top, R.right, R.bottom, Rx, Ry, Y, O0, O1)) continue;
+        const bool HasInner =
+            RoundSpan(R.left + W, R.top + W, R.right - W, R.bottom - W, IRx, IRy, Y, I0, I1);
+        if (!HasInner) I0 = I1 = O1;
         if (W > 0) {
             FillSpanClipped(*T.S, *T.Clip, Y, O0, I0, PenFill, Rop);
             FillSpanClipped(*T.S, *T.Clip, Y, std::max(I1, I0), O1, PenFill, Rop);
         }
-        if (HasBrush && HasInner)
-            FillSpanClipped(*T.S, *T.Clip, Y, I0, I1, BrushFill, Rop);
+        if (HasBrush && HasInner) FillSpanClipped(*T.S, *T.Clip, Y, I0, I1, BrushFill, Rop);
     }
     RECT Dirty;
-    if (IntersectRect(Dirty, R, T.Clip->Bounds()))
-        T.S->AddDirty(Dirty);
+    if (IntersectRect(Dirty, R, T.Clip->Bounds())) T.S->AddDirty(Dirty);
 }
 } // namespace
 
 bool Rectangle(HDC Dc, int Left, int Top, int Right, int Bottom) {
     TTarget T;
-    if (!T.Open(Dc))
-        return FindDc(Dc) != nullptr;
+    if (!T.Open(Dc)) return FindDc(Dc) != nullptr;
     const RECT R = T.ToSurface(Normalized(Left, Top, Right, Bottom));
-    if (IsRectEmpty(R))
-        return true;
+    if (IsRectEmpty(R)) return true;
     const TPen& Pen = PenOf(*T.Dc);
     const TBrush& Brush = BrushOf(*T.Dc);
     const int Rop = T.Dc->State.Rop2;
@@ -158,15 +149,13 @@ bool Rectangle(HDC Dc, int Left, int Top, int Right, int Bottom) {
     FillFrameUnmarked(*T.S, *T.Clip, Outer, Inner, Fill, Rop);
     // One dirty box for the frame: its bounding box is the outer rectangle.
     RECT Dirty;
-    if (IntersectRect(Dirty, Outer, T.Clip->Bounds()))
-        T.S->AddDirty(Dirty);
+    if (IntersectRect(Dirty, Outer, T.Clip->Bounds())) T.S->AddDirty(Dirty);
     return true;
 }
 
 bool Ellipse(HDC Dc, int Left, int Top, int Right, int Bottom) {
     TTarget T;
-    if (!T.Open(Dc))
-        return FindDc(Dc) != nullptr;
+    if (!T.Open(Dc)) return FindDc(Dc) != nullptr;
     const RECT R = T.ToSurface(Normalized(Left, Top, Right, Bottom));
     RoundShape(T, R, RectWidth(R) / 2.0, RectHeight(R) / 2.0);
     return true;
@@ -174,8 +163,7 @@ bool Ellipse(HDC Dc, int Left, int Top, int Right, int Bottom) {
 
 bool RoundRect(HDC Dc, int Left, int Top, int Right, int Bottom, int Width, int Height) {
     TTarget T;
-    if (!T.Open(Dc))
-        return FindDc(Dc) != nullptr;
+    if (!T.Open(Dc)) return FindDc(Dc) != nullptr;
     const RECT R = T.ToSurface(Normalized(Left, Top, Right, Bottom));
     RoundShape(T, R, std::clamp(Width / 2.0, 0.0, RectWidth(R) / 2.0),
                std::clamp(Height / 2.0, 0.0, RectHeight(R) / 2.0));
@@ -184,8 +172,7 @@ bool RoundRect(HDC Dc, int Left, int Top, int Right, int Bottom, int Width, int 
 
 bool Polygon(HDC Dc, const POINT* Points, int Count) {
     TTarget T;
-    if (!T.Open(Dc) || !Points || Count < 2)
-        return T.Dc != nullptr && Count >= 2;
+    if (!T.Open(Dc) || !Points || Count < 2) return T.Dc != nullptr && Count >= 2;
     std::vector<POINT> P(Points, Points + Count);
     for (POINT& Pt : P) {
         Pt = POINT{T.X(Pt.x), T.Y(Pt.y)};
@@ -207,8 +194,7 @@ bool Polygon(HDC Dc, const POINT* Points, int Count) {
             for (std::size_t I = 0; I < P.size(); ++I) {
                 const POINT A = P[I];
                 const POINT B = P[(I + 1) % P.size()];
-                if ((A.y <= Yc) == (B.y <= Yc))
-                    continue;
+                if ((A.y <= Yc) == (B.y <= Yc)) continue;
                 const double X = A.x + (Yc - A.y) * (B.x - A.x) / static_cast<double>(B.y - A.y);
                 Xs.push_back(static_cast<int>(std::ceil(X - 0.5)));
             }

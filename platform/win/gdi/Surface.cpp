@@ -30,24 +30,20 @@ Surface::Surface(int Width, int Height, std::uint32_t Fill) {
 }
 
 std::uint32_t Surface::Pixel(int X, int Y) const {
-    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
-        return 0;
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
     return Row(Y)[X];
 }
 
 void Surface::SetPixel(int X, int Y, std::uint32_t Value) {
-    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
-        return;
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
     Row(Y)[X] = Value & 0x00FFFFFF;
     AddDirty(RECT{X, Y, X + 1, Y + 1});
 }
 
 void Surface::Resize(int Width, int Height, std::uint32_t Fill) {
     CheckSize(Width, Height);
-    if (Width == FWidth && Height == FHeight)
-        return;
-    std::vector<std::uint32_t> Pixels(static_cast<std::size_t>(Width) * Height,
-                                      Fill & 0x00FFFFFF);
+    if (Width == FWidth && Height == FHeight) return;
+    std::vector<std::uint32_t> Pixels(static_cast<std::size_t>(Width) * Height, Fill & 0x00FFFFFF);
     const int KeepW = std::min(Width, FWidth);
     const int KeepH = std::min(Height, FHeight);
     for (int Y = 0; Y < KeepH; ++Y)
@@ -67,14 +63,12 @@ void Surface::Fill(std::uint32_t Value) {
 
 void Surface::AddDirty(const RECT& R) {
     RECT Clipped;
-    if (!IntersectRect(Clipped, R, Bounds()))
-        return;
+    if (!IntersectRect(Clipped, R, Bounds())) return;
     for (RECT& D : FDirty) {
         RECT Tmp;
-        if (IntersectRect(Tmp, D, Clipped) && Tmp == Clipped)
-            return;  // already covered
+        if (IntersectRect(Tmp, D, Clipped) && Tmp == Clipped) return; // already covered
         if (Tmp == D) {
-            D = Clipped;  // the new one covers this one
+            D = Clipped; // the new one covers this one
             return;
         }
     }

@@ -14,11 +14,9 @@ bool TextOut(HDC Dc, int X, int Y, std::string_view Text) {
 
 bool ExtTextOut(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, std::string_view Text) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
+    if (!D) return false;
     Surface* S = TargetOf(*D);
-    if (!S)
-        return true;
+    if (!S) return true;
     if (Rect && (Options & ETO_OPAQUE)) {
         const RECT R = ToSurfaceRect(*Rect, OffsetOf(*D));
         TFill Bk;
@@ -34,8 +32,7 @@ bool ExtTextOut(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, std::strin
 
 bool GetTextExtentPoint32(HDC Dc, std::string_view Text, SIZE& Size) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
+    if (!D) return false;
     TFontFace& Face = FaceOf(*D);
     Size = SIZE{LayoutRun(Face, DecodeUtf8(Text)).Width, Face.Metrics().Height};
     return true;
@@ -43,8 +40,7 @@ bool GetTextExtentPoint32(HDC Dc, std::string_view Text, SIZE& Size) {
 
 bool GetTextMetrics(HDC Dc, TEXTMETRIC& Metrics) {
     TDc* D = FindDc(Dc);
-    if (!D)
-        return false;
+    if (!D) return false;
     const TFontMetrics& M = FaceOf(*D).Metrics();
     const LOGFONT& L = FontOf(*D).Log;
     Metrics = TEXTMETRIC{};

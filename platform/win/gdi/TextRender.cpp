@@ -10,8 +10,7 @@ namespace win::gdi {
 namespace {
 
 std::uint32_t Blend(std::uint32_t Dst, std::uint32_t Src, unsigned Cov) {
-    if (Cov == 255)
-        return Src;
+    if (Cov == 255) return Src;
     const unsigned Inv = 255 - Cov;
     auto Channel = [&](int Shift) {
         const unsigned D = (Dst >> Shift) & 0xFF;
@@ -23,21 +22,18 @@ std::uint32_t Blend(std::uint32_t Dst, std::uint32_t Src, unsigned Cov) {
 
 void DrawGlyph(Surface& S, const Region& Clip, int PenX, int Baseline, const TGlyph& G,
                std::uint32_t Pixel) {
-    if (G.Width == 0 || G.Height == 0)
-        return;
+    if (G.Width == 0 || G.Height == 0) return;
     const RECT Box{PenX + G.Left, Baseline - G.Top, PenX + G.Left + G.Width,
                    Baseline - G.Top + G.Height};
     RECT Tmp;
-    if (!IntersectRect(Tmp, Box, Clip.Bounds()))
-        return;
+    if (!IntersectRect(Tmp, Box, Clip.Bounds())) return;
     ForEachClipPart(Clip, Box, [&](const RECT& Part) {
         for (int Y = Part.top; Y < Part.bottom; ++Y) {
             const std::uint8_t* Cov =
                 G.Coverage.data() + static_cast<std::size_t>(Y - Box.top) * G.Width - Box.left;
             std::uint32_t* Row = S.Row(Y);
             for (int X = Part.left; X < Part.right; ++X)
-                if (const unsigned A = Cov[X])
-                    Row[X] = Blend(Row[X], Pixel, A);
+                if (const unsigned A = Cov[X]) Row[X] = Blend(Row[X], Pixel, A);
         }
     });
 }
@@ -46,8 +42,7 @@ void DrawGlyph(Surface& S, const Region& Clip, int PenX, int Baseline, const TGl
 
 TFontFace& FaceOf(TDc& Dc) {
     TFont& F = FontOf(Dc);
-    if (!F.Face)
-        F.Face = FaceFor(F.Log);
+    if (!F.Face) F.Face = FaceFor(F.Log);
     return *F.Face;
 }
 
@@ -78,8 +73,7 @@ TRun LayoutRun(TFontFace& Face, const std::u32string& Text, int TabWidth,
 
 void DrawRun(TDc& Dc, int X, int Y, const TRun& Run, const RECT* Clip, bool FillCell) {
     Surface* S = TargetOf(Dc);
-    if (!S)
-        return;
+    if (!S) return;
     TFontFace& Face = FaceOf(Dc);
     const TFontMetrics& M = Face.Metrics();
     const TFont& Font = FontOf(Dc);
@@ -105,11 +99,11 @@ void DrawRun(TDc& Dc, int X, int Y, const TRun& Run, const RECT* Clip, bool Fill
     TFill Ink;
     Ink.Pixel = Pixel;
     for (const TPlacedGlyph& G : Run.Glyphs) {
-        if (G.Visible)
-            DrawGlyph(*S, *Use, Sx + G.X, Baseline, Face.Glyph(G.Code), Pixel);
+        if (G.Visible) DrawGlyph(*S, *Use, Sx + G.X, Baseline, Face.Glyph(G.Code), Pixel);
         if (G.Underline) {
             const int Uy = Baseline + M.UnderlinePos;
-            FillRectClipped(*S, *Use, RECT{Sx + G.X, Uy, Sx + G.X + G.Advance, Uy + M.UnderlineThickness},
+            FillRectClipped(*S, *Use,
+                            RECT{Sx + G.X, Uy, Sx + G.X + G.Advance, Uy + M.UnderlineThickness},
                             Ink, R2_COPYPEN);
         }
     }
@@ -126,8 +120,7 @@ void DrawRun(TDc& Dc, int X, int Y, const TRun& Run, const RECT* Clip, bool Fill
     // Glyphs may reach a little outside their cell (overhangs); mark a margin.
     RECT Dirty{Cell.left - M.Height, Cell.top - M.Height / 2, Cell.right + M.Height,
                Cell.bottom + M.Height / 2};
-    if (IntersectRect(Dirty, Dirty, Use->Bounds()))
-        S->AddDirty(Dirty);
+    if (IntersectRect(Dirty, Dirty, Use->Bounds())) S->AddDirty(Dirty);
 }
 
 } // namespace win::gdi

@@ -12,10 +12,10 @@ namespace win::gdi {
 
 struct TPlacedGlyph {
     char32_t Code = 0;
-    int X = 0;        // pen position from the start of the run
-    int Advance = 0;  // pixels this glyph takes (a tab: up to the next stop)
-    bool Underline = false;  // a mnemonic's underline (DrawText prefix)
-    bool Visible = true;     // false for tabs and line breaks
+    int X = 0;              // pen position from the start of the run
+    int Advance = 0;        // pixels this glyph takes (a tab: up to the next stop)
+    bool Underline = false; // a mnemonic's underline (DrawText prefix)
+    bool Visible = true;    // false for tabs and line breaks
 };
 
 struct TRun {
