@@ -1,6 +1,6 @@
 # The two commands of the README:
 #   make test   installs what is missing, builds the sanitizer build and runs every test
-#   make demo   builds the release build and runs the demo (once it exists)
+#   make demo   builds the demo in the release build (nothing else) and runs it
 # Other targets: make release, make bench, make clean.
 
 JOBS ?= $(shell nproc)
