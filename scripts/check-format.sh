@@ -38,6 +38,6 @@ if [ -z "$first_faults" ]; then
 fi
 echo "$first_faults"
 mapfile -t unformatted < <(cut -d: -f1 <<<"$first_faults")
-echo "check-format: ${#unformatted[@]} of ${#files[@]} files are not formatted;" \
-     "run: clang-format -i ${unformatted[*]}"
+echo "check-format: ${#unformatted[@]} of ${#files[@]} files are not formatted" \
+     "($(clang-format --version)); run: clang-format -i ${unformatted[*]}"
 exit 1
