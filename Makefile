@@ -1,6 +1,6 @@
 # The two commands of the README:
 #   make test   installs what is missing, builds the sanitizer build and runs every test
-#   make demo   builds the release build and runs the demo (once it exists)
+#   make demo   builds the demo in the release build (nothing else) and runs it
 # Other targets: make release, make bench, make clean.
 
 JOBS ?= $(shell nproc)
@@ -8,7 +8,7 @@ ASAN_DIR := build/asan
 REL_DIR := build/release
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: test demo release bench bootstrap clean
+.PHONY: test demo release release-config bench bootstrap clean
 
 bootstrap:
 	@scripts/bootstrap.sh
@@ -22,14 +22,19 @@ test: bootstrap
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-release: bootstrap
+# The release build is configured once, the same way for every target that uses it.
+release-config: bootstrap
 	cmake -S . -B $(REL_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DFD_BUILD_BENCH=ON
+
+release: release-config
 	cmake --build $(REL_DIR) -j $(JOBS)
 
 bench: release
 	scripts/run-bench.sh $(REL_DIR)
 
-demo: release
+# Only the demo and what it links, not the tests and benchmarks.
+demo: release-config
+	cmake --build $(REL_DIR) -j $(JOBS) --target fdemo
 	scripts/run-demo.sh $(REL_DIR)
 
 clean:

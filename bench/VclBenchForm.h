@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "testing/VclTestSession.h"
 #include "vcl/Application.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
-#include "vcl/VclTesting.h"
 
 namespace fdbench {
 

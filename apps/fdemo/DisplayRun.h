@@ -1,6 +1,7 @@
 #pragma once
 // fdemo at a real display: the customer form on the SDL2 backend, running
-// until its user closes it.
+// until its user closes it. The build picks the implementation: DisplaySdl.cpp
+// where the SDL2 backend is built, DisplayHeadless.cpp (no display) elsewhere.
 
 namespace fdemo {
 

@@ -2,25 +2,13 @@
 
 #include <algorithm>
 
-#include "vcl/Application.h"
 #include "win/WindowPos.h"
 #include "win/gdi/Images.h"
 
 namespace fdemo {
 
-TTourSession::TTourSession() : FSession(ScreenSize) {
-    vcl::InitApplication();
-    Backend().SetPump([] {
-        if (vcl::Application != nullptr) vcl::Application->ProcessMessages();
-    });
-}
-
-TTourSession::~TTourSession() {
-    vcl::DoneApplication();
-}
-
-void TTourSession::Pump() {
-    if (vcl::Application != nullptr) vcl::Application->ProcessMessages();
+TTourSession::TTourSession() {
+    FSession.SetUp(ScreenSize);
 }
 
 void TTourSession::Snapshot(win::HWND Window, const std::string& Path, int Margin) {

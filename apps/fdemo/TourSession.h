@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/headless/HeadlessBackend.h"
+#include "testing/VclTestSession.h"
 
 namespace fdemo {
 
@@ -14,19 +15,18 @@ public:
     static constexpr win::SIZE ScreenSize{1024, 768};
 
     TTourSession();
-    ~TTourSession();
     TTourSession(const TTourSession&) = delete;
     TTourSession& operator=(const TTourSession&) = delete;
 
     win::headless::THeadlessBackend& Backend() { return FSession.Backend(); }
     // Handles every pending message.
-    void Pump();
+    void Pump() { FSession.Pump(); }
     // A PNG of the screen around Window's frame (Margin pixels of desktop on
     // each side, as far as the screen goes).
     void Snapshot(win::HWND Window, const std::string& Path, int Margin = 16);
 
 private:
-    win::headless::THeadlessSession FSession;
+    vcl::TVclTestSession FSession;
 };
 
 } // namespace fdemo

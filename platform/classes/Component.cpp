@@ -17,6 +17,14 @@ TComponent::~TComponent() {
     BeforeDestruction();
 }
 
+void* TComponent::operator new(std::size_t Size) {
+    return ::operator new(Size);
+}
+
+void TComponent::operator delete(void* Storage) {
+    ::operator delete(Storage);
+}
+
 void TComponent::operator delete(TComponent* Component, std::destroying_delete_t) {
     Component->BeforeDestruction();
     void* Storage = dynamic_cast<void*>(Component);

@@ -67,6 +67,11 @@ public:
     // delete runs the notifications and frees the owned components before any
     // destructor, while the object's dynamic type is intact.
     void operator delete(TComponent* Component, std::destroying_delete_t);
+    // The global allocation, declared here so that new and delete of a
+    // component pair up for the compiler; the plain delete only frees the
+    // storage of a component whose constructor threw.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Storage);
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return int(FComponents.size()); }

@@ -87,7 +87,8 @@ bool IdentToColor(std::string_view Ident, TColor& Color) {
 std::string ColorToString(TColor Color) {
     std::string Ident;
     if (ColorToIdent(Color, Ident)) return Ident;
-    return "$" + IntToHex(Color, 8);
+    // append, not "$" + ...: GCC 12 gives a false -Wrestrict for the latter.
+    return std::string("$").append(IntToHex(Color, 8));
 }
 
 TColor StringToColor(std::string_view Text) {

@@ -25,7 +25,9 @@ namespace {
 std::string KeyName(std::uint16_t Key) {
     using namespace win;
     if ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9')) return std::string(1, char(Key));
-    if (Key >= VK_F1 && Key <= VK_F12) return "F" + std::to_string(Key - VK_F1 + 1);
+    // append, not "F" + ...: GCC 12 gives a false -Wrestrict for the latter.
+    if (Key >= VK_F1 && Key <= VK_F12)
+        return std::string("F").append(std::to_string(Key - VK_F1 + 1));
     switch (Key) {
     case VK_BACK:
         return "BkSp";

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "backend/headless/HeadlessBackend.h"
+#include "testing/VclTestSession.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
 #include "vcl/Screen.h"
-#include "vcl/VclTesting.h"
 
 namespace fdtest {
 

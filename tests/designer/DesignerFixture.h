@@ -12,13 +12,13 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
+#include "testing/VclTestSession.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Brush.h"
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
 #include "vcl/Screen.h"
-#include "vcl/VclTesting.h"
 
 namespace fdtest {
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessBackend.h"
+#include "testing/VclTestSession.h"
 #include "vcl/Application.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
-#include "vcl/VclTesting.h"
 #include "win/Messages.h"
 
 namespace fdtest {

@@ -29,6 +29,11 @@ namespace {
 
 std::unique_ptr<detail::TSdlBackend> GBackend;
 
+bool Named(const char* Variable) {
+    const char* Value = std::getenv(Variable);
+    return Value != nullptr && *Value != 0;
+}
+
 void SetHints() {
     // A click that gives a window the focus is a click (SDL drops clicks
     // within a few milliseconds of gaining the focus otherwise).
@@ -40,6 +45,10 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // With only an X display named, a display that does not answer would make
+    // SDL try Wayland next, and libwayland complains on standard error about
+    // XDG_RUNTIME_DIR. SDL_VIDEODRIVER in the environment still wins.
+    if (Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
 // SDL falls back to its window-less drivers when no display is reachable;

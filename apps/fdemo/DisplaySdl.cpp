@@ -1,19 +1,15 @@
+// The display half of fdemo in a build with the SDL2 backend.
+
 #include "DisplayRun.h"
 
 #include <cstdlib>
 
 #include "CustomerForm.h"
 #include "EventLog.h"
-#include "rtl/Exceptions.h"
+#include "backend/sdl/SdlBackend.h"
 #include "vcl/Application.h"
 
-#ifdef FDEMO_HAVE_SDL
-#include "backend/sdl/SdlBackend.h"
-#endif
-
 namespace fdemo {
-
-#ifdef FDEMO_HAVE_SDL
 
 bool DisplayReachable() {
     // Without a display named, asking SDL only fills standard error with its
@@ -43,17 +39,5 @@ int RunOnDisplay(TEventLog& Log) {
     vcl::Application->Run();
     return 0;
 }
-
-#else
-
-bool DisplayReachable() {
-    return false;
-}
-
-int RunOnDisplay(TEventLog&) {
-    throw vcl::EInvalidOperation("This build of fdemo has no SDL2 backend");
-}
-
-#endif
 
 } // namespace fdemo

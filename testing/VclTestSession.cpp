@@ -1,4 +1,4 @@
-#include "vcl/VclTesting.h"
+#include "testing/VclTestSession.h"
 
 #include "backend/headless/HeadlessBackend.h"
 #include "vcl/Application.h"

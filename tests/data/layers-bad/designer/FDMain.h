@@ -1,0 +1,4 @@
+#pragma once
+#include "designer/FDTypes.h"
+#include "dialogs/FDAlPal.h"
+#include "vcl/Control.h"

@@ -1,0 +1,5 @@
+#pragma once
+#include <SDL.h>
+
+#include "backend/headless/HeadlessBackend.h"
+#include "win/Window.h"

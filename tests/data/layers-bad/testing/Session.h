@@ -1,0 +1,3 @@
+#pragma once
+#include "backend/headless/HeadlessBackend.h"
+#include "designer/FDMain.h"
