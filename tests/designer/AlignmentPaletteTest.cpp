@@ -3,6 +3,7 @@
 // writing back into the designer's option set, flat buttons, hiding and
 // showing, the button hints, and owners that are no designer.
 
+#include <algorithm>
 #include <set>
 
 #include "LayoutFixture.h"
@@ -180,6 +181,22 @@ TEST_F(PaletteTest, TheMenuShowsAndWritesTheOptionSet) {
     EXPECT_TRUE(Palette->Visible());
     EXPECT_EQ(Palette->BoundsRect(), Where);
     EXPECT_TRUE(Palette->ShowHint());
+}
+
+TEST_F(PaletteTest, StayOnTopKeepsItAboveTheDesignedForm) {
+    ShowPalette();
+    auto Above = [this] {
+        const std::vector<win::HWND> Order = Session.Backend().ZOrder();
+        const auto PaletteAt = std::find(Order.begin(), Order.end(), Palette->Handle());
+        const auto FormAt = std::find(Order.begin(), Order.end(), Form->Handle());
+        return PaletteAt < FormAt;
+    };
+    Session.Click(Form, {290, 190}); // the form comes to the front
+    EXPECT_TRUE(Above());
+    Designer->SetAlignmentPalette({});
+    Session.Click(Palette->sbtLeft);
+    Session.Click(Form, {290, 190});
+    EXPECT_FALSE(Above());
 }
 
 TEST_F(PaletteTest, FlatButtonsFollowTheSet) {
