@@ -210,9 +210,12 @@ TEST_F(PaletteTest, FlatButtonsFollowTheSet) {
 
 TEST_F(PaletteTest, TheCloseBoxOnlyHidesIt) {
     ShowPalette();
+    Session.Click(Palette->sbtLeft);
+    EXPECT_EQ(win::GetActiveWindow(), Palette->Handle());
     win::PostMessage(Palette->Handle(), win::WM_CLOSE, 0, 0);
     Session.Pump();
     EXPECT_FALSE(Palette->Visible());
+    EXPECT_EQ(win::GetActiveWindow(), Form->Handle()); // the form has the keys again
     EXPECT_EQ(Designer->PaletteForm(), Palette);
     Designer->SetActive(false);
     Designer->SetAlignmentPalette({apAutoShow});
