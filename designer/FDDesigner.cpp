@@ -47,7 +47,8 @@ private:
 
 TCustomFormDesigner::TCustomFormDesigner(TComponent* AOwner) : TComponent(AOwner) {
     FPaletteForm = new TfrmAlignmentPalette(this);
-    FAlignmentPalette = {apStayOnTop, apShowHints};
+    // Applied at once, so the palette shows from the start what the set says.
+    SetAlignmentPalette({apStayOnTop, apShowHints});
     FLockedGrabBitmap = std::make_unique<TBitmap>();
     FNormalGrabBitmap = std::make_unique<TBitmap>();
     FHintWindow = new THintWindow(this);

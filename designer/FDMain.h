@@ -167,6 +167,17 @@ public:
     // The next control of the form in creation order that the walk may select.
     vcl::TControl* FindNextControl(bool GoForward) const;
 
+    // --- Layout operations and their dialogs (nothing while inactive) ---
+    // Lines up, spaces or centres the unlocked selection of one parent, per axis.
+    void AlignControls(TAlignMode HorMode, TAlignMode VerMode);
+    // Gives the selection a common width and/or height (the values only for smValue).
+    void SizeControls(TSizeMode WidthMode, int WidthValue, TSizeMode HeightMode, int HeightValue);
+    // Moves one control's top-left corner to the nearest grid point.
+    void AlignToGrid(vcl::TControl* TheControl);
+    // Modal dialogs choosing the modes; their errors reach the caller.
+    void AlignDialog();
+    void SizeDialog();
+
     // --- Alignment palette ---
     TfrmAlignmentPalette* PaletteForm() const { return FPaletteForm; }
     void ShowAlignmentPalette();

@@ -72,6 +72,10 @@ public:
     vcl::TMainMenu* mnuMain;
     vcl::TMenuItem *mniDesignMode, *mniSnapToGrid, *mniShowGrid, *mniMoveSizeHint, *mniSelectAll;
     vcl::TMenuItem *mniGridStep4, *mniGridStep8, *mniGridStep16;
+    // The layout commands (CustomerLayout.cpp).
+    vcl::TMenuItem *mniAlignmentPalette, *mniAlign, *mniSize;
+    // Shows the alignment palette (beside the form the first time) or hides it.
+    void ToggleAlignmentPalette();
 
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.
@@ -84,6 +88,11 @@ private:
     void CreateMenu();
     void ApplicationMessage(win::MSG& Msg, bool& Handled);
     void UpdateMenu();
+    // CustomerLayout.cpp: the alignment palette and the align and size dialogs.
+    void CreateLayoutItems(vcl::TMenuItem* Design);
+    void UpdateLayoutItems();
+    void PlacePalette();
+    bool FPalettePlaced = false;
     // CustomerDesigner.cpp: the designer, its lists and its events.
     void CreateDesigner();
     void DesignerSelect(vcl::TControl* Control);

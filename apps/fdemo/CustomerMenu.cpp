@@ -91,9 +91,7 @@ void TCustomerForm::CreateMenu() {
     mniMoveSizeHint->SetOnClick(
         [this](TObject*) { SetMoveSizeHint(!FDesigner->ShowMoveSizeHint()); });
     AddLine(this, Design);
-    AddLater(this, Design, "mniAlignmentPalette", "Alignment &palette", ShortCut(win::VK_F8, {}));
-    AddLater(this, Design, "mniAlign", "&Align...");
-    AddLater(this, Design, "mniSize", "Si&ze...");
+    CreateLayoutItems(Design);
     AddLater(this, Design, "mniControlLists", "Control &lists...");
 
     // The bar is part of the frame: the designer leaves it working by itself.
@@ -122,6 +120,7 @@ void TCustomerForm::UpdateMenu() {
     mniGridStep4->SetChecked(Step == 4);
     mniGridStep8->SetChecked(Step == 8);
     mniGridStep16->SetChecked(Step == 16);
+    UpdateLayoutItems();
 }
 
 } // namespace fdemo

@@ -34,14 +34,18 @@ A customer record form with a run-time form designer on it.
                     design surface: select controls by click, Shift-click or by
                     dragging a frame, move them by dragging, size them by their
                     grab handles, nudge them with Ctrl+arrow keys (Shift+Ctrl:
-                    by one grid step, Shift: resize). Untick it and the form
+                    by one grid step, Shift: resize), line them up, space,
+                    centre and size them with the alignment palette (F8) and
+                    Design > Align... and Size.... Untick it and the form
                     works again with its new layout. Without a display fdemo
                     says so and takes the tour into the folder fdemo-tour.
   --tour DIR        takes the scripted tour on the headless backend instead:
                     design mode on, select by click, Shift-click and rubber
                     band, drag with snapping, drag a locked control, resize by
                     a handle, nudge with the keyboard, the Design menu, select
-                    all, design mode off and the form used again;
+                    all, the alignment palette, an align, a size, a space and a
+                    centre in the window, design mode off and the form used
+                    again;
                     writes DIR/01-start.png, DIR/02-design-mode.png, ... and a
                     summary DIR/tour.txt, prints where they are and exits 0.
   --log             prints one line per designer event on standard output
@@ -53,9 +57,10 @@ A customer record form with a run-time form designer on it.
                       movesize NAME L,T,W,H             new bounds in the parent
                       option snap|grid|hint on|off | option gridstep N
                       click NAME                        a button used (not designing)
+                      palette shown client=X,Y | palette hidden
   --help            shows this text.
 
-Keys: F12 design mode, Ctrl+G snap to grid, Shift+Ctrl+G show grid, Ctrl+H the
+Keys: F12 design mode, F8 the alignment palette, Ctrl+G snap to grid, Shift+Ctrl+G show grid, Ctrl+H the
 move/size hint, Ctrl+A select all (while designing). Locked (selectable, not
 movable): the title and the logo. Protected (never selected, keeps working):
 the "Design mode" check box, the menu and the status line. Transparent (looked

@@ -10,6 +10,7 @@
 //   movesize NAME L,T,W,H              bounds in the parent's client coordinates
 //   option snap|grid|hint on|off | option gridstep N
 //   click NAME                         a button of the form, used while not designing
+//   palette shown client=X,Y | palette hidden   the alignment palette; X,Y its client origin
 //   control NAME L,T,W,H screen=X,Y    before READY: every control and its screen position
 //   READY client=X,Y                   the form is up; X,Y is its client origin on screen
 

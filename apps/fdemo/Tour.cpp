@@ -13,9 +13,17 @@
 #include "CustomerForm.h"
 #include "EventLog.h"
 #include "TourSession.h"
+#include "dialogs/FDAlPal.h"
+#include "dialogs/FDAlign.h"
+#include "dialogs/FDSize.h"
 #include "rtl/Exceptions.h"
 #include "vcl/Application.h"
+#include "vcl/RadioGroup.h"
+#include "vcl/SpeedButton.h"
+#include "win/Input.h"
 #include "win/Messages.h"
+#include "win/Window.h"
+#include "win/WindowPos.h"
 
 namespace fdemo {
 
@@ -83,6 +91,18 @@ private:
     TStepOutcome ShowDesignMenu();
     TStepOutcome SelectAllByKey();
     TStepOutcome DesignModeOffAndUse();
+    // The alignment palette and the align and size dialogs.
+    TStepOutcome ShowAlignmentPalette();
+    TStepOutcome AlignRightEdges();
+    TStepOutcome SizeToLargest();
+    TStepOutcome SpaceEqually();
+    TStepOutcome CenterInWindow();
+    // A picture of the form, with the palette when it shows.
+    void Picture(const std::string& Path);
+    // Opens the Design menu and chooses an item with Keys; the dialog that
+    // opens gets InDialog's actions, one per wait of its loop.
+    void ChooseFromDesignMenu(std::initializer_list<win::UINT> Keys,
+                              std::initializer_list<std::function<void()>> InDialog);
 
     TTourSession& FSession;
     win::headless::THeadlessBackend& FBackend;
@@ -110,6 +130,11 @@ void TTour::Run() {
     Step("nudge", [this] { return NudgeWithKeys(); });
     Step("design-menu", [this] { return ShowDesignMenu(); });
     Step("select-all", [this] { return SelectAllByKey(); });
+    Step("palette", [this] { return ShowAlignmentPalette(); });
+    Step("align-right", [this] { return AlignRightEdges(); });
+    Step("size-largest", [this] { return SizeToLargest(); });
+    Step("space", [this] { return SpaceEqually(); });
+    Step("center-window", [this] { return CenterInWindow(); });
     Step("run-mode", [this] { return DesignModeOffAndUse(); });
 
     std::ofstream Summary(FDir / "tour.txt");
@@ -145,7 +170,7 @@ void TTour::Step(const std::string& Name, const std::function<TStepOutcome()>& A
         Outcome.Failed = true;
     }
     const std::string Path = PicturePath(Name);
-    if (!FPictureTaken) FSession.Snapshot(FForm->Handle(), Path);
+    if (!FPictureTaken) Picture(Path);
     std::string Line = std::filesystem::path(Path).filename().string() + "  " + Outcome.Text;
     if (Outcome.Failed) Line += "  [FAILED]";
     if (Outcome.NoEffect) Line += "  [no effect yet]";
@@ -301,8 +326,12 @@ TStepOutcome TTour::ShowDesignMenu() {
                               win::VK_DOWN, win::VK_DOWN, win::VK_RETURN})
             FBackend.KeyPress(Key);
     });
+    // A stand-by left over waits for the next loop of a later step, so it
+    // presses Escape only while the choice has not been made.
     for (int I = 0; I < 2; ++I)
-        FBackend.WhenIdle([this] { FBackend.KeyPress(win::VK_ESCAPE); });
+        FBackend.WhenIdle([this] {
+            if (FDesigner->GridStep() != 16) FBackend.KeyPress(win::VK_ESCAPE);
+        });
     FBackend.MouseMove(At);
     FBackend.MouseDown();
     FBackend.MouseUp();
@@ -333,6 +362,134 @@ TStepOutcome TTour::DesignModeOffAndUse() {
         return {"design mode off, but a click on Save did nothing (status: \"" + Status + "\")",
                 true};
     return {"design mode off: the form works again with its layout; Save clicked:" + Status};
+}
+
+// --- The layout commands: the alignment palette and the align and size dialogs ---
+
+void TTour::Picture(const std::string& Path) {
+    fd::TfrmAlignmentPalette* Palette = FDesigner->PaletteForm();
+    if (Palette->Visible())
+        FSession.Snapshot({FForm->Handle(), Palette->Handle()}, Path);
+    else
+        FSession.Snapshot(FForm->Handle(), Path);
+}
+
+void TTour::ChooseFromDesignMenu(std::initializer_list<win::UINT> Keys,
+                                 std::initializer_list<std::function<void()>> InDialog) {
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(2);
+    // The press opens the menu and its loop; the release and the keys come
+    // while it waits, so the dialog that follows sees no button held down.
+    const std::vector<win::UINT> Presses(Keys);
+    FBackend.WhenIdle([this] { FBackend.MouseUp(); });
+    FBackend.WhenIdle([this, Presses] {
+        for (win::UINT Key : Presses)
+            FBackend.KeyPress(Key);
+    });
+    for (const auto& Action : InDialog)
+        FBackend.WhenIdle(Action);
+    FBackend.MouseMove((Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2);
+    FBackend.MouseDown();
+}
+
+TStepOutcome TTour::ShowAlignmentPalette() {
+    FBackend.KeyPress(win::VK_F8);
+    fd::TfrmAlignmentPalette* Palette = FDesigner->PaletteForm();
+    if (!Palette->Visible()) return {"F8 did not show the alignment palette", true};
+    FSession.Pump();
+    FSession.Snapshot(Palette->Handle(), (FDir / "palette.png").string(), 0);
+    // The hint of a button shows while the mouse rests on it.
+    FBackend.MouseMove(CenterOf(Palette->sbtHorSpace));
+    FBackend.AdvanceTime(600);
+    FSession.Pump();
+    std::string Hint = Application->HintControl() == Palette->sbtHorSpace
+                           ? ", \"" + Palette->sbtHorSpace->Hint() + "\" shows as its hint"
+                           : "";
+    return {"F8 shows the alignment palette beside the form, on top of it" + Hint};
+}
+
+TStepOutcome TTour::AlignRightEdges() {
+    SelectByRubberBand(); // the field labels, of different widths
+    Picture(PicturePath("align-right-before"));
+    FBackend.AdvanceTime(1000);
+    Click(CenterOf(FDesigner->PaletteForm()->sbtRight));
+    std::string Edges;
+    bool Same = true;
+    for (TControl* Label :
+         {FForm->lblName, FForm->lblCompany, FForm->lblEmail, FForm->lblPhone, FForm->lblCity}) {
+        Same = Same && Label->Left() + Label->Width() ==
+                           FForm->lblCompany->Left() + FForm->lblCompany->Width();
+        Edges += (Edges.empty() ? "" : ", ") + std::to_string(Label->Left() + Label->Width());
+    }
+    if (!Same) return {"\"Align right edges\" on the palette: the right edges are " + Edges, true};
+    return {"\"Align right edges\" on the palette lines the field labels up at " +
+            std::to_string(FForm->lblCompany->Left() + FForm->lblCompany->Width())};
+}
+
+TStepOutcome TTour::SizeToLargest() {
+    const std::string Path = (FDir / "size-dialog.png").string();
+    auto Dialog = [] { return dynamic_cast<fd::TfrmSize*>(Application->FindComponent("frmSize")); };
+    ChooseFromDesignMenu({win::VK_END, win::VK_UP, win::VK_RETURN}, // Size...
+                         {[this, Dialog] {
+                              if (Dialog() != nullptr)
+                                  FBackend.Click(CenterOf(Dialog()->rbtWToLargest));
+                          },
+                          [this, Dialog, Path] {
+                              if (Dialog() == nullptr) return;
+                              FSession.Snapshot(Dialog()->Handle(), Path, 0);
+                              FBackend.Click(CenterOf(Dialog()->btnOk));
+                          }});
+    const int Width = FForm->lblCompany->Width();
+    for (TControl* Label : {FForm->lblName, FForm->lblEmail, FForm->lblPhone, FForm->lblCity})
+        if (Label->Width() != Width)
+            return {"Design > Size..., \"Grow to largest\": " + Label->Name() + " is " +
+                        std::to_string(Label->Width()) + " wide, not " + std::to_string(Width),
+                    true};
+    return {"Design > Size..., \"Grow to largest\" widths: every field label is " +
+            std::to_string(Width) + " pixels wide"};
+}
+
+TStepOutcome TTour::SpaceEqually() {
+    Click(CenterOf(FForm->btnClose));
+    ShiftClick(CenterOf(FForm->btnRevert));
+    ShiftClick(CenterOf(FForm->btnSave));
+    Picture(PicturePath("space-before"));
+    const std::string Before = PointText(Position(FForm->btnRevert));
+    FBackend.AdvanceTime(1000);
+    Click(CenterOf(FDesigner->PaletteForm()->sbtHorSpace));
+    const int Middle = (FForm->btnSave->Left() + FForm->btnClose->Left()) / 2;
+    if (FDesigner->ControlCount() != 3 || FForm->btnRevert->Left() != Middle)
+        return {"\"Space equally, horizontally\" left btnRevert at " +
+                    PointText(Position(FForm->btnRevert)) + " (" + SelectionText() + ")",
+                true};
+    return {"\"Space equally, horizontally\" on the palette moves btnRevert from " + Before +
+            " to " + PointText(Position(FForm->btnRevert)) + ", midway between its neighbours"};
+}
+
+TStepOutcome TTour::CenterInWindow() {
+    Click(CenterOf(FForm->lblSubtitle));
+    const std::string Path = (FDir / "align-dialog.png").string();
+    auto Dialog = [] {
+        return dynamic_cast<fd::TfrmAlign*>(Application->FindComponent("frmAlign"));
+    };
+    ChooseFromDesignMenu({win::VK_END, win::VK_UP, win::VK_UP, win::VK_RETURN}, // Align...
+                         {[this, Dialog] {
+                              if (Dialog() != nullptr)
+                                  FBackend.Click(CenterOf(
+                                      Dialog()->rgrHorizontal->Buttons(int(fd::amWindowCenter))));
+                          },
+                          [this, Dialog, Path] {
+                              if (Dialog() == nullptr) return;
+                              FSession.Snapshot(Dialog()->Handle(), Path, 0);
+                              FBackend.Click(CenterOf(Dialog()->btnOk));
+                          }});
+    const TControl* Label = FForm->lblSubtitle;
+    const int Centred = (FForm->ClientWidth() - Label->Width()) / 2;
+    if (Label->Left() != Centred)
+        return {"Design > Align..., \"Center in window\": lblSubtitle is at " +
+                    PointText(Position(Label)) + ", not at " + std::to_string(Centred),
+                true};
+    return {"Design > Align..., \"Center in window\" centres lblSubtitle across the form (left " +
+            std::to_string(Centred) + ")"};
 }
 
 } // namespace

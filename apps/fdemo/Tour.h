@@ -5,7 +5,9 @@
 // what each step did. A step whose effect did not happen says so; only the
 // steps the platform must manage already (design mode on and off, the grid
 // step chosen from the menu, select all, the form working again afterwards,
-// a locked control that stays put) fail the tour.
+// a locked control that stays put, the alignment palette and the align and
+// size dialogs) fail the tour. The palette and the dialogs are also
+// photographed alone (palette.png, align-dialog.png, size-dialog.png).
 
 #include <cstdio>
 #include <string>

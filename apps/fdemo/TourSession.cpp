@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win/Rects.h"
 #include "win/WindowPos.h"
 #include "win/gdi/Images.h"
 
@@ -12,9 +13,21 @@ TTourSession::TTourSession() {
 }
 
 void TTourSession::Snapshot(win::HWND Window, const std::string& Path, int Margin) {
+    Snapshot({Window}, Path, Margin);
+}
+
+void TTourSession::Snapshot(std::initializer_list<win::HWND> Windows, const std::string& Path,
+                            int Margin) {
     const win::Surface Screen = Backend().Screen();
     win::RECT R{};
-    win::GetWindowRect(Window, R);
+    for (win::HWND Window : Windows) {
+        win::RECT Frame{};
+        win::GetWindowRect(Window, Frame);
+        if (Window == *Windows.begin())
+            R = Frame;
+        else
+            win::UnionRect(R, R, Frame);
+    }
     const int Left = std::max(0, R.left - Margin);
     const int Top = std::max(0, R.top - Margin);
     const int Right = std::min(Screen.Width(), R.right + Margin);

@@ -24,6 +24,9 @@ public:
     // A PNG of the screen around Window's frame (Margin pixels of desktop on
     // each side, as far as the screen goes).
     void Snapshot(win::HWND Window, const std::string& Path, int Margin = 16);
+    // The same around several windows' frames together.
+    void Snapshot(std::initializer_list<win::HWND> Windows, const std::string& Path,
+                  int Margin = 16);
 
 private:
     vcl::TVclTestSession FSession;

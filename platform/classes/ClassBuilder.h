@@ -8,6 +8,7 @@
 //       &TControl::SetColor).Type(TypeInfoColor()).Default(clBtnFace); c.Prop("Font",
 //       &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
 //       c.Method("Button1Click", &TMainForm::Button1Click);
+//       c.Field("Button1", &TMainForm::Button1);   // a TButton* member
 //   }
 //
 // Getters are const member functions or data members; setters are member
@@ -222,6 +223,27 @@ private:
 
 void CheckNewPropName(const TMetaClass& Meta, std::string_view Name);
 void CheckNewMethodName(const TMetaClass& Meta, std::string_view Name);
+void CheckNewFieldName(const TMetaClass& Meta, std::string_view Name);
+
+namespace Detail {
+
+template <class B, class T> class TMemberField final : public TPublishedField {
+public:
+    TMemberField(std::string_view Name, T* B::*Member) : TPublishedField(Name), FMember(Member) {}
+
+    TComponent* Get(TObject* Instance) const override {
+        B* Object = dynamic_cast<B*>(Instance);
+        return Object != nullptr ? Object->*FMember : nullptr;
+    }
+    void Set(TObject* Instance, TComponent* Value) const override {
+        if (B* Object = dynamic_cast<B*>(Instance)) Object->*FMember = dynamic_cast<T*>(Value);
+    }
+
+private:
+    T* B::*FMember;
+};
+
+} // namespace Detail
 
 template <class C> class TClassBuilder {
 public:
@@ -247,6 +269,14 @@ public:
     void Method(std::string_view Name, void (B::*Pointer)(Args...)) {
         CheckNewMethodName(FMeta, Name);
         FMeta.AddMethod(std::make_unique<TMemberMethod<B, Args...>>(Name, &FMeta, Pointer));
+    }
+
+    // A member pointing to a component of class T (or a descendant).
+    template <class B, class T>
+    requires std::is_base_of_v<B, C>
+    void Field(std::string_view Name, T* B::*Member) {
+        CheckNewFieldName(FMeta, Name);
+        FMeta.AddField(std::make_unique<Detail::TMemberField<B, T>>(Name, Member));
     }
 
 private:

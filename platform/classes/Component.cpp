@@ -128,9 +128,11 @@ void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
     IndexName(AComponent);
+    AComponent->SetReference(true);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
+    AComponent->SetReference(false);
     UnindexName(AComponent);
     const auto Found = std::find(FComponents.begin(), FComponents.end(), AComponent);
     if (Found != FComponents.end()) {
@@ -171,9 +173,23 @@ void TComponent::SetName(const std::string& NewName) {
 }
 
 void TComponent::ChangeName(const std::string& NewName) {
+    SetReference(false);
     if (FOwner != nullptr) FOwner->UnindexName(this);
     FName = NewName;
     if (FOwner != nullptr) FOwner->IndexName(this);
+    SetReference(true);
+}
+
+// The owner's published field of this component's name points to it while
+// it is owned under that name (a form's controls read from its form file).
+void TComponent::SetReference(bool Enable) {
+    if (FOwner == nullptr || FName.empty()) return;
+    const TPublishedField* Field = FOwner->ClassType()->FieldAddress(FName);
+    if (Field == nullptr) return;
+    if (Enable)
+        Field->Set(FOwner, this);
+    else if (Field->Get(FOwner) == this)
+        Field->Set(FOwner, nullptr);
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,

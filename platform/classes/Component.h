@@ -157,6 +157,7 @@ protected:
 
 private:
     void ChangeName(const std::string& NewName);
+    void SetReference(bool Enable);
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);

@@ -55,6 +55,13 @@ const TPublishedMethod* TMetaClass::MethodAddress(std::string_view Name) const {
     return nullptr;
 }
 
+const TPublishedField* TMetaClass::FieldAddress(std::string_view Name) const {
+    for (TClass Class = this; Class != nullptr; Class = Class->FParent)
+        for (const auto& Field : Class->FFields)
+            if (SameIdent(Field->Name(), Name)) return Field.get();
+    return nullptr;
+}
+
 TPropInfo& TMetaClass::AddProp(std::unique_ptr<TPropInfo> Prop) {
     FOwnProps.push_back(std::move(Prop));
     return *FOwnProps.back();
@@ -62,6 +69,10 @@ TPropInfo& TMetaClass::AddProp(std::unique_ptr<TPropInfo> Prop) {
 
 void TMetaClass::AddMethod(std::unique_ptr<TPublishedMethod> Method) {
     FMethods.push_back(std::move(Method));
+}
+
+void TMetaClass::AddField(std::unique_ptr<TPublishedField> Field) {
+    FFields.push_back(std::move(Field));
 }
 
 // The ancestors' list with this class's own properties after it; a property

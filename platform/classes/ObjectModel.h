@@ -3,7 +3,8 @@
 // Every class of the class library has one TMetaClass (made by FD_CLASS, see
 // classes/Object.h) that knows the class's name and parent, creates instances of
 // component classes from an owner (the class library's virtual constructor), and
-// holds the class's published properties and methods for the form streams.
+// holds the class's published properties, methods and fields for the form
+// streams.
 
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ class TMetaClass;
 class TComponent;
 class TPropInfo;
 class TPublishedMethod;
+class TPublishedField;
 
 using TClass = const TMetaClass*;
 // A component class is any class whose metadata can create instances from an owner.
@@ -66,9 +68,16 @@ public:
     const std::vector<std::unique_ptr<TPublishedMethod>>& OwnMethods() const { return FMethods; }
     const TPublishedMethod* MethodAddress(std::string_view Name) const;
 
+    // Published fields: component references that a component owned by an
+    // instance fills in when it gets the field's name (the class's own in
+    // declaration order, and the lookup through the class and its ancestors).
+    const std::vector<std::unique_ptr<TPublishedField>>& OwnFields() const { return FFields; }
+    const TPublishedField* FieldAddress(std::string_view Name) const;
+
     // Used while the class declares its published members.
     TPropInfo& AddProp(std::unique_ptr<TPropInfo> Prop);
     void AddMethod(std::unique_ptr<TPublishedMethod> Method);
+    void AddField(std::unique_ptr<TPublishedField> Field);
 
 private:
     void BuildPropList();
@@ -79,6 +88,27 @@ private:
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
     std::vector<const TPropInfo*> FPropList;
     std::vector<std::unique_ptr<TPublishedMethod>> FMethods;
+    std::vector<std::unique_ptr<TPublishedField>> FFields;
+};
+
+// A published field of a class: a pointer to a component, written by the
+// component model when a component of that name joins or leaves an instance.
+class TPublishedField {
+public:
+    virtual ~TPublishedField() = default;
+
+    const std::string& Name() const { return FName; }
+    // The component the field of Instance holds (null when empty).
+    virtual TComponent* Get(TObject* Instance) const = 0;
+    // Stores Value when it is of the field's class; otherwise the field is
+    // left empty (nothing of another class is ever stored there).
+    virtual void Set(TObject* Instance, TComponent* Value) const = 0;
+
+protected:
+    explicit TPublishedField(std::string_view Name) : FName(Name) {}
+
+private:
+    std::string FName;
 };
 
 } // namespace vcl

@@ -74,4 +74,12 @@ void CheckNewMethodName(const TMetaClass& Meta, std::string_view Name) {
                                  Meta.ClassName());
 }
 
+void CheckNewFieldName(const TMetaClass& Meta, std::string_view Name) {
+    if (!IsIdentifier(Name)) throw EPropertyError("Invalid field name: " + std::string(Name));
+    for (const auto& Field : Meta.OwnFields())
+        if (SameIdent(Field->Name(), Name))
+            throw EPropertyError("Duplicate field " + std::string(Name) + " in " +
+                                 Meta.ClassName());
+}
+
 } // namespace vcl

@@ -6,6 +6,7 @@
 #include "classes/Writer.h"
 #include "vcl/Application.h"
 #include "vcl/MainMenu.h"
+#include "vcl/PopupMenu.h"
 #include "vcl/Screen.h"
 #include "win/Focus.h"
 #include "win/Input.h"
@@ -480,6 +481,7 @@ void TForm::DeclarePublished(TClassBuilder<TForm>& c) {
     c.Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
         .Stored(false);
     c.Prop("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
+    Publish::PopupMenu(c);
     c.Prop("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true);
     Publish::ShowHint(c);
     c.Prop("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);

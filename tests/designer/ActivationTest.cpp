@@ -11,6 +11,7 @@
 #include "vcl/Edit.h"
 #include "vcl/HintWindow.h"
 #include "vcl/PopupMenu.h"
+#include "vcl/SpeedButton.h"
 #include "win/Queue.h"
 
 namespace fdtest {
@@ -266,19 +267,19 @@ TEST_F(DesignerTest, AlignmentPaletteOptions) {
     TfrmAlignmentPalette* Palette = Designer->PaletteForm();
     ASSERT_NE(Palette, nullptr);
     EXPECT_EQ(Palette->Owner(), Designer);
-    // Made in code, the palette keeps its own style until the property is written.
+    // A new designer's palette already shows its set: stay on top, with hints.
     EXPECT_EQ(Designer->AlignmentPalette(), (TAlignmentPaletteOptions{apStayOnTop, apShowHints}));
-    EXPECT_EQ(Palette->FormStyle(), fsNormal);
-    EXPECT_FALSE(Palette->ShowHint());
-
-    Designer->SetAlignmentPalette(Designer->AlignmentPalette()); // the same set is applied
     EXPECT_EQ(Palette->FormStyle(), fsStayOnTop);
     EXPECT_TRUE(Palette->ShowHint());
-    EXPECT_FALSE(Palette->FlatButtons());
+
+    Palette->SetFormStyle(fsNormal);
+    Designer->SetAlignmentPalette(Designer->AlignmentPalette()); // the same set is applied
+    EXPECT_EQ(Palette->FormStyle(), fsStayOnTop);
+    EXPECT_FALSE(Palette->sbtLeft->Flat());
     Designer->SetAlignmentPalette({apFlatButtons});
     EXPECT_EQ(Palette->FormStyle(), fsNormal);
     EXPECT_FALSE(Palette->ShowHint());
-    EXPECT_TRUE(Palette->FlatButtons());
+    EXPECT_TRUE(Palette->sbtLeft->Flat());
 
     Designer->SetActive(true);
     EXPECT_FALSE(Palette->Visible());

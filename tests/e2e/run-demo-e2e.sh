@@ -3,7 +3,9 @@
 # runs "fdemo --log" on it and uses the customer form as a person would, with
 # xdotool: design mode on by the check box, btnSave dragged by the mouse with
 # snapping on (the drop lands on the grid) and off (the drop lands where the
-# drag says), a Shift-click adding btnRevert to the selection, Ctrl+arrows
+# drag says), F8 showing the alignment palette and a click on one of its
+# buttons centring btnSave in its panel, a Shift-click adding btnRevert to
+# the selection, Ctrl+arrows
 # nudging both, design mode off by F12, the moved button clicked at its new
 # place, and the form closed by its Close button. Every step waits for the
 # demo's log lines (polling with a timeout, never a fixed sleep).
@@ -160,6 +162,29 @@ begin_step
 xdotool key ctrl+g
 expect "Ctrl+G switched snapping off" "option snap off"
 drag_save "free drag" -21 -5 $((left[btnSave] - 21)) $((top[btnSave] - 5))
+
+# --- F8 shows the alignment palette; a click on one of its buttons aligns btnSave ----------------
+echo "palette"
+palette_re='^palette shown client=(-?[0-9]+),(-?[0-9]+)$'
+palette_or_gone() { step_lines | grep -qE "$palette_re" || demo_gone; }
+begin_step
+xdotool key F8
+poll 10 palette_or_gone
+if [[ $(step_lines | grep -E "$palette_re" | head -1) =~ $palette_re ]]; then
+  pass "F8 showed the alignment palette"
+  px=${BASH_REMATCH[1]} py=${BASH_REMATCH[2]}
+  # "Center vertically in window": the bottom row's third button (client 60..90, 30..60);
+  # btnSave is centred in its panel's client height (the panel's bevel is inside it).
+  nt=$(((height[pnlButtons] - height[btnSave]) / 2))
+  begin_step
+  xdotool mousemove --sync $((px + 75)) $((py + 45)) click 1
+  if expect "the palette's button centred btnSave in its panel" \
+    "movesize btnSave ${left[btnSave]},$nt,${width[btnSave]},${height[btnSave]}"; then
+    top[btnSave]=$nt sy[btnSave]=$((sy[pnlButtons] + nt))
+  fi
+else
+  fail "F8 showed no alignment palette (the step logged: $(step_lines | tr '\n' '|'))"
+fi
 
 # --- Shift-click adds to the selection ----------------------------------------------------------
 echo "shift-click"
