@@ -181,7 +181,7 @@ TEST(ValueEncoding, RareValueKindsSurviveTheTextRoundTrip) {
                     "  U8 = #233\n"
                     "  N = nil\n"
                     "  B = {\n  }\n"
-                    "  L = (\n    -9223372036854775808\n    (\n    )\n  )\n"
+                    "  L = (\n    -9223372036854775808\n    (    )\n  )\n"
                     "  E = []\n"
                     "  Items = <  \n    item [3]\n      X = True\n    end>\n"
                     "end\n");
