@@ -8,7 +8,14 @@
 namespace vcl {
 
 TComponent::TComponent(TComponent* AOwner) {
-    if (AOwner != nullptr) AOwner->InsertComponent(this);
+    if (AOwner == nullptr) return;
+    // While its owner announces it, this is still a plain TComponent owning
+    // nothing, on which the announcement has no effect; leaving it out lets an
+    // owner whose other components all ignore insertions skip the visit.
+    FIgnoresInsertions = true;
+    AOwner->InsertComponent(this);
+    FIgnoresInsertions = false;
+    UpdateHearingInOwner();
 }
 
 TComponent::~TComponent() {
@@ -75,9 +82,13 @@ void TComponent::SetComponentIndex(int Value) {
     auto& List = FOwner->FComponents;
     Value = std::clamp(Value, 0, int(List.size()) - 1);
     if (Value == Current) return;
+    auto& Hearing = FOwner->FHearsInsertions;
+    const std::uint8_t Hears = Hearing[std::size_t(Current)];
     List.erase(List.begin() + Current);
+    Hearing.erase(Hearing.begin() + Current);
     FOwner->CursorsAfterErase(std::size_t(Current));
     List.insert(List.begin() + Value, this);
+    Hearing.insert(Hearing.begin() + Value, Hears);
     FOwner->CursorsAfterInsert(std::size_t(Value));
 }
 
@@ -116,21 +127,55 @@ void TComponent::UnindexName(TComponent* AComponent) {
     if (Found != FNameIndex->end() && Found->second == AComponent) FNameIndex->erase(Found);
 }
 
+namespace {
+
+// From the back: the component freed or looked for is most often the last.
+std::size_t IndexOf(const std::vector<TComponent*>& List, const TComponent* AComponent) {
+    for (std::size_t I = List.size(); I > 0; --I)
+        if (List[I - 1] == AComponent) return I - 1;
+    return List.size();
+}
+
+} // namespace
+
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
+    const bool Hears = AComponent->HearsInsertions();
+    FHearsInsertions.push_back(Hears);
+    FInsertionHearers += Hears;
     AComponent->FOwner = this;
     IndexName(AComponent);
+    // Owning something, this one passes insertions on to it.
+    if (FComponents.size() == 1 && FIgnoresInsertions) UpdateHearingInOwner();
 }
 
 void TComponent::Remove(TComponent* AComponent) {
     UnindexName(AComponent);
-    const auto Found = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (Found != FComponents.end()) {
-        const auto Index = std::size_t(Found - FComponents.begin());
-        FComponents.erase(Found);
+    const std::size_t Index = IndexOf(FComponents, AComponent);
+    if (Index < FComponents.size()) {
+        FComponents.erase(FComponents.begin() + std::ptrdiff_t(Index));
+        FInsertionHearers -= FHearsInsertions[Index];
+        FHearsInsertions.erase(FHearsInsertions.begin() + std::ptrdiff_t(Index));
         CursorsAfterErase(Index);
     }
     AComponent->FOwner = nullptr;
+    if (FComponents.empty() && FIgnoresInsertions) UpdateHearingInOwner();
+}
+
+void TComponent::IgnoreInsertions() {
+    FIgnoresInsertions = true;
+    UpdateHearingInOwner();
+}
+
+void TComponent::UpdateHearingInOwner() {
+    if (FOwner == nullptr) return;
+    const std::size_t Index = IndexOf(FOwner->FComponents, this);
+    if (Index == FOwner->FComponents.size()) return;
+    const std::uint8_t Hears = HearsInsertions();
+    std::uint8_t& Flag = FOwner->FHearsInsertions[Index];
+    if (Flag == Hears) return;
+    FOwner->FInsertionHearers = FOwner->FInsertionHearers - Flag + Hears;
+    Flag = Hears;
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
@@ -184,8 +229,9 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 // cursor pointing at the same component.
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     // Most components own nothing; a form passes every insertion and removal
-    // to each of them.
-    if (FComponents.empty()) return;
+    // to each of them, insertions only to those that may do something with one.
+    const bool Inserting = Operation == opInsert;
+    if (FComponents.empty() || (Inserting && FInsertionHearers == 0)) return;
     std::size_t Cursor = FComponents.size();
     FNotifyCursors.push_back(&Cursor);
     struct TPop {
@@ -194,7 +240,7 @@ void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     } Pop{FNotifyCursors};
     while (Cursor > 0) {
         --Cursor;
-        if (Cursor >= FComponents.size()) continue;
+        if (Cursor >= FComponents.size() || (Inserting && !FHearsInsertions[Cursor])) continue;
         FComponents[Cursor]->Notification(AComponent, Operation);
     }
 }
