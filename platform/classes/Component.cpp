@@ -129,10 +129,14 @@ void TComponent::UnindexName(TComponent* AComponent) {
 
 namespace {
 
-// From the back: the component freed or looked for is most often the last.
+// From both ends at once: components are freed last first when their owner
+// goes, often first first when freed one by one, and looked up just after
+// they were inserted.
 std::size_t IndexOf(const std::vector<TComponent*>& List, const TComponent* AComponent) {
-    for (std::size_t I = List.size(); I > 0; --I)
-        if (List[I - 1] == AComponent) return I - 1;
+    for (std::size_t Front = 0, Back = List.size(); Front < Back; ++Front) {
+        if (List[Front] == AComponent) return Front;
+        if (List[--Back] == AComponent) return Back;
+    }
     return List.size();
 }
 
@@ -275,7 +279,9 @@ void TComponent::RemoveFreeNotifications() {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-    if (AComponent == nullptr) return;
+    // Links come in pairs: with none of its own this one is linked to no one
+    // (every removal from a form asks this of each component the form owns).
+    if (AComponent == nullptr || FFreeNotifies.empty()) return;
     Unlink(this, AComponent);
     Unlink(AComponent, this);
 }
