@@ -8,7 +8,14 @@
 namespace vcl {
 
 TComponent::TComponent(TComponent* AOwner) {
-    if (AOwner != nullptr) AOwner->InsertComponent(this);
+    if (AOwner == nullptr) return;
+    // While its owner announces it, this is still a plain TComponent owning
+    // nothing, on which the announcement has no effect; leaving it out lets an
+    // owner whose other components all ignore insertions skip the visit.
+    FIgnoresInsertions = true;
+    AOwner->InsertComponent(this);
+    FIgnoresInsertions = false;
+    UpdateHearingInOwner();
 }
 
 TComponent::~TComponent() {
@@ -83,9 +90,13 @@ void TComponent::SetComponentIndex(int Value) {
     auto& List = FOwner->FComponents;
     Value = std::clamp(Value, 0, int(List.size()) - 1);
     if (Value == Current) return;
+    auto& Hearing = FOwner->FHearsInsertions;
+    const std::uint8_t Hears = Hearing[std::size_t(Current)];
     List.erase(List.begin() + Current);
+    Hearing.erase(Hearing.begin() + Current);
     FOwner->CursorsAfterErase(std::size_t(Current));
     List.insert(List.begin() + Value, this);
+    Hearing.insert(Hearing.begin() + Value, Hears);
     FOwner->CursorsAfterInsert(std::size_t(Value));
 }
 
@@ -124,23 +135,61 @@ void TComponent::UnindexName(TComponent* AComponent) {
     if (Found != FNameIndex->end() && Found->second == AComponent) FNameIndex->erase(Found);
 }
 
+namespace {
+
+// From both ends at once: components are freed last first when their owner
+// goes, often first first when freed one by one, and looked up just after
+// they were inserted.
+std::size_t IndexOf(const std::vector<TComponent*>& List, const TComponent* AComponent) {
+    for (std::size_t Front = 0, Back = List.size(); Front < Back; ++Front) {
+        if (List[Front] == AComponent) return Front;
+        if (List[--Back] == AComponent) return Back;
+    }
+    return List.size();
+}
+
+} // namespace
+
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
+    const bool Hears = AComponent->HearsInsertions();
+    FHearsInsertions.push_back(Hears);
+    FInsertionHearers += Hears;
     AComponent->FOwner = this;
     IndexName(AComponent);
     AComponent->SetReference(true);
+    // Owning something, this one passes insertions on to it.
+    if (FComponents.size() == 1 && FIgnoresInsertions) UpdateHearingInOwner();
 }
 
 void TComponent::Remove(TComponent* AComponent) {
     AComponent->SetReference(false);
     UnindexName(AComponent);
-    const auto Found = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (Found != FComponents.end()) {
-        const auto Index = std::size_t(Found - FComponents.begin());
-        FComponents.erase(Found);
+    const std::size_t Index = IndexOf(FComponents, AComponent);
+    if (Index < FComponents.size()) {
+        FComponents.erase(FComponents.begin() + std::ptrdiff_t(Index));
+        FInsertionHearers -= FHearsInsertions[Index];
+        FHearsInsertions.erase(FHearsInsertions.begin() + std::ptrdiff_t(Index));
         CursorsAfterErase(Index);
     }
     AComponent->FOwner = nullptr;
+    if (FComponents.empty() && FIgnoresInsertions) UpdateHearingInOwner();
+}
+
+void TComponent::IgnoreInsertions() {
+    FIgnoresInsertions = true;
+    UpdateHearingInOwner();
+}
+
+void TComponent::UpdateHearingInOwner() {
+    if (FOwner == nullptr) return;
+    const std::size_t Index = IndexOf(FOwner->FComponents, this);
+    if (Index == FOwner->FComponents.size()) return;
+    const std::uint8_t Hears = HearsInsertions();
+    std::uint8_t& Flag = FOwner->FHearsInsertions[Index];
+    if (Flag == Hears) return;
+    FOwner->FInsertionHearers = FOwner->FInsertionHearers - Flag + Hears;
+    Flag = Hears;
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
@@ -208,8 +257,9 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 // cursor pointing at the same component.
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     // Most components own nothing; a form passes every insertion and removal
-    // to each of them.
-    if (FComponents.empty()) return;
+    // to each of them, insertions only to those that may do something with one.
+    const bool Inserting = Operation == opInsert;
+    if (FComponents.empty() || (Inserting && FInsertionHearers == 0)) return;
     std::size_t Cursor = FComponents.size();
     FNotifyCursors.push_back(&Cursor);
     struct TPop {
@@ -218,7 +268,7 @@ void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     } Pop{FNotifyCursors};
     while (Cursor > 0) {
         --Cursor;
-        if (Cursor >= FComponents.size()) continue;
+        if (Cursor >= FComponents.size() || (Inserting && !FHearsInsertions[Cursor])) continue;
         FComponents[Cursor]->Notification(AComponent, Operation);
     }
 }
@@ -253,7 +303,9 @@ void TComponent::RemoveFreeNotifications() {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-    if (AComponent == nullptr) return;
+    // Links come in pairs: with none of its own this one is linked to no one
+    // (every removal from a form asks this of each component the form owns).
+    if (AComponent == nullptr || FFreeNotifies.empty()) return;
     Unlink(this, AComponent);
     Unlink(AComponent, this);
 }

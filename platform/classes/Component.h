@@ -119,11 +119,22 @@ public:
     std::string GetNamePath() const override;
 
     static void DeclarePublished(TClassBuilder<TComponent>& c);
+    // See Notification.
+    using NotificationIgnoresInsertions = TComponent;
 
 protected:
     // Called on every component the owner owns when a component is inserted into
     // or removed from the owner, and for free notifications. The base forwards
     // the call to the components this one owns; overrides call inherited first.
+    //
+    // A form announces each insertion to everything it owns, which for large
+    // forms is most of the time spent reading them. A class whose own override
+    // does nothing with opInsert says so in its declaration:
+    //     using NotificationIgnoresInsertions = TMyClass;
+    // Components of such a class (or of one whose Notification is this one),
+    // made through their class's TMetaClass::Create, are then skipped for
+    // insertions while they own nothing. A descendant with an override of its
+    // own hears every insertion again unless it says the same.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // Raises EComponentError when NewName clashes with another owned component.
@@ -146,6 +157,7 @@ protected:
     friend class TReader;
     friend class TWriter;
     friend class TFiler;
+    friend class TMetaClass;
 
     // Runs first when a component is freed, while it is whole and still owns
     // everything: an override does its part (a form raises OnDestroy) and
@@ -161,6 +173,12 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
+    // What the owner needs to tell this component of insertions.
+    bool HearsInsertions() const { return !FIgnoresInsertions || !FComponents.empty(); }
+    // The component's whole class leaves insertions alone (set once it is made).
+    void IgnoreInsertions();
+    // Tells the owner whether it must still visit this one for insertions.
+    void UpdateHearingInOwner();
     void IndexName(TComponent* AComponent) const; // drops the index on a shared name
     void UnindexName(TComponent* AComponent);
     void CursorsAfterErase(std::size_t Index);
@@ -172,6 +190,9 @@ private:
     std::int32_t FTag = 0;
     std::int32_t FDesignInfo = 0;
     std::vector<TComponent*> FComponents;
+    // Beside FComponents: 1 for those that HearsInsertions(), and their count.
+    std::vector<std::uint8_t> FHearsInsertions;
+    std::size_t FInsertionHearers = 0;
     std::vector<TComponent*> FFreeNotifies;
     std::vector<std::size_t*> FNotifyCursors; // positions of notification loops running
     // The owned components by name in lower case, for owners of many (a form
@@ -181,6 +202,7 @@ private:
     TComponentState FComponentState;
     TComponentStyle FComponentStyle{csInheritable};
     bool FNotified = false;
+    bool FIgnoresInsertions = false;
 };
 
 } // namespace vcl

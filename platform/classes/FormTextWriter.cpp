@@ -231,6 +231,13 @@ void TBinaryToText::ConvertValue(int Indent) {
 void TBinaryToText::ConvertList(int Indent) {
     Enter();
     O.push_back('(');
+    // An empty list stays on its line, its parenthesis apart by the indentation.
+    if (R.EndOfList()) {
+        Spaces(Indent);
+        O.push_back(')');
+        Leave();
+        return;
+    }
     while (!R.EndOfList()) {
         O.push_back('\n');
         Spaces(Indent + 2);

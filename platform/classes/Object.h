@@ -25,7 +25,8 @@ public:                                                                         
     using inherited = Base;                                                                        \
     static ::vcl::TClass StaticClass() {                                                           \
         static const ::vcl::TMetaClass Meta(#Self, Base::StaticClass(), FDCreateFunc<Self>(),      \
-                                            &FDDeclarePublished<Self>);                            \
+                                            &FDDeclarePublished<Self>,                             \
+                                            FDIgnoresInsertions<Self>());                          \
         return &Meta;                                                                              \
     }                                                                                              \
     ::vcl::TClass ClassType() const override {                                                     \
@@ -43,6 +44,20 @@ private:                                                                        
         else                                                                                       \
             return nullptr;                                                                        \
     }                                                                                              \
+    /* Whether the class that declares FDSelf's Notification says that     */                      \
+    /* it leaves insertions alone (a descendant does not inherit the claim). */                    \
+    template <class FDSelf> static constexpr bool FDIgnoresInsertions() {                          \
+        if constexpr (std::is_base_of_v<::vcl::TComponent, FDSelf> &&                              \
+                      requires { &FDSelf::Notification; }) {                                       \
+            using FDFinal = ::vcl::TMemberClass<decltype(&FDSelf::Notification)>;                  \
+            if constexpr (requires { typename FDFinal::NotificationIgnoresInsertions; })           \
+                return std::is_same_v<typename FDFinal::NotificationIgnoresInsertions, FDFinal>;   \
+            else                                                                                   \
+                return false;                                                                      \
+        } else {                                                                                   \
+            return false;                                                                          \
+        }                                                                                          \
+    }                                                                                              \
     template <class FDSelf> static void FDDeclarePublished(::vcl::TMetaClass& Meta) {              \
         if constexpr (requires {                                                                   \
                           static_cast<void (*)(::vcl::TClassBuilder<FDSelf>&)>(                    \
@@ -58,6 +73,17 @@ private:                                                                        
 private:
 
 namespace vcl {
+
+namespace detail {
+template <class TMember> struct TMemberClassOf;
+template <class TClassOf, class TResult, class... TArgs>
+struct TMemberClassOf<TResult (TClassOf::*)(TArgs...)> {
+    using Type = TClassOf;
+};
+} // namespace detail
+
+// The class that declares the member function a pointer to member points to.
+template <class TMember> using TMemberClass = typename detail::TMemberClassOf<TMember>::Type;
 
 // Whether Obj is an instance of T (or of a descendant); false for null.
 template <class T, class U> bool Is(const U* Obj) {

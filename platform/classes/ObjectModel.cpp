@@ -1,5 +1,6 @@
 #include "classes/ObjectModel.h"
 
+#include "classes/Component.h"
 #include "classes/Identifiers.h"
 #include "classes/Methods.h"
 #include "classes/PropInfo.h"
@@ -23,8 +24,8 @@ bool TObject::InheritsFrom(TClass AClass) const {
 }
 
 TMetaClass::TMetaClass(std::string_view Name, TClass Parent, TCreateFunc Create,
-                       TDeclareFunc Declare)
-    : FName(Name), FParent(Parent), FCreate(Create) {
+                       TDeclareFunc Declare, bool IgnoresInsertions)
+    : FName(Name), FParent(Parent), FCreate(Create), FIgnoresInsertions(IgnoresInsertions) {
     if (Declare != nullptr) Declare(*this);
     BuildPropList();
 }
@@ -39,7 +40,10 @@ bool TMetaClass::InheritsFrom(TClass AClass) const {
 
 TComponent* TMetaClass::Create(TComponent* AOwner) const {
     if (FCreate == nullptr) throw EComponentError("Cannot create an instance of " + FName);
-    return FCreate(AOwner);
+    TComponent* Created = FCreate(AOwner);
+    // Only here is the new component's class known to be exactly this one.
+    if (FIgnoresInsertions) Created->IgnoreInsertions();
+    return Created;
 }
 
 const TPropInfo* TMetaClass::FindProp(std::string_view Name) const {

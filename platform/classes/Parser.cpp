@@ -178,7 +178,8 @@ void TParser::ScanNumber() {
         Magnitude = Magnitude * 10 + D;
     }
     bool IsFloat = false;
-    if (P + 1 < FEnd && *P == '.' && IsDigit(P[1])) {
+    // The fraction may be empty: tools write a whole float as "1.".
+    if (P < FEnd && *P == '.') {
         IsFloat = true;
         for (++P; P < FEnd && IsDigit(*P);)
             ++P;
@@ -192,15 +193,18 @@ void TParser::ScanNumber() {
                 ++P;
         }
     }
-    if (IsFloat) {
-        FTokenEnd = P;
-        if (P < FEnd) {
-            const char S = Lower(*P);
-            if ((S == 's' || S == 'c' || S == 'd') && !(P + 1 < FEnd && IsIdentChar(P[1]))) {
-                FFloatType = S;
-                ++P;
-            }
+    // A suffix makes a float of a whole number too ("21153d", a date).
+    const char* const NumberEnd = P;
+    if (P < FEnd) {
+        const char S = Lower(*P);
+        if ((S == 's' || S == 'c' || S == 'd') && !(P + 1 < FEnd && IsIdentChar(P[1]))) {
+            FFloatType = S;
+            IsFloat = true;
+            ++P;
         }
+    }
+    if (IsFloat) {
+        FTokenEnd = NumberEnd;
         FP = P;
         FToken = toFloat;
         return;

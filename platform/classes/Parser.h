@@ -3,8 +3,10 @@
 //
 // Tokens: symbols (identifiers), strings ('...' with '' for a quote, and #n or
 // #$hex code units, in any sequence without blanks between), integers (decimal,
-// optionally negative, or $hex), floats (with an optional suffix s, c or d that
-// FloatType reports), and any other character as itself. A string with a #n
+// optionally negative, or $hex), floats (a fraction, which may be empty as in
+// "1.", an exponent, or both, with an optional suffix s, c or d that FloatType
+// reports; a decimal whole number with a suffix is a float too, "21153d"), and
+// any other character as itself. A string with a #n
 // of 128 or more is a wide string (toWString); raw bytes inside quotes are
 // taken as UTF-8. A UTF-8 byte-order mark at the start is skipped.
 //

@@ -35,6 +35,8 @@ class TPopupMenu;
 class TControl : public TComponent {
     FD_CLASS(TControl, TComponent)
 public:
+    // Notification only watches for a popup menu going.
+    using NotificationIgnoresInsertions = TControl;
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 

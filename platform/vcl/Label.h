@@ -14,6 +14,8 @@ namespace vcl {
 class TLabel : public TGraphicControl {
     FD_CLASS(TLabel, TGraphicControl)
 public:
+    // Notification only watches for its focus control going.
+    using NotificationIgnoresInsertions = TLabel;
     explicit TLabel(TComponent* AOwner);
 
     TAlignment Alignment() const { return FAlignment; }

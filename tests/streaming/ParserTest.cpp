@@ -72,6 +72,49 @@ TEST(Parser, NumbersHaveTheirValues) {
     EXPECT_EQ(Parser.TokenFloat(), 7.0L); // an integer reads as a float too
 }
 
+// A float needs no digits after its point, and a suffix makes a float of a
+// whole number; the token's text is the number without its suffix.
+TEST(Parser, FloatsWithoutAFractionAndWholeNumbersWithASuffix) {
+    const struct {
+        const char* Source;
+        char Token;
+        const char* Text;
+        long double Value;
+        char FloatType;
+    } Cases[] = {
+        {"21153d", toFloat, "21153", 21153.0L, 'd'},
+        {"0d", toFloat, "0", 0.0L, 'd'},
+        {"5c", toFloat, "5", 5.0L, 'c'},
+        {"2s", toFloat, "2", 2.0L, 's'},
+        {"-3s", toFloat, "-3", -3.0L, 's'},
+        {"7D", toFloat, "7", 7.0L, 'd'},
+        {"8C", toFloat, "8", 8.0L, 'c'},
+        {"-9S", toFloat, "-9", -9.0L, 's'},
+        {"1.", toFloat, "1.", 1.0L, 0},
+        {"-1.", toFloat, "-1.", -1.0L, 0},
+        {"2.d", toFloat, "2.", 2.0L, 'd'},
+        {"4.e1", toFloat, "4.e1", 40.0L, 0},
+        {"6e2s", toFloat, "6e2", 600.0L, 's'},
+        // Not a suffix when the letters go on: a number, then a symbol.
+        {"5da", toInteger, "5", 5.0L, 0},
+        {"5x", toInteger, "5", 5.0L, 0},
+        {"$1d", toInteger, "$1d", 29.0L, 0},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Source);
+        TParser Parser{std::string_view(Case.Source)};
+        EXPECT_EQ(Parser.Token(), Case.Token);
+        EXPECT_EQ(Parser.TokenString(), Case.Text);
+        EXPECT_EQ(Parser.TokenFloat(), Case.Value);
+        EXPECT_EQ(Parser.FloatType(), Case.FloatType);
+    }
+    TParser Parser{std::string_view("1.) 2d)")};
+    EXPECT_EQ(Parser.NextToken(), ')');
+    EXPECT_EQ(Parser.NextToken(), toFloat);
+    EXPECT_EQ(Parser.NextToken(), ')');
+    EXPECT_EQ(Parser.NextToken(), toEOF);
+}
+
 TEST(Parser, WideStringsKeepTheirCodeUnits) {
     TParser Parser{std::string_view("'Gr\xC3\xBC'#8364 'x'")};
     EXPECT_EQ(Parser.TokenWideString(), u"Gr\u00FC\u20AC");

@@ -181,7 +181,7 @@ TEST(ValueEncoding, RareValueKindsSurviveTheTextRoundTrip) {
                     "  U8 = #233\n"
                     "  N = nil\n"
                     "  B = {\n  }\n"
-                    "  L = (\n    -9223372036854775808\n    (\n    )\n  )\n"
+                    "  L = (\n    -9223372036854775808\n    (    )\n  )\n"
                     "  E = []\n"
                     "  Items = <  \n    item [3]\n      X = True\n    end>\n"
                     "end\n");
@@ -215,6 +215,30 @@ TEST(ValueEncoding, CurrencyTextIsExactTenThousandths) {
     }
     EXPECT_THROW(Convert(ObjectTextToBinary, "object A: TA\n  C = 922337203685477.5808c\nend"),
                  EParserError);
+}
+
+// Tools write whole floats without a fraction: "21153d", "1.". Each reads as
+// the same number with a fraction does, wherever a value may stand.
+TEST(ValueEncoding, FloatsWithoutAFractionReadAsWithOne) {
+    const struct {
+        const char* Short;
+        const char* Full;
+    } Cases[] = {
+        {"21153d", "21153.0d"}, {"0d", "0.0d"},  {"5c", "5.0c"},    {"2s", "2.0s"},
+        {"-3s", "-3.0s"},       {"7D", "7.0D"},  {"-4C", "-4.0C"},  {"1.", "1.0"},
+        {"-1.", "-1.0"},        {"2.d", "2.0d"}, {"3.e2", "3.0e2"},
+    };
+    auto Form = [](const std::string& Value) {
+        return "object A: TA\n  V = " + Value + "\n  L = (\n    1\n    " + Value +
+               "\n    (\n      " + Value + ")\n    " + Value +
+               ")\n  Items = <\n    item\n      V = " + Value + "\n      L = (\n        " + Value +
+               ")\n    end>\nend\n";
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Short);
+        const std::string Expected = Convert(ObjectTextToBinary, Form(Case.Full));
+        EXPECT_EQ(Convert(ObjectTextToBinary, Form(Case.Short)), Expected);
+    }
 }
 
 TEST(ValueEncoding, TextFormsThatOnlyReadingAccepts) {

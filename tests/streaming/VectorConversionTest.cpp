@@ -70,6 +70,18 @@ TEST(UnicodeVector, OurTextOfUtf8StringsReadsBackAsWideStrings) {
     EXPECT_EQ(Convert(ObjectBinaryToText, Binary), Text);
 }
 
+// Empty lists as values and inside lists, and floats written as "1.".
+TEST(OtherVectors, EmptyListsConvertBothWaysAndThroughResources) {
+    const std::string Binary = ReadVector("emptylists", "emptylists.bin");
+    const std::string Text = ReadVector("emptylists", "emptylists.txt");
+    const std::string Resource = ReadVector("emptylists", "emptylists.res");
+    EXPECT_EQ(Convert(ObjectTextToBinary, ReadVector("emptylists", "emptylists.src.txt")), Binary);
+    EXPECT_EQ(Convert(ObjectBinaryToText, Binary), Text);
+    EXPECT_EQ(Convert(ObjectTextToBinary, Text), Binary);
+    EXPECT_EQ(Convert(ObjectTextToResource, Text), Resource);
+    EXPECT_EQ(Convert(ObjectResourceToText, Resource), Text);
+}
+
 TEST(OtherVectors, ClipboardAndInheritedConvertBothWays) {
     for (const char* Case : {"clipboard", "inherited"}) {
         SCOPED_TRACE(Case);
