@@ -119,7 +119,8 @@ int TMenuWindow::NextSelectable(int From, int Step) const {
     int I = From;
     for (int Tries = 0; Tries < N; ++Tries) {
         I = I < 0 ? (Step > 0 ? 0 : N - 1) : (I + Step + N) % N;
-        if (!FItems[std::size_t(I)]->IsLine()) return I;
+        const TMenuItem* Item = FItems[std::size_t(I)];
+        if (!Item->IsLine() && Item->Enabled()) return I;
     }
     return -1;
 }

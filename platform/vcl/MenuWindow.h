@@ -28,8 +28,9 @@ public:
 
     int Selected() const { return FSelected; }
     void SetSelected(int Index);
-    // The next item from From in Step's direction that can be highlighted
-    // (separators are skipped), wrapping around; -1 when there is none.
+    // The next item from From in Step's direction that the keys highlight
+    // (separators and disabled items are skipped), wrapping around; -1 when
+    // there is none.
     int NextSelectable(int From, int Step) const;
 
     bool Contains(win::POINT Screen) const;

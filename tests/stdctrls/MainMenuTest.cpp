@@ -113,27 +113,44 @@ TEST_F(MainMenuTest, APressOnACaptionDropsItsMenuDownAndAClickOnAnItemRunsIt) {
     EXPECT_EQ(Backend().ScreenPixel(Caption.left, Caption.top), ColorToRGB(clMenu));
 }
 
-TEST_F(MainMenuTest, ACaptionWithoutItemsClicksAtOnceAndAnotherCaptionTakesOver) {
-    PressWhile(CaptionCenter(2), {});
+// A caption without items is chosen by the release of the press on it; with a
+// menu dropped down, moving onto another caption drops that one down, and a
+// press on the caption of the open menu closes it.
+TEST_F(MainMenuTest, TheMouseAlongTheBarAndACaptionWithoutItems) {
+    PressWhile(CaptionCenter(2), {[&] { Backend().MouseUp(); }});
     EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Help}));
-    // With File open, a press on Edit opens Edit's menu instead.
+
     std::vector<TMenuItem*> Opened;
     PressWhile(CaptionCenter(0),
                {
                    [&] {
                        Backend().MouseUp();
                        Backend().MouseMove(CaptionCenter(1));
-                       Backend().MouseDown();
                    },
                    [&] {
-                       Opened.push_back(Bar()->Highlighted() == 1 ? Edit : nullptr);
-                       Backend().MouseUp();
+                       for (const TMenuTracker::TOpenMenu& Open : TMenuTracker::OpenMenus())
+                           Opened.push_back(Open.Parent);
                        Backend().MouseMove(RowCenter(0));
                    },
                    [&] { Backend().Click(); },
                });
     EXPECT_EQ(Opened, (std::vector<TMenuItem*>{Edit}));
     EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Help, Copy}));
+
+    bool OpenBeforeSecondPress = false;
+    PressWhile(CaptionCenter(0), {
+                                     [&] {
+                                         Backend().MouseUp();
+                                         OpenBeforeSecondPress =
+                                             TMenuTracker::OpenMenus().size() == 1;
+                                         Backend().MouseDown();
+                                     },
+                                     [&] { Backend().KeyPress(win::VK_RETURN); },
+                                 });
+    EXPECT_TRUE(OpenBeforeSecondPress);
+    EXPECT_TRUE(TMenuTracker::OpenMenus().empty());
+    EXPECT_EQ(Bar()->Highlighted(), -1);
+    EXPECT_EQ(Clicked.size(), 2u);
 }
 
 TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBar) {
