@@ -78,6 +78,27 @@ protected:
         Backend().MouseUp();
     }
 
+    // Alt+F, then a timer's handler runs Free while the menu is open.
+    void FreeWhileOpen(const std::function<void()>& Free) {
+        TTimer Timer(Application);
+        Timer.SetInterval(10);
+        bool Freed = false;
+        Timer.SetOnTimer([&](TObject*) {
+            Timer.SetEnabled(false);
+            Freed = true;
+            Free();
+        });
+        bool OpenAfterTimer = false;
+        Backend().WhenIdle([&] { Backend().AdvanceTime(20); });
+        Backend().WhenIdle([&] { OpenAfterTimer = true; });
+        Backend().HoldKeys({win::VK_MENU});
+        Backend().KeyPress('F');
+        Backend().ReleaseKeys();
+        EXPECT_TRUE(Freed);
+        EXPECT_FALSE(OpenAfterTimer);
+        EXPECT_TRUE(TMenuTracker::OpenMenus().empty());
+    }
+
     TForm* Form = nullptr;
     TMainMenu* Menu = nullptr;
     TMenuItem *File = nullptr, *Open = nullptr, *Close = nullptr, *Edit = nullptr, *Copy = nullptr,
@@ -186,6 +207,44 @@ TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBa
     }
     EXPECT_EQ(ButtonClicks, 0);
     EXPECT_EQ(Edit->Text(), "");
+}
+
+// The bar selected by Alt alone shows its caption raised; Down drops the
+// menu down and the caption sinks; Escape twice leaves it flat again.
+TEST_F(MainMenuTest, ASelectedCaptionIsRaisedAndADroppedOneSunken) {
+    const win::RECT Caption = Bar()->ItemScreenRect(0);
+    const auto Edge = [&] { return Backend().ScreenPixel(Caption.left, Caption.top); };
+    std::vector<win::COLORREF> Edges;
+    std::vector<std::function<void()>> Keys{
+        [&] {
+            Edges.push_back(Edge());
+            Backend().KeyPress(win::VK_DOWN);
+        },
+        [&] {
+            Edges.push_back(Edge());
+            Backend().KeyPress(win::VK_ESCAPE);
+            Backend().KeyPress(win::VK_ESCAPE);
+        },
+    };
+    for (auto& Key : Keys)
+        Backend().WhenIdle(Key);
+    Backend().KeyPress(win::VK_MENU);
+    EXPECT_EQ(Edges,
+              (std::vector<win::COLORREF>{ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow)}));
+    EXPECT_EQ(Edge(), ColorToRGB(clMenu));
+    EXPECT_TRUE(Clicked.empty());
+}
+
+// A timer's handler run by the menu loop may free the menu, or the form with
+// it: the loop ends at once (the step after the timer's never runs) and
+// touches neither again.
+TEST_F(MainMenuTest, TheMenuFreedWhileOpenEndsTheLoop) {
+    FreeWhileOpen([this] { delete Menu; });
+    EXPECT_EQ(Form->Menu(), nullptr);
+}
+
+TEST_F(MainMenuTest, TheFormFreedWhileOpenEndsTheLoop) {
+    FreeWhileOpen([this] { delete Form; });
 }
 
 TEST_F(MainMenuTest, TheBarShowsTheCaptionsAndFollowsTheirChanges) {
