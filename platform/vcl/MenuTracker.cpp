@@ -2,6 +2,8 @@
 
 #include "vcl/MenuTracker.h"
 
+#include <algorithm>
+
 #include "rtl/Exceptions.h"
 #include "vcl/Application.h"
 #include "vcl/ControlDraw.h"
@@ -124,6 +126,10 @@ void TMenuTracker::CloseLevelsAfter(std::size_t Level) {
         FLevels.pop_back();
 }
 
+bool TMenuTracker::AnyLevelStale() const {
+    return std::ranges::any_of(FLevels, [](const auto& Level) { return Level->Stale(); });
+}
+
 void TMenuTracker::CloseAllLevels() {
     while (!FLevels.empty())
         FLevels.pop_back();
@@ -234,8 +240,9 @@ TMenuItem* TMenuTracker::RunLoop() {
     if (!CaptureWindow && !FLevels.empty()) CaptureWindow = FLevels.front()->Handle();
     if (CaptureWindow) win::SetCapture(CaptureWindow);
     while (!FDone && !BarGone()) {
-        // Losing the capture (another window took it) ends the menu, as the system's does.
-        if (CaptureWindow && win::GetCapture() != CaptureWindow) {
+        // Losing the capture (another window took it) ends the menu, as the
+        // system's does; so does an item on screen freed by a handler.
+        if ((CaptureWindow && win::GetCapture() != CaptureWindow) || AnyLevelStale()) {
             Cancel();
             break;
         }

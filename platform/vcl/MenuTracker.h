@@ -92,6 +92,7 @@ private:
     void OpenLevel(TMenuItem* Parent, win::POINT At);
     void CloseLevelsAfter(std::size_t Level);
     void CloseAllLevels();
+    bool AnyLevelStale() const;
     void OpenSubMenu(std::size_t Level, bool SelectFirst);
 
     // The bar's visible caption Index; null for a bad index.

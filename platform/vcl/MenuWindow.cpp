@@ -50,6 +50,13 @@ const std::vector<TMenuWindow*>& TMenuWindow::Open() {
     return OpenWindows();
 }
 
+void TMenuWindow::ItemFreed(const TMenuItem* Item) {
+    for (TMenuWindow* Window : OpenWindows())
+        if (Window->FParent == Item ||
+            std::ranges::find(Window->FItems, Item) != Window->FItems.end())
+            Window->FStale = true;
+}
+
 TMenuWindow::TMenuWindow(TMenuItem* Parent, win::POINT At) : FParent(Parent) {
     for (int I = 0; I < Parent->Count(); ++I)
         if (Parent->Items(I)->Visible()) FItems.push_back(Parent->Items(I));
@@ -152,6 +159,7 @@ win::RECT TMenuWindow::ItemScreenRect(int Index) const {
 // --- Painting --------------------------------------------------------------------------------
 
 void TMenuWindow::Paint(win::HDC DC) {
+    if (FStale) return;
     TCanvas Canvas;
     Canvas.SetHandle(DC);
     Canvas.Font()->Assign(&FFont);

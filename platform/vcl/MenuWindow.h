@@ -42,6 +42,11 @@ public:
 
     static const std::vector<TMenuWindow*>& Open();
 
+    // An item is being freed: the open windows showing it (or its sub-items)
+    // go stale, paint nothing more and are closed by the menu loop.
+    static void ItemFreed(const TMenuItem* Item);
+    bool Stale() const { return FStale; }
+
 private:
     void Layout();
     void Paint(win::HDC DC);
@@ -58,6 +63,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     int FShortCutWidth = 0;
+    bool FStale = false;
 };
 
 } // namespace vcl

@@ -80,7 +80,7 @@ protected:
 
     // Alt+F, then a timer's handler runs Free while the menu is open.
     void FreeWhileOpen(const std::function<void()>& Free) {
-        TTimer Timer(Application);
+        TTimer Timer(nullptr);
         Timer.SetInterval(10);
         bool Freed = false;
         Timer.SetOnTimer([&](TObject*) {
