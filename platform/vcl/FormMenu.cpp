@@ -109,12 +109,15 @@ bool TCustomForm::MenuMessage(TMessage& Message) {
     case win::WM_NCLBUTTONDBLCLK:
         WMNCLButtonDown(Message);
         return true;
-    // Alt or F10 alone (DefWindowProc asks with SC_KEYMENU) selects the bar.
+    // Alt or F10 alone (DefWindowProc asks with SC_KEYMENU) selects the bar;
+    // SC_KEYMENU with a character opens the caption it underlines.
     case win::WM_SYSCOMMAND:
-        if ((Message.WParam & 0xFFF0) != win::SC_KEYMENU || Message.LParam != 0 || !FMenuBarShown ||
-            FMenu == nullptr)
+        if ((Message.WParam & 0xFFF0) != win::SC_KEYMENU || !FMenuBarShown || FMenu == nullptr)
             return false;
-        FMenu->MenuBar()->SelectFromKeyboard();
+        if (Message.LParam == 0)
+            FMenu->MenuBar()->SelectFromKeyboard();
+        else if (!FMenu->MenuBar()->DropDownAccel(win::WPARAM(Message.LParam)))
+            return false;
         return true;
     default:
         return false;

@@ -55,7 +55,9 @@ public:
     void Paint() const;
     // Runs the menu mode from a caption, its menu dropped down, until an item
     // is chosen or the mode is left; FromKeyboard highlights the menu's first
-    // item. The chosen item's OnClick runs after the menus are gone.
+    // item (and chooses a caption without items at once; pressed, one is
+    // chosen by the release). The chosen item's OnClick runs after the menus
+    // are gone.
     void DropDown(int Index, bool FromKeyboard);
     // Alt or F10 alone: runs the menu mode with the first enabled caption
     // highlighted and no menu dropped down.

@@ -228,6 +228,9 @@ TMenuItem* TMenuTracker::TrackBar(TMenuBar& Bar, int Index, TMenuStart Start,
     const std::vector<TMenuItem*> Captions = Bar.VisibleItems();
     if (Index < 0 || Index >= int(Captions.size()) || !Captions[std::size_t(Index)]->Enabled())
         return nullptr;
+    // The letter of a caption without items chooses it at once.
+    TMenuItem* Caption = Captions[std::size_t(Index)];
+    if (Start == msKeyboard && Caption->Count() == 0) return Caption;
     FBar = &Bar;
     FBarAlive = std::move(BarAlive);
     SelectCaption(Index, Start != msBarSelected, Start == msKeyboard);

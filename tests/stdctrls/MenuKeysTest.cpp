@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, MenuBarKeysTest,
     ::testing::Values(
         // Alt+letter drops the caption's menu down with its first item highlighted.
-        TKeyCase{"Alt+F", "", "File v > New"},
+        TKeyCase{"Alt+F", "", "File v > New"}, TKeyCase{"Alt+H", "Help", "closed"},
         // The underlined letter chooses an enabled item; a disabled one sharing it does not count.
         TKeyCase{"Alt+F X", "Exit", "closed"}, TKeyCase{"Alt+F P", "Properties", "closed"},
         // Items sharing a letter: each press moves on, wrapping, and none is chosen.
