@@ -318,7 +318,7 @@ bool TMenuTracker::HandleMessage(const win::MSG& Msg) {
     case WM_SYSKEYDOWN:
         // As the application's loop: the character of the key comes next.
         TranslateMessage(Msg);
-        KeyDown(Msg.wParam);
+        KeyDown(Msg.wParam, Msg.lParam);
         if (FDone) DropCharacterOf(Msg);
         return true;
     case WM_KEYUP:
@@ -424,10 +424,14 @@ void TMenuTracker::MouseUp(win::POINT Screen) {
 
 // --- Keys ----------------------------------------------------------------------------------------
 
-void TMenuTracker::KeyDown(win::WPARAM Key) {
+void TMenuTracker::KeyDown(win::WPARAM Key, win::LPARAM Data) {
     using namespace win;
-    FAltAlone = Key == VK_MENU;
-    if (Key == VK_MENU) return;
+    if (Key == VK_MENU) {
+        // Only a press made in the loop: Alt held since before it (Alt+letter) repeats.
+        if ((Data & KF_REPEAT_BIT) == 0) FAltAlone = true;
+        return;
+    }
+    FAltAlone = false;
     if (Key == VK_F10) {
         Cancel();
         return;

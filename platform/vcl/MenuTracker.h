@@ -109,7 +109,7 @@ private:
     void MouseMove(win::POINT Screen);
     void MouseDown(win::POINT Screen);
     void MouseUp(win::POINT Screen);
-    void KeyDown(win::WPARAM Key);
+    void KeyDown(win::WPARAM Key, win::LPARAM Data);
     void BarKeyDown(win::WPARAM Key);
     void KeyUp(win::WPARAM Key);
     void CharKey(win::WPARAM Char);

@@ -209,6 +209,25 @@ TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBa
     EXPECT_EQ(Edit->Text(), "");
 }
 
+// Alt held since Alt+F repeats in the menu: its release is no Alt alone and
+// leaves the menu open.
+TEST_F(MainMenuTest, TheReleaseOfTheAltOfAltLetterLeavesTheMenuOpen) {
+    std::size_t OpenAfterRelease = 0;
+    std::vector<std::function<void()>> Keys{
+        [&] {
+            Backend().KeyDown(win::VK_MENU); // a repeat
+            Backend().KeyUp(win::VK_MENU);
+        },
+        [&] { OpenAfterRelease = TMenuTracker::OpenMenus().size(); },
+    };
+    for (auto& Key : Keys)
+        Backend().WhenIdle(Key);
+    Backend().KeyDown(win::VK_MENU);
+    Backend().KeyPress('F');
+    EXPECT_EQ(OpenAfterRelease, 1u);
+    EXPECT_TRUE(Clicked.empty());
+}
+
 // The bar selected by Alt alone shows its caption raised; Down drops the
 // menu down and the caption sinks; Escape twice leaves it flat again.
 TEST_F(MainMenuTest, ASelectedCaptionIsRaisedAndADroppedOneSunken) {
