@@ -1,6 +1,7 @@
 // TCustomForm and its main menu: the bar's rows in the frame (WM_NCCALCSIZE),
 // its painting after the frame (WM_NCPAINT), HTMENU over it, a press on a
-// caption, Alt+letter, and keeping the frame in step with the menu.
+// caption, Alt+letter, Alt or F10 alone, and keeping the frame in step with
+// the menu.
 
 #include <algorithm>
 
@@ -107,6 +108,16 @@ bool TCustomForm::MenuMessage(TMessage& Message) {
     case win::WM_NCLBUTTONDOWN:
     case win::WM_NCLBUTTONDBLCLK:
         WMNCLButtonDown(Message);
+        return true;
+    // Alt or F10 alone (DefWindowProc asks with SC_KEYMENU) selects the bar;
+    // SC_KEYMENU with a character opens the caption it underlines.
+    case win::WM_SYSCOMMAND:
+        if ((Message.WParam & 0xFFF0) != win::SC_KEYMENU || !FMenuBarShown || FMenu == nullptr)
+            return false;
+        if (Message.LParam == 0)
+            FMenu->MenuBar()->SelectFromKeyboard();
+        else if (!FMenu->MenuBar()->DropDownAccel(win::WPARAM(Message.LParam)))
+            return false;
         return true;
     default:
         return false;

@@ -173,17 +173,10 @@ void TListBox::SetBorderStyle(TBorderStyle Value) {
 
 // --- Selection ---------------------------------------------------------------------------------
 
+// With MultiSelect only the focus moves: the selection stays as it is.
 void TListBox::SetItemIndex(int Value) {
     if (Value < -1 || Value >= Items()->Count()) Value = -1;
-    if (FMultiSelect) {
-        FItemIndex = Value;
-        if (Value >= 0) {
-            FSelection[std::size_t(Value)] = true;
-            FAnchor = Value;
-        }
-    } else {
-        FItemIndex = Value;
-    }
+    FItemIndex = Value;
     if (Value >= 0) MakeVisible(Value);
     Invalidate();
 }

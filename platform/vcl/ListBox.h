@@ -47,7 +47,9 @@ public:
     int Columns() const { return FColumns; }
     void SetColumns(int Value) { FColumns = Value < 0 ? 0 : Value; }
 
-    // -1 for none. Setting a value out of range selects nothing.
+    // -1 for none. Setting a value out of range selects nothing. With
+    // MultiSelect it is the item with the focus: setting it moves the focus
+    // and selects nothing.
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
     // Raises EListError "List index out of bounds (i)" for a bad index.

@@ -50,6 +50,10 @@ private:
 
 TMenuBar::TMenuBar(TMainMenu* Menu) : FMenu(Menu) {}
 
+TMenuBar::~TMenuBar() {
+    if (FGone != nullptr) *FGone = true;
+}
+
 int TMenuBar::Height() {
     return win::GetSystemMetrics(win::SM_CYMENU);
 }
@@ -135,7 +139,8 @@ void TMenuBar::PaintTo(TCanvas& Canvas, const win::RECT& Bar) const {
         if (win::IsRectEmpty(R)) break;
         if (I == FHighlighted) {
             win::RECT Edge = R;
-            win::DrawEdge(DC, Edge, win::BDR_SUNKENOUTER, win::BF_RECT);
+            win::DrawEdge(DC, Edge, FDropped ? win::BDR_SUNKENOUTER : win::BDR_RAISEDINNER,
+                          win::BF_RECT);
         }
         win::SetTextColor(DC, ColorToRGB(clMenuText));
         TMenuItem* Item = Items[std::size_t(I)];
@@ -144,12 +149,20 @@ void TMenuBar::PaintTo(TCanvas& Canvas, const win::RECT& Bar) const {
     }
 }
 
-// --- The drop-down loop --------------------------------------------------------------------------
+// --- The menu mode -----------------------------------------------------------------------------
+
+void TMenuBar::SetHighlight(int Index, bool Dropped) {
+    if (Index < 0) Dropped = false;
+    if (Index == FHighlighted && Dropped == FDropped) return;
+    FHighlighted = Index;
+    FDropped = Dropped;
+    Paint();
+}
 
 bool TMenuBar::DropDownAccel(win::WPARAM Key) {
     const std::vector<TMenuItem*> Items = VisibleItems();
     for (int I = 0; I < int(Items.size()); ++I)
-        if (IsAccel(Key, Items[std::size_t(I)]->Caption())) {
+        if (Items[std::size_t(I)]->Enabled() && IsAccel(Key, Items[std::size_t(I)]->Caption())) {
             DropDown(I, true);
             return true;
         }
@@ -157,52 +170,43 @@ bool TMenuBar::DropDownAccel(win::WPARAM Key) {
 }
 
 void TMenuBar::DropDown(int Index, bool FromKeyboard) {
-    TCustomForm* Owner = Form();
-    if (Owner == nullptr) return;
+    Run(Index, FromKeyboard ? msKeyboard : msPressed);
+}
+
+void TMenuBar::SelectFromKeyboard() {
+    const std::vector<TMenuItem*> Items = VisibleItems();
+    for (int I = 0; I < int(Items.size()); ++I)
+        if (Items[std::size_t(I)]->Enabled()) {
+            Run(I, msBarSelected);
+            return;
+        }
+}
+
+void TMenuBar::Run(int Index, TMenuStart Start) {
+    // One menu mode at a time: the loop keeps the keys that could start another.
+    if (FGone != nullptr || Form() == nullptr) return;
     // A handler run by the loop may free the form, or the menu and with it
     // this bar: nothing of either is touched once they are gone.
-    TMainMenu* Menu = FMenu;
-    TControlGuard OwnerGuard(Owner);
-    const auto BarAlive = [&] { return OwnerGuard.Alive() && Owner->Menu() == Menu; };
-    while (true) {
-        const std::vector<TMenuItem*> Items = VisibleItems();
-        const int Count = int(Items.size());
-        if (Index < 0 || Index >= Count) return;
-        TMenuItem* Item = Items[std::size_t(Index)];
-        FHighlighted = Index;
-        Paint();
-        if (Item->Count() == 0) {
-            FHighlighted = -1;
-            Paint();
-            if (Item->Enabled()) Item->Click();
-            return;
-        }
-        const win::RECT R = ItemScreenRect(Index);
+    bool Gone = false;
+    FGone = &Gone;
+    const auto Alive = [this, &Gone] {
+        return !Gone && Form() != nullptr && Form()->HandleAllocated();
+    };
+    TMenuItem* Chosen = nullptr;
+    try {
         TMenuTracker Tracker;
-        Tracker.SetBarMode(true);
-        Tracker.SetSelectFirst(FromKeyboard);
-        TMenuItem* Chosen = Tracker.Track(Item, {R.left, R.bottom});
-        if (!BarAlive()) return;
-        FHighlighted = -1;
-        Paint();
-        if (Chosen != nullptr) {
-            Chosen->Click();
-            return;
+        Chosen = Tracker.TrackBar(*this, Index, Start, Alive);
+    } catch (...) {
+        if (!Gone) {
+            FGone = nullptr;
+            SetHighlight(-1, false);
         }
-        if (Tracker.ExitDirection() != 0) {
-            Index = (Index + Tracker.ExitDirection() + Count) % Count;
-            FromKeyboard = true;
-            continue;
-        }
-        // A press on another caption of the bar opens that menu instead.
-        if (!Tracker.CancelledByClick()) return;
-        const win::POINT Origin = WindowOrigin();
-        const win::POINT At = Tracker.CancelPoint();
-        const int Other = ItemAtPos({At.x - Origin.x, At.y - Origin.y});
-        if (Other < 0 || Other == Index) return;
-        Index = Other;
-        FromKeyboard = false;
+        throw;
     }
+    if (Gone) return;
+    FGone = nullptr;
+    SetHighlight(-1, false);
+    if (Chosen != nullptr) Chosen->Click();
 }
 
 } // namespace vcl

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "classes/ClassBuilder.h"
+#include "vcl/MenuWindow.h"
 #include "win/Messages.h"
 
 namespace vcl {
@@ -84,6 +85,8 @@ TMenuItem::~TMenuItem() {
     // Sub-items go with their parent; each leaves the list itself.
     while (!FItems.empty())
         delete FItems.back();
+    // A menu showing this item on screen closes rather than touch it again.
+    TMenuWindow::ItemFreed(this);
     if (FParent != nullptr) FParent->Remove(this);
 }
 

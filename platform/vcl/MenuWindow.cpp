@@ -50,6 +50,13 @@ const std::vector<TMenuWindow*>& TMenuWindow::Open() {
     return OpenWindows();
 }
 
+void TMenuWindow::ItemFreed(const TMenuItem* Item) {
+    for (TMenuWindow* Window : OpenWindows())
+        if (Window->FParent == Item ||
+            std::ranges::find(Window->FItems, Item) != Window->FItems.end())
+            Window->FStale = true;
+}
+
 TMenuWindow::TMenuWindow(TMenuItem* Parent, win::POINT At) : FParent(Parent) {
     for (int I = 0; I < Parent->Count(); ++I)
         if (Parent->Items(I)->Visible()) FItems.push_back(Parent->Items(I));
@@ -119,7 +126,8 @@ int TMenuWindow::NextSelectable(int From, int Step) const {
     int I = From;
     for (int Tries = 0; Tries < N; ++Tries) {
         I = I < 0 ? (Step > 0 ? 0 : N - 1) : (I + Step + N) % N;
-        if (!FItems[std::size_t(I)]->IsLine()) return I;
+        const TMenuItem* Item = FItems[std::size_t(I)];
+        if (!Item->IsLine() && Item->Enabled()) return I;
     }
     return -1;
 }
@@ -151,6 +159,7 @@ win::RECT TMenuWindow::ItemScreenRect(int Index) const {
 // --- Painting --------------------------------------------------------------------------------
 
 void TMenuWindow::Paint(win::HDC DC) {
+    if (FStale) return;
     TCanvas Canvas;
     Canvas.SetHandle(DC);
     Canvas.Font()->Assign(&FFont);

@@ -28,8 +28,9 @@ public:
 
     int Selected() const { return FSelected; }
     void SetSelected(int Index);
-    // The next item from From in Step's direction that can be highlighted
-    // (separators are skipped), wrapping around; -1 when there is none.
+    // The next item from From in Step's direction that the keys highlight
+    // (separators and disabled items are skipped), wrapping around; -1 when
+    // there is none.
     int NextSelectable(int From, int Step) const;
 
     bool Contains(win::POINT Screen) const;
@@ -40,6 +41,11 @@ public:
     win::RECT ScreenRect() const;
 
     static const std::vector<TMenuWindow*>& Open();
+
+    // An item is being freed: the open windows showing it (or its sub-items)
+    // go stale, paint nothing more and are closed by the menu loop.
+    static void ItemFreed(const TMenuItem* Item);
+    bool Stale() const { return FStale; }
 
 private:
     void Layout();
@@ -57,6 +63,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     int FShortCutWidth = 0;
+    bool FStale = false;
 };
 
 } // namespace vcl

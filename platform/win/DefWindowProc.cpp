@@ -149,6 +149,16 @@ LRESULT OnNcActivate(HWND Wnd, WPARAM Active) {
 LRESULT OnSysKeyDown(HWND Wnd, WPARAM Key, LPARAM L) {
     if (Key == VK_F4 && (L & KF_ALTDOWN_BIT))
         if (HWND Top = GetAncestor(Wnd, GA_ROOT)) SendMessage(Top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    // F10 alone selects the menu bar, as does Alt alone when it comes up.
+    if (Key == VK_F10 && GetKeyState(int(VK_SHIFT)) >= 0 && GetKeyState(int(VK_CONTROL)) >= 0)
+        if (HWND Top = GetAncestor(Wnd, GA_ROOT)) SendMessage(Top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    return 0;
+}
+
+LRESULT OnSysKeyUp(HWND Wnd, WPARAM Key) {
+    if (Key != VK_MENU || !Sys().Input.MenuKeyAlone) return 0;
+    Sys().Input.MenuKeyAlone = false;
+    if (HWND Top = GetAncestor(Wnd, GA_ROOT)) SendMessage(Top, WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;
 }
 
@@ -212,6 +222,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
         return 0;
     case WM_SYSKEYDOWN:
         return OnSysKeyDown(Wnd, W, L);
+    case WM_SYSKEYUP:
+        return OnSysKeyUp(Wnd, W);
     case WM_RBUTTONUP:
         return OnRButtonUp(Wnd, L);
     case WM_SETREDRAW: {

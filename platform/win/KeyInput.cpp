@@ -176,12 +176,15 @@ bool ConvertKeyInput(TRawInput& E) {
 }
 
 void ApplyToSyncKeys(const TRawInput& E) {
-    auto& Sync = Sys().Input.SyncKeys;
+    TInputState& In = Sys().Input;
+    auto& Sync = In.SyncKeys;
     if (E.Kind == TRawInput::rkKey) {
         SetKeyAndNeutral(Sync, E.Vk, E.Down);
+        if (E.Down) In.MenuKeyAlone = NeutralKey(E.Vk) == VK_MENU;
     } else if (E.Kind == TRawInput::rkButton) {
         UINT Vk = E.Button == mbLeft ? VK_LBUTTON : E.Button == mbRight ? VK_RBUTTON : VK_MBUTTON;
         SetKey(Sync, Vk, E.Down);
+        if (E.Down) In.MenuKeyAlone = false;
     }
 }
 

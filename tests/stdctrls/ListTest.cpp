@@ -64,6 +64,28 @@ TEST_F(ListBoxTest, ExtendedSelectionWithCtrlAndShiftClicks) {
     EXPECT_TRUE(List->Selected(4));
 }
 
+// With MultiSelect, ItemIndex is the focus item: setting it selects nothing
+// and keeps the selection, and the keys then start from it.
+TEST_F(ListBoxTest, MultiSelectItemIndexMovesOnlyTheFocus) {
+    TListBox* List = MakeList(true);
+    List->SetSelected(1, true);
+    List->SetItemIndex(4);
+    EXPECT_EQ(List->ItemIndex(), 4);
+    EXPECT_FALSE(List->Selected(4));
+    EXPECT_TRUE(List->Selected(1));
+    EXPECT_EQ(List->SelCount(), 1);
+    List->SetFocus();
+    Session.Pump();
+    Session.KeyPress(win::VK_SPACE); // toggles the focus item
+    EXPECT_TRUE(List->Selected(4));
+    EXPECT_EQ(List->SelCount(), 2);
+    Session.KeyPress(win::VK_DOWN);
+    EXPECT_EQ(List->ItemIndex(), 5);
+    List->SetItemIndex(-1);
+    EXPECT_EQ(List->ItemIndex(), -1);
+    EXPECT_EQ(List->SelCount(), 1);
+}
+
 TEST_F(ListBoxTest, SelectionFollowsInsertedAndDeletedItems) {
     TListBox* List = MakeList(true);
     List->SetSelected(3, true);

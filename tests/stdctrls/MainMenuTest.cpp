@@ -78,6 +78,27 @@ protected:
         Backend().MouseUp();
     }
 
+    // Alt+F, then a timer's handler runs Free while the menu is open.
+    void FreeWhileOpen(const std::function<void()>& Free) {
+        TTimer Timer(nullptr);
+        Timer.SetInterval(10);
+        bool Freed = false;
+        Timer.SetOnTimer([&](TObject*) {
+            Timer.SetEnabled(false);
+            Freed = true;
+            Free();
+        });
+        bool OpenAfterTimer = false;
+        Backend().WhenIdle([&] { Backend().AdvanceTime(20); });
+        Backend().WhenIdle([&] { OpenAfterTimer = true; });
+        Backend().HoldKeys({win::VK_MENU});
+        Backend().KeyPress('F');
+        Backend().ReleaseKeys();
+        EXPECT_TRUE(Freed);
+        EXPECT_FALSE(OpenAfterTimer);
+        EXPECT_TRUE(TMenuTracker::OpenMenus().empty());
+    }
+
     TForm* Form = nullptr;
     TMainMenu* Menu = nullptr;
     TMenuItem *File = nullptr, *Open = nullptr, *Close = nullptr, *Edit = nullptr, *Copy = nullptr,
@@ -113,27 +134,44 @@ TEST_F(MainMenuTest, APressOnACaptionDropsItsMenuDownAndAClickOnAnItemRunsIt) {
     EXPECT_EQ(Backend().ScreenPixel(Caption.left, Caption.top), ColorToRGB(clMenu));
 }
 
-TEST_F(MainMenuTest, ACaptionWithoutItemsClicksAtOnceAndAnotherCaptionTakesOver) {
-    PressWhile(CaptionCenter(2), {});
+// A caption without items is chosen by the release of the press on it; with a
+// menu dropped down, moving onto another caption drops that one down, and a
+// press on the caption of the open menu closes it.
+TEST_F(MainMenuTest, TheMouseAlongTheBarAndACaptionWithoutItems) {
+    PressWhile(CaptionCenter(2), {[&] { Backend().MouseUp(); }});
     EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Help}));
-    // With File open, a press on Edit opens Edit's menu instead.
+
     std::vector<TMenuItem*> Opened;
     PressWhile(CaptionCenter(0),
                {
                    [&] {
                        Backend().MouseUp();
                        Backend().MouseMove(CaptionCenter(1));
-                       Backend().MouseDown();
                    },
                    [&] {
-                       Opened.push_back(Bar()->Highlighted() == 1 ? Edit : nullptr);
-                       Backend().MouseUp();
+                       for (const TMenuTracker::TOpenMenu& Open : TMenuTracker::OpenMenus())
+                           Opened.push_back(Open.Parent);
                        Backend().MouseMove(RowCenter(0));
                    },
                    [&] { Backend().Click(); },
                });
     EXPECT_EQ(Opened, (std::vector<TMenuItem*>{Edit}));
     EXPECT_EQ(Clicked, (std::vector<TMenuItem*>{Help, Copy}));
+
+    bool OpenBeforeSecondPress = false;
+    PressWhile(CaptionCenter(0), {
+                                     [&] {
+                                         Backend().MouseUp();
+                                         OpenBeforeSecondPress =
+                                             TMenuTracker::OpenMenus().size() == 1;
+                                         Backend().MouseDown();
+                                     },
+                                     [&] { Backend().KeyPress(win::VK_RETURN); },
+                                 });
+    EXPECT_TRUE(OpenBeforeSecondPress);
+    EXPECT_TRUE(TMenuTracker::OpenMenus().empty());
+    EXPECT_EQ(Bar()->Highlighted(), -1);
+    EXPECT_EQ(Clicked.size(), 2u);
 }
 
 TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBar) {
@@ -169,6 +207,63 @@ TEST_F(MainMenuTest, AltAndACaptionsLetterOpensItsMenuAndTheArrowsMoveAlongTheBa
     }
     EXPECT_EQ(ButtonClicks, 0);
     EXPECT_EQ(Edit->Text(), "");
+}
+
+// Alt held since Alt+F repeats in the menu: its release is no Alt alone and
+// leaves the menu open.
+TEST_F(MainMenuTest, TheReleaseOfTheAltOfAltLetterLeavesTheMenuOpen) {
+    std::size_t OpenAfterRelease = 0;
+    std::vector<std::function<void()>> Keys{
+        [&] {
+            Backend().KeyDown(win::VK_MENU); // a repeat
+            Backend().KeyUp(win::VK_MENU);
+        },
+        [&] { OpenAfterRelease = TMenuTracker::OpenMenus().size(); },
+    };
+    for (auto& Key : Keys)
+        Backend().WhenIdle(Key);
+    Backend().KeyDown(win::VK_MENU);
+    Backend().KeyPress('F');
+    EXPECT_EQ(OpenAfterRelease, 1u);
+    EXPECT_TRUE(Clicked.empty());
+}
+
+// The bar selected by Alt alone shows its caption raised; Down drops the
+// menu down and the caption sinks; Escape twice leaves it flat again.
+TEST_F(MainMenuTest, ASelectedCaptionIsRaisedAndADroppedOneSunken) {
+    const win::RECT Caption = Bar()->ItemScreenRect(0);
+    const auto Edge = [&] { return Backend().ScreenPixel(Caption.left, Caption.top); };
+    std::vector<win::COLORREF> Edges;
+    std::vector<std::function<void()>> Keys{
+        [&] {
+            Edges.push_back(Edge());
+            Backend().KeyPress(win::VK_DOWN);
+        },
+        [&] {
+            Edges.push_back(Edge());
+            Backend().KeyPress(win::VK_ESCAPE);
+            Backend().KeyPress(win::VK_ESCAPE);
+        },
+    };
+    for (auto& Key : Keys)
+        Backend().WhenIdle(Key);
+    Backend().KeyPress(win::VK_MENU);
+    EXPECT_EQ(Edges,
+              (std::vector<win::COLORREF>{ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow)}));
+    EXPECT_EQ(Edge(), ColorToRGB(clMenu));
+    EXPECT_TRUE(Clicked.empty());
+}
+
+// A timer's handler run by the menu loop may free the menu, or the form with
+// it: the loop ends at once (the step after the timer's never runs) and
+// touches neither again.
+TEST_F(MainMenuTest, TheMenuFreedWhileOpenEndsTheLoop) {
+    FreeWhileOpen([this] { delete Menu; });
+    EXPECT_EQ(Form->Menu(), nullptr);
+}
+
+TEST_F(MainMenuTest, TheFormFreedWhileOpenEndsTheLoop) {
+    FreeWhileOpen([this] { delete Form; });
 }
 
 TEST_F(MainMenuTest, TheBarShowsTheCaptionsAndFollowsTheirChanges) {

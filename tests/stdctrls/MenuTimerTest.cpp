@@ -94,6 +94,45 @@ TEST_F(StdCtrlsTest, APressOutsideOrEscapeCancelsThePopupMenu) {
     EXPECT_TRUE(TMenuTracker::OpenMenuWindows().empty());
 }
 
+// A timer's handler run by the menu loop may free items on screen, or the
+// whole popup menu: the menu closes at once and touches none of them again.
+TEST_F(StdCtrlsTest, ItemsFreedWhileTheMenuIsOpenCloseIt) {
+    TForm* Form = MakeForm();
+    for (const bool WholeMenu : {false, true}) {
+        SCOPED_TRACE(WholeMenu ? "the menu" : "a sub-menu's items");
+        auto* Menu = new TPopupMenu(Form);
+        TMenuItem* Send = AddItem(Menu->Items(), "&Send");
+        AddItem(Send, "&Mail");
+        TTimer Timer(nullptr);
+        Timer.SetInterval(10);
+        Timer.SetOnTimer([&](TObject*) {
+            Timer.SetEnabled(false);
+            if (WholeMenu)
+                delete Menu;
+            else
+                Send->Clear();
+        });
+        bool OpenAfterTimer = false;
+        std::vector<std::function<void()>> Steps{
+            [&] { Backend().KeyPress('S'); }, // opens the sub-menu
+            [&] { Backend().AdvanceTime(20); },
+            [&] { OpenAfterTimer = true; },
+        };
+        for (auto& Step : Steps)
+            Backend().WhenIdle(Step);
+        Menu->Popup(300, 300);
+        EXPECT_FALSE(OpenAfterTimer);
+        EXPECT_TRUE(TMenuTracker::OpenMenus().empty());
+        if (!WholeMenu) {
+            EXPECT_EQ(Send->Count(), 0);
+            // The idle step the menu did not use runs here.
+            Menu->Popup(300, 300);
+            EXPECT_TRUE(OpenAfterTimer);
+            delete Menu;
+        }
+    }
+}
+
 // A right click opens the popup menu of the control under the mouse (a graphic
 // control's own, else the nearest windowed control's up to the form) at the
 // mouse, with PopupComponent set; a menu with AutoPopup off leaves the click

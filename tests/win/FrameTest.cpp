@@ -73,6 +73,35 @@ TEST_F(FrameTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
     EXPECT_FALSE(IsWindow(Form));
 }
 
+// Alt pressed and released with nothing else pressed in between, or F10
+// without Shift and Ctrl, asks the top-level window for its menu (SC_KEYMENU),
+// also from a focused child.
+TEST_F(FrameTest, AltOrF10AloneAsksTheTopLevelWindowForItsMenu) {
+    HWND Child = MakeChild(Form, RECT{10, 10, 100, 50});
+    SetFocus(Child);
+    Pump();
+    Watch({WM_SYSCOMMAND});
+    ClearLog();
+    const auto Chord = [&](std::initializer_list<UINT> Held, UINT Key) {
+        Screen().HoldKeys(Held);
+        Screen().KeyPress(Key);
+        Screen().ReleaseKeys();
+    };
+    Screen().KeyPress(VK_MENU);
+    ExpectLog({{Form, WM_SYSCOMMAND, SC_KEYMENU, 0}});
+    ClearLog();
+    Screen().KeyPress(VK_F10);
+    ExpectLog({{Form, WM_SYSCOMMAND, SC_KEYMENU, 0}});
+    ClearLog();
+    Chord({VK_MENU}, 'X');
+    Chord({VK_SHIFT}, VK_F10);
+    Chord({VK_CONTROL}, VK_F10);
+    Screen().KeyDown(VK_MENU);
+    Screen().Click(ClientPoint(Child, 5, 5));
+    Screen().KeyUp(VK_MENU);
+    EXPECT_TRUE(Log().empty());
+}
+
 TEST_F(FrameTest, ActivationSendsTheWin32SequenceAndRedrawsCaptions) {
     HWND Other = MakeTop(RECT{500, 100, 700, 300});
     Pump();

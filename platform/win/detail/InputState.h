@@ -42,6 +42,9 @@ struct TInputState {
     TClickRecord LastClick;
     TFrameTracking Frame;
     HWND ClosePressed; // a press on the close box of this window
+    // Alt went down and nothing else was pressed since: its release selects
+    // the menu bar (DefWindowProc sends SC_KEYMENU).
+    bool MenuKeyAlone = false;
     UINT DoubleClickTime = 500;
 };
 
