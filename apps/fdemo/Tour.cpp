@@ -428,7 +428,7 @@ TStepOutcome TTour::AlignRightEdges() {
 TStepOutcome TTour::SizeToLargest() {
     const std::string Path = (FDir / "size-dialog.png").string();
     auto Dialog = [] { return dynamic_cast<fd::TfrmSize*>(Application->FindComponent("frmSize")); };
-    ChooseFromDesignMenu({win::VK_END, win::VK_UP, win::VK_RETURN}, // Size...
+    ChooseFromDesignMenu({win::VK_END, win::VK_RETURN}, // Size...
                          {[this, Dialog] {
                               if (Dialog() != nullptr)
                                   FBackend.Click(CenterOf(Dialog()->rbtWToLargest));
@@ -471,7 +471,7 @@ TStepOutcome TTour::CenterInWindow() {
     auto Dialog = [] {
         return dynamic_cast<fd::TfrmAlign*>(Application->FindComponent("frmAlign"));
     };
-    ChooseFromDesignMenu({win::VK_END, win::VK_UP, win::VK_UP, win::VK_RETURN}, // Align...
+    ChooseFromDesignMenu({win::VK_END, win::VK_UP, win::VK_RETURN}, // Align...
                          {[this, Dialog] {
                               if (Dialog() != nullptr)
                                   FBackend.Click(CenterOf(
