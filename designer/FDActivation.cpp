@@ -15,6 +15,30 @@ namespace fd {
 
 using namespace vcl;
 
+namespace {
+
+// SetControl(nil), finished even when an event handler raises: each attempt
+// removes at least one control before the handler runs.
+void ClearSelectionKeeping(TCustomFormDesigner& Designer, std::exception_ptr& Pending) {
+    for (;;) {
+        try {
+            Designer.SetControl(nullptr);
+            return;
+        } catch (...) {
+            if (!Pending) Pending = std::current_exception();
+            if (Designer.ControlCount() == 0) return;
+        }
+    }
+}
+
+void RedrawForm(TCustomForm* Form) {
+    if (Form != nullptr && Form->HandleAllocated())
+        win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
+                          win::RDW_INVALIDATE | win::RDW_ERASE);
+}
+
+} // namespace
+
 void TCustomFormDesigner::SetActive(bool Value) {
     if (Value == FActive) return;
     // An exception from a selection event does not stop the state change
@@ -25,7 +49,7 @@ void TCustomFormDesigner::SetActive(bool Value) {
     else
         Deactivate(Pending);
     FActive = Value;
-    RedrawForm();
+    RedrawForm(GetParentForm());
     if (FActive)
         FOnActivate(this);
     else
@@ -40,7 +64,7 @@ void TCustomFormDesigner::Activate(std::exception_ptr& Pending) {
         throw EFormDesigner("Owner of TFormDesigner must be TCustomForm descendant.");
 
     FGrabHandles = new TGrabHandles(this);
-    ClearSelectionKeeping(Pending);
+    ClearSelectionKeeping(*this, Pending);
     UpdateGrabs();
     if (!IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
     InitializeDesignerUnit();
@@ -60,31 +84,10 @@ void TCustomFormDesigner::Deactivate(std::exception_ptr& Pending) {
     if (TCustomForm* Form = GetParentForm()) Form->Brush()->Assign(FSavedBrush.get());
     FGridInstalled = false;
     if (DesignerList != nullptr) DesignerList->Remove(this);
-    ClearSelectionKeeping(Pending);
+    ClearSelectionKeeping(*this, Pending);
     RemoveInterception();
     delete FGrabHandles;
     FGrabHandles = nullptr;
-}
-
-// SetControl(nil), finished even when an event handler raises: each attempt
-// removes at least one control before the handler runs.
-void TCustomFormDesigner::ClearSelectionKeeping(std::exception_ptr& Pending) {
-    for (;;) {
-        try {
-            SetControl(nullptr);
-            return;
-        } catch (...) {
-            if (!Pending) Pending = std::current_exception();
-            if (ControlCount() == 0) return;
-        }
-    }
-}
-
-void TCustomFormDesigner::RedrawForm() {
-    TCustomForm* Form = GetParentForm();
-    if (Form != nullptr && Form->HandleAllocated())
-        win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
-                          win::RDW_INVALIDATE | win::RDW_ERASE);
 }
 
 void TCustomFormDesigner::InstallInterception() {

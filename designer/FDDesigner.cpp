@@ -2,7 +2,7 @@
 // notifications, the parent form and Update.
 
 #include "classes/StringList.h"
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Brush.h"
@@ -53,11 +53,12 @@ TCustomFormDesigner::TCustomFormDesigner(TComponent* AOwner) : TComponent(AOwner
     FHintWindow = new THintWindow(this);
     FHintWindow->SetColor(clInfoBk);
     FDrawCanvas = std::make_unique<TCanvas>();
-    FLockedControls = std::make_unique<TStringList>();
-    FLockedControls->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
-    FProtectedControls = std::make_unique<TStringList>();
-    FProtectedControls->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
-    FTransparentControls = std::make_unique<TStringList>();
+    // The transparent list has no change handler: nothing the designer draws
+    // depends on it (the grab handles' look and visibility follow the locked
+    // and the protected list, and a transparent control is never selected),
+    // so an edit in place has nothing to refresh; it counts at the next query.
+    for (TListType List : {ltLocked, ltProtected})
+        FLists[std::size_t(List)].Names->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
     FGridBitmap = std::make_unique<TBitmap>();
     FSavedBrush = std::make_unique<TBrush>();
     FDestroyWatch = std::make_unique<TDestroyWatch>(this);
@@ -78,9 +79,8 @@ TCustomFormDesigner::~TCustomFormDesigner() {
         delete FGrabHandles;
         FGrabHandles = nullptr;
     }
-    FLockedControls.reset();
-    FProtectedControls.reset();
-    FTransparentControls.reset();
+    for (TControlList& List : FLists)
+        List.Names.reset();
     FSavedBrush.reset();
     FGridBitmap.reset();
     FControls.Clear();
@@ -97,11 +97,7 @@ TCustomForm* TCustomFormDesigner::GetParentForm() const {
 void TCustomFormDesigner::Update() {
     UpdateGrid();
     UpdateGrabs();
-    if (ControlCount() >= 2) {
-        const int Count = ControlCount();
-        for (int I = 0; I < Count; ++I)
-            DrawMultiSelect(Controls(I));
-    }
+    detail::RedrawMultiSelect(*this);
 }
 
 void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operation) {
@@ -127,10 +123,6 @@ void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operat
     if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
     LeaveMouseAction();
     Update();
-}
-
-void TCustomFormDesigner::HoldControl(TControl* Control) {
-    FreeNotification(Control);
 }
 
 void TCustomFormDesigner::ReleaseControl(TControl* Control) {

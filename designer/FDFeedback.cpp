@@ -2,7 +2,6 @@
 // the multi-select marks, the move and size hint, the arrow cursor and the
 // cancelling of a mouse action (its frames erased, nothing applied).
 
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"

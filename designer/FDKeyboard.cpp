@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-#include "designer/FDGeometry.h"
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Forms.h"
 #include "win/Input.h"
 #include "win/Queue.h"
@@ -15,12 +14,9 @@
 namespace fd {
 
 using namespace vcl;
+using detail::KeyIsDown;
 
 namespace {
-bool KeyIsDown(win::UINT Key) {
-    return (win::GetKeyState(int(Key)) & 0x80) != 0;
-}
-
 bool IsArrow(win::WPARAM Key) {
     return Key == win::VK_LEFT || Key == win::VK_UP || Key == win::VK_RIGHT || Key == win::VK_DOWN;
 }
@@ -144,10 +140,7 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
 void TCustomFormDesigner::ApplyKeyLimits(TControl* C, win::RECT& R) {
     if (C == nullptr || C->Parent() == nullptr) return;
     if (FKeyShift == TKeyShift::ksShift) {
-        win::POINT MinSize{0, 0};
-        win::POINT MaxSize{detail::LargestSize, detail::LargestSize};
-        FOnSizeLimit(this, C, MinSize, MaxSize);
-        detail::ApplySizeLimits(R, MinSize, MaxSize);
+        detail::LimitSize(*this, C, R);
         return;
     }
     win::RECT Limit = C->Parent()->ClientRect();

@@ -7,7 +7,7 @@
 // of the multi-select marks and the application's activation. The copies
 // are handled by the mouse, the keys by the keyboard handling.
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
 #include "win/Input.h"
@@ -16,12 +16,9 @@
 namespace fd {
 
 using namespace vcl;
+using detail::CopyOf;
 
 namespace {
-constexpr win::UINT CopyOf(win::UINT Message) {
-    return Message + win::WM_USER;
-}
-
 bool IsClientMouseMessage(win::UINT Message) {
     return Message >= win::WM_MOUSEMOVE && Message <= win::WM_MBUTTONDBLCLK;
 }
@@ -82,11 +79,7 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         }
         break;
     case DM_REDRAWMARKS:
-        if (ControlCount() > 1) {
-            const int Count = ControlCount();
-            for (int I = 0; I < Count; ++I)
-                DrawMultiSelect(Controls(I));
-        }
+        detail::RedrawMultiSelect(*this);
         break;
     case win::WM_NCMOUSEMOVE:
     case win::WM_NCLBUTTONDOWN:
@@ -151,7 +144,7 @@ void TCustomFormDesigner::FirstPass(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
     const win::HWND FormWnd = Form->Handle();
     if (GetRootWindow(Msg.hwnd) != FormWnd) return;
-    win::PostMessage(Msg.hwnd, Msg.message + win::WM_USER, Msg.wParam, Msg.lParam);
+    win::PostMessage(Msg.hwnd, CopyOf(Msg.message), Msg.wParam, Msg.lParam);
     if (Msg.hwnd == FormWnd) {
         TControl* Graphic = GraphicUnderFormInput(*this, Msg);
         if (Graphic != nullptr && IsFormComponent(Graphic)) Msg.message = win::WM_NULL;
@@ -206,14 +199,8 @@ void TCustomFormDesigner::HandleRightButtonUp(win::MSG& Msg) {
     win::POINT P;
     win::GetCursorPos(P);
     // The menu's own loop goes to OnMessage only.
-    Lock();
-    try {
-        FPopupMenu->Popup(P.x, P.y);
-    } catch (...) {
-        Unlock();
-        throw;
-    }
-    Unlock();
+    const detail::TLockGuard Lock(*this);
+    FPopupMenu->Popup(P.x, P.y);
 }
 
 } // namespace fd

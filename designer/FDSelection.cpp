@@ -38,7 +38,7 @@ void TCustomFormDesigner::AddControl(TControl* Control) {
     if (Index == -1) {
         Previous = GetControl();
         FControls.Insert(0, Control);
-        HoldControl(Control);
+        FreeNotification(Control); // a freed control leaves the selection
         FOnAddControl(this, Control);
         FOnSelectControl(this, Control);
     } else if (Index > 0) {
