@@ -81,7 +81,11 @@ void TCustomFormDesigner::Deactivate(std::exception_ptr& Pending) {
     HideAlignmentPalette();
     LeaveMouseAction();
     HideHint();
-    if (TCustomForm* Form = GetParentForm()) Form->Brush()->Assign(FSavedBrush.get());
+    if (TCustomForm* Form = GetParentForm()) {
+        Form->Brush()->Assign(FSavedBrush.get());
+        // A colour given to the form while it was designed stays.
+        Form->Brush()->SetColor(Form->Color());
+    }
     FGridInstalled = false;
     if (DesignerList != nullptr) DesignerList->Remove(this);
     ClearSelectionKeeping(*this, Pending);

@@ -75,6 +75,7 @@ void TCustomFormDesigner::LeaveMouseAction() {
     else
         DrawSelectRect();
     FGrabPosition = gpNone;
+    HideHint();
     win::ReleaseCapture();
     win::ClipCursor(nullptr);
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);

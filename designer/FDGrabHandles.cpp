@@ -50,7 +50,15 @@ void TGrabHandles::Update(bool HideFirst) {
     TCustomFormDesigner* Designer = GetDesigner();
     if (Designer == nullptr || !Designer->FActive) return;
     PumpMessages();
-    FContainer = FControl != nullptr ? FControl->Parent() : nullptr;
+    Place(HideFirst);
+    PumpMessages();
+}
+
+void TGrabHandles::Place(bool HideFirst) {
+    TCustomFormDesigner* Designer = GetDesigner();
+    // A control in a container that is being freed gets no handles: they
+    // would go down with the container.
+    FContainer = FControl != nullptr && !detail::IsGoing(FControl) ? FControl->Parent() : nullptr;
     FVisible = FEnabled && FContainer != nullptr && FControl->Visible() &&
                !Designer->IsProtected(FControl) && Designer->ControlCount() <= 1;
     for (TGrabPosition P : Positions)
@@ -61,7 +69,16 @@ void TGrabHandles::Update(bool HideFirst) {
                 ParkHandle(Handle);
         }
     RefreshLinks();
-    PumpMessages();
+}
+
+void TGrabHandles::Follow() {
+    TCustomFormDesigner* Designer = GetDesigner();
+    if (Designer == nullptr || !Designer->FActive || !FVisible || FControl == nullptr) return;
+    const TGrabHandle* Corner = Handles(gpLeftTop);
+    if (Corner != nullptr && Corner->Rect() == FControl->BoundsRect() &&
+        Corner->Parent() == FControl->Parent())
+        return;
+    Place(false);
 }
 
 void TGrabHandles::UpdateHandle(TGrabHandle* Handle, bool HideFirst) {

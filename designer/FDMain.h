@@ -262,6 +262,8 @@ protected:
     // Hit testing: the designable control under a message's window and point.
     vcl::TControl* FindTargetControl(win::HWND Wnd, win::LPARAM LParam) const;
     win::HWND GetRootWindow(win::HWND Wnd) const;
+    // A window of the designed form: the form's own or one inside it.
+    bool IsOwnWindow(win::HWND Wnd) const;
     vcl::TControl* FindFormChildAt(win::LPARAM LParam) const;
     bool IsFormComponent(const vcl::TControl* Control) const;
 
@@ -286,6 +288,7 @@ private:
     void HandleRightButtonDown(win::MSG& Msg);
     void HandleRightButtonUp(win::MSG& Msg);
     void CheckCaptureLost(win::UINT Message);
+    void SwallowOwnMessage(win::MSG& Msg) const;
     // The copies of the left button and the mouse moves.
     void ButtonDownCopy(win::MSG& Msg);
     void BeginPress(const win::MSG& Msg, vcl::TControl* Target);
@@ -298,6 +301,7 @@ private:
     void StartDrag();
     void DragMove();
     void Drop(win::MSG& Msg);
+    bool MovesAtDrop(const vcl::TControl* C) const;
     void HoverCursor(const win::MSG& Msg);
     void StartRubberBand(win::MSG& Msg);
     void RubberBandMove();
@@ -313,6 +317,9 @@ private:
     bool AncestorsVisible(const vcl::TControl* C) const;
     vcl::TWinControl* FindSelectableParent(const vcl::TControl* C) const;
     void DeliverWithoutDialogKeys(win::MSG& Msg);
+    bool KeysLockedByProtected() const;
+    bool IsWalkable(const vcl::TControl* C) const;
+    void WalkTo(vcl::TControl* Next);
 
     void Activate(std::exception_ptr& Pending);
     void Deactivate(std::exception_ptr& Pending);

@@ -19,6 +19,44 @@ using namespace vcl;
 using detail::CopyOf;
 
 namespace {
+// A message the designer posts to the windows of its form.
+bool IsDesignerMessage(win::UINT Message) {
+    const bool Copy =
+        Message >= CopyOf(win::WM_NCMOUSEMOVE) && Message <= CopyOf(win::WM_NCLBUTTONUP);
+    const bool ClientCopy =
+        Message >= CopyOf(win::WM_MOUSEMOVE) && Message <= CopyOf(win::WM_LBUTTONUP);
+    return Copy || ClientCopy || Message == DM_REDRAWMARKS;
+}
+
+// While a drag or a rubber band is under way every key but Escape and every
+// other mouse button are ignored: they would change the selection or the
+// bounds under the action.
+bool IgnoredDuringMouseAction(const win::MSG& Msg) {
+    switch (Msg.message) {
+    case win::WM_KEYDOWN:
+    case win::WM_KEYUP:
+    case win::WM_CHAR:
+        return Msg.wParam != win::VK_ESCAPE;
+    case win::WM_RBUTTONDOWN:
+    case win::WM_RBUTTONUP:
+    case win::WM_RBUTTONDBLCLK:
+    case win::WM_MBUTTONDOWN:
+    case win::WM_MBUTTONUP:
+    case win::WM_MBUTTONDBLCLK:
+    case win::WM_NCRBUTTONDOWN:
+    case win::WM_NCRBUTTONUP:
+    case win::WM_NCRBUTTONDBLCLK:
+    case win::WM_NCMBUTTONDOWN:
+    case win::WM_NCMBUTTONUP:
+    case win::WM_NCMBUTTONDBLCLK:
+    case win::WM_LBUTTONDBLCLK:
+    case win::WM_NCLBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsClientMouseMessage(win::UINT Message) {
     return Message >= win::WM_MOUSEMOVE && Message <= win::WM_MBUTTONDBLCLK;
 }
@@ -62,8 +100,16 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     if (Msg.message == CM_DEACTIVATE) LeaveMouseAction();
     CheckCaptureLost(Msg.message);
     TCustomForm* Form = GetParentForm();
+    // An action lives only while the form does: a form that stops being live
+    // (another form activated, say) would never send the button-up copy.
+    if (FMouseAction != maNone && (Form == nullptr || !IsFormLive())) LeaveMouseAction();
     if (Locked() || Form == nullptr || !IsFormLive()) {
         FOnMessage(this, Msg);
+        SwallowOwnMessage(Msg);
+        return;
+    }
+    if (FMouseAction != maNone && IgnoredDuringMouseAction(Msg)) {
+        Msg.message = win::WM_NULL;
         return;
     }
     const bool ForForm = Form->HandleAllocated() && Msg.hwnd == Form->Handle();
@@ -75,8 +121,10 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         if (ForForm) {
             if (ControlCount() > 1) win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
             // Keeps the tile in step with the form's colour and font colour.
-            if (FDisplayGrid) UpdateGrid();
+            UpdateGrid();
         }
+        // Whatever moved the current control, its handles go with it.
+        if (FGrabHandles != nullptr && IsOwnWindow(Msg.hwnd)) FGrabHandles->Follow();
         break;
     case DM_REDRAWMARKS:
         detail::RedrawMultiSelect(*this);
@@ -118,10 +166,11 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         HandleRightButtonUp(Msg);
         break;
     case win::WM_KEYDOWN:
-        KeyDown(Msg);
+        // Keys aimed at another form (one the designed form is docked in) are its own.
+        if (IsOwnWindow(Msg.hwnd)) KeyDown(Msg);
         break;
     case win::WM_KEYUP:
-        KeyUp(Msg);
+        if (IsOwnWindow(Msg.hwnd)) KeyUp(Msg);
         break;
     case CM_ACTIVATE:
         if (!IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
@@ -129,6 +178,20 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     default:
         break;
     }
+    SwallowOwnMessage(Msg);
+}
+
+// A window of the designed form (the form's own or one inside it).
+bool TCustomFormDesigner::IsOwnWindow(win::HWND Wnd) const {
+    TCustomForm* Form = GetParentForm();
+    return Form != nullptr && Form->HandleAllocated() && Wnd &&
+           GetRootWindow(Wnd) == Form->Handle();
+}
+
+// The designer's own posted messages (the copies of mouse messages and
+// DM_REDRAWMARKS) are for the designer only: no window procedure sees them.
+void TCustomFormDesigner::SwallowOwnMessage(win::MSG& Msg) const {
+    if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
 }
 
 // The form's window passes its client mouse input on to the graphic
@@ -150,7 +213,12 @@ void TCustomFormDesigner::FirstPass(win::MSG& Msg) {
         if (Graphic != nullptr && IsFormComponent(Graphic)) Msg.message = win::WM_NULL;
         return;
     }
-    if (!IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) Msg.message = win::WM_NULL;
+    if (IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) return;
+    const bool Release = Msg.message == win::WM_LBUTTONUP || Msg.message == win::WM_NCLBUTTONUP;
+    Msg.message = win::WM_NULL;
+    // A control that took the capture at a press it still saw (before the
+    // designer was active) never gets this release: the capture ends here.
+    if (Release && FMouseAction == maNone && win::GetCapture()) win::ReleaseCapture();
 }
 
 // A press on a grab handle means the control the handles surround.

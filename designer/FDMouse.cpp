@@ -162,7 +162,9 @@ void TCustomFormDesigner::HoverCursor(const win::MSG& Msg) {
     if (win::GetCapture()) return;
     TControl* Target = FindTargetControl(Msg.hwnd, Msg.lParam);
     if (FGrabHandles != nullptr) {
-        if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone && !IsProtected(Target))
+        // Locked handles do not size: the arrow, as over the locked control.
+        const TGrabHandle* Grab = FGrabHandles->FindHandleControl(Msg.hwnd);
+        if (Grab != nullptr ? Grab->Locked() : !IsProtected(Target))
             SetArrowCursor();
         else if (Target != nullptr && vcl::Screen != nullptr)
             vcl::Screen->SetCursor(Target->Cursor());

@@ -81,9 +81,17 @@ void TCustomFormDesigner::ReleaseRubberBand(win::MSG& Msg) {
         const detail::TLockGuard Lock(*this);
         SelectInBand();
     }
-    win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
-                      win::RDW_INVALIDATE | win::RDW_NOCHILDREN);
+    // The band crossed child windows too: what it covered is painted afresh
+    // (children that repainted under the band would keep XOR pixels), then
+    // the marks that painting wiped come back.
+    const win::RECT Band = detail::NormalizeRect(FSelectRect);
+    const win::POINT A = Form->ScreenToClient({Band.left, Band.top});
+    const win::POINT B = Form->ScreenToClient({Band.right, Band.bottom});
+    const win::RECT Covered{A.x - 1, A.y - 1, B.x + 1, B.y + 1};
+    win::RedrawWindow(Form->Handle(), &Covered, win::HRGN(),
+                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
     PumpMessages();
+    detail::RedrawMultiSelect(*this);
     Msg.message = win::WM_NULL;
 }
 
@@ -105,6 +113,9 @@ void TCustomFormDesigner::SelectInBand() {
         }
     }
     if (Container != nullptr && ControlCount() > 1) {
+        // Enabled again (hidden for a selection of several) so that they
+        // come back when the selection is down to one.
+        if (FGrabHandles != nullptr) FGrabHandles->SetEnabled(true);
         detail::RedrawMultiSelect(*this);
     } else if (FGrabHandles != nullptr) {
         FGrabHandles->SetEnabled(true);

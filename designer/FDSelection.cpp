@@ -3,7 +3,7 @@
 // No operation raises: nil, grab handles, protected and transparent controls
 // are refused silently; out-of-range indexes give nil.
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Forms.h"
 
 namespace fd {
@@ -65,8 +65,11 @@ void TCustomFormDesigner::DeleteControl(TControl* Control) {
     } catch (...) {
         // The control may be half destroyed.
     }
-    if (FGrabHandles != nullptr && FGrabHandles->Control() == Control)
+    // The one control left carries the handles, and its marks go.
+    const bool OneLeft = ControlCount() == 1;
+    if (FGrabHandles != nullptr && (FGrabHandles->Control() == Control || OneLeft))
         FGrabHandles->SetControl(GetControl());
+    if (OneLeft && !detail::IsGoing(GetControl())) GetControl()->Invalidate();
     FOnDeleteControl(this, Control);
 }
 

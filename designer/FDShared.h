@@ -68,6 +68,14 @@ inline std::string HintText(THintMode Mode, win::POINT Value) {
     return std::to_string(Value.x) + Between + std::to_string(Value.y);
 }
 
+// C or one of its containers is being destroyed: nothing may be put into it
+// or asked of its windows any more.
+inline bool IsGoing(const vcl::TControl* C) {
+    for (; C != nullptr; C = C->Parent())
+        if (C->ComponentState().Contains(vcl::csDestroying)) return true;
+    return false;
+}
+
 // Lets the application handle what is queued (pending repaints, the posted
 // copies of mouse messages).
 inline void PumpMessages() {
