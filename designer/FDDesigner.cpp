@@ -45,6 +45,18 @@ private:
 
 } // namespace
 
+namespace detail {
+
+void ReportToApplication(TObject* Sender) noexcept {
+    try {
+        if (Application != nullptr) Application->HandleException(Sender);
+    } catch (...) {
+        // The application's own handler raised: nothing is left to tell.
+    }
+}
+
+} // namespace detail
+
 TCustomFormDesigner::TCustomFormDesigner(TComponent* AOwner) : TComponent(AOwner) {
     FPaletteForm = new TfrmAlignmentPalette(this);
     FAlignmentPalette = {apStayOnTop, apShowHints};
@@ -119,10 +131,17 @@ void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operat
         FControls.Delete(Index);
         return;
     }
-    DeleteControl(Control);
-    if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
-    LeaveMouseAction();
-    Update();
+    // The notification comes from the control's destruction: nothing may
+    // leave it. A handler's error goes to the application.
+    try {
+        DeleteControl(Control);
+        if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
+        LeaveMouseAction();
+        Update();
+    } catch (...) {
+        if (FControls.IndexOf(Control) != -1) FControls.Remove(Control);
+        detail::ReportToApplication(this);
+    }
 }
 
 void TCustomFormDesigner::ReleaseControl(TControl* Control) {

@@ -15,10 +15,11 @@ using namespace vcl;
 using detail::PumpMessages;
 
 void TCustomFormDesigner::DrawMultiSelect(TControl* TheControl) {
-    if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr) return;
+    // No marks on a grab handle, nor on a control that is being freed.
+    if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr || detail::IsGoing(TheControl)) return;
     TControlGuard Guard(TheControl);
     PumpMessages(); // pending repaints first, or they would wipe the marks
-    if (TheControl == nullptr || !Guard.Alive()) return;
+    if (TheControl == nullptr || !Guard.Alive() || detail::IsGoing(TheControl)) return;
     {
         TControlCanvas Canvas;
         Canvas.SetControl(TheControl);

@@ -35,6 +35,10 @@ void TCustomFormDesigner::AddControl(TControl* Control) {
     if (FGrabHandles != nullptr && FGrabHandles->IsGrabHandle(Control)) return;
     TControl* Previous = nullptr;
     const int Index = ControlIndex(Control);
+    // A handler that raises leaves the handles matching the selection all the same.
+    const detail::TUndoOnThrow Resync([this] {
+        if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
+    });
     if (Index == -1) {
         Previous = GetControl();
         FControls.Insert(0, Control);

@@ -76,6 +76,9 @@ inline bool IsGoing(const vcl::TControl* C) {
     return false;
 }
 
+// Hands the exception being handled to Application.HandleException; never raises.
+void ReportToApplication(vcl::TObject* Sender) noexcept;
+
 // Lets the application handle what is queued (pending repaints, the posted
 // copies of mouse messages).
 inline void PumpMessages() {

@@ -57,6 +57,36 @@ TEST_P(LifetimeTest, FreeingAContainerThatHoldsAMultiSelectionNeverRaises) {
     EXPECT_EQ(VisibleHandles(), 8);
 }
 
+TEST_P(LifetimeTest, FreeingAContainerWithSelectedContainersInsideNeverRaises) {
+    TBox* Outer = MakeBox("Outer", {10, 10, 200, 190});
+    TBox* Inner = MakeBox("Inner", {10, 10, 120, 120}, Outer);
+    TBox* InInner = MakeBox("InInner", {5, 5, 40, 40}, Inner);
+    TBox* Beside = MakeBox("Beside", {130, 10, 180, 60}, Outer);
+    TBox* Outside = MakeBox("Outside", {220, 10, 280, 60});
+    Activate();
+    for (TControl* C : std::initializer_list<TControl*>{Inner, InInner, Beside, Outside})
+        Designer->AddControl(C);
+    EXPECT_NO_THROW(delete Outer);
+    EXPECT_EQ(Designer->ControlCount(), 1);
+    EXPECT_EQ(Designer->Control(), Outside);
+    Session.Pump();
+    EXPECT_EQ(VisibleHandles(), 8);
+}
+
+TEST_P(LifetimeTest, AHandlerThatRaisesLeavesTheHandlesMatchingTheSelection) {
+    TBox* A = MakeBox("A", {10, 10, 50, 50});
+    TBox* B = MakeBox("B", {80, 10, 120, 50});
+    Activate();
+    Designer->SetControl(A);
+    Session.Pump();
+    ASSERT_EQ(VisibleHandles(), 8);
+    Designer->SetOnSelectControl([](TObject*, TControl*) { throw EFormDesigner("no"); });
+    EXPECT_THROW(Designer->AddControl(B), EFormDesigner);
+    Session.Pump();
+    EXPECT_EQ(Designer->ControlCount(), 2);
+    EXPECT_EQ(VisibleHandles(), 0);
+}
+
 TEST_P(LifetimeTest, HandlesShowForASelectionOfOneOnly) {
     TBox* A = MakeBox("A", {10, 10, 50, 50});
     TBox* B = MakeBox("B", {80, 10, 120, 50});
