@@ -208,17 +208,21 @@ void TCustomFormDesigner::FirstPass(win::MSG& Msg) {
     const win::HWND FormWnd = Form->Handle();
     if (GetRootWindow(Msg.hwnd) != FormWnd) return;
     win::PostMessage(Msg.hwnd, CopyOf(Msg.message), Msg.wParam, Msg.lParam);
+    const bool Release = Msg.message == win::WM_LBUTTONUP || Msg.message == win::WM_NCLBUTTONUP;
+    const bool Idle = FMouseAction == maNone;
     if (Msg.hwnd == FormWnd) {
+        // The form's own press (a caption drag, say) holds the capture: the
+        // release is the form's too, whatever lies under the pointer.
+        if (Release && Idle && win::GetCapture() == FormWnd) return;
         TControl* Graphic = GraphicUnderFormInput(*this, Msg);
-        if (Graphic != nullptr && IsFormComponent(Graphic)) Msg.message = win::WM_NULL;
+        if (Graphic == nullptr || !IsFormComponent(Graphic)) return;
+    } else if (IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) {
         return;
     }
-    if (IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) return;
-    const bool Release = Msg.message == win::WM_LBUTTONUP || Msg.message == win::WM_NCLBUTTONUP;
     Msg.message = win::WM_NULL;
     // A control that took the capture at a press it still saw (before the
     // designer was active) never gets this release: the capture ends here.
-    if (Release && FMouseAction == maNone && win::GetCapture()) win::ReleaseCapture();
+    if (Release && Idle && win::GetCapture()) win::ReleaseCapture();
 }
 
 // A press on a grab handle means the control the handles surround.

@@ -10,6 +10,7 @@
 #include "InteractionFixture.h"
 #include "vcl/Button.h"
 #include "vcl/HintWindow.h"
+#include "vcl/Label.h"
 #include "vcl/Screen.h"
 #include "win/Queue.h"
 
@@ -161,6 +162,20 @@ TEST_P(MouseActionTest, ACaptureFromAPressBeforeActivationEndsWithTheButton) {
     Release();
     EXPECT_FALSE(Captured());
     EXPECT_FALSE(Clipped());
+}
+
+// A double click on the form's empty area is the form's: it takes the
+// capture, and its release over a designed label is the form's as well.
+TEST_P(MouseActionTest, TheFormsOwnCaptureEndsWithTheButtonOverADesignedLabel) {
+    auto* Label = MakeControl<TLabel>("Label", {150, 100, 250, 120});
+    Activate();
+    Input().Click(At(Form, {20, 20}));
+    Input().AdvanceTime(50);
+    Input().MouseDown(); // the second press: a double click
+    MoveTo(Label, {5, 5});
+    Release();
+    EXPECT_FALSE(Captured());
+    EXPECT_EQ(Designer->MouseAction(), maNone);
 }
 
 TEST_P(MouseActionTest, TheDesignersOwnPostedMessagesReachNoWindow) {
