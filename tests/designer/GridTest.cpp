@@ -4,8 +4,13 @@
 // after deactivation. Also writes a picture of an active designer.
 
 #include "DesignerFixture.h"
+#include "vcl/CheckBox.h"
+#include "vcl/GroupBox.h"
 #include "vcl/Label.h"
+#include "vcl/ListBox.h"
 #include "vcl/Panel.h"
+#include "vcl/RadioButton.h"
+#include "vcl/SpeedButton.h"
 #include "win/gdi/Gdi.h"
 
 namespace fdtest {
@@ -165,8 +170,9 @@ TEST_F(DesignerTest, TheFormsColourChangedWhileDesigningShowsAndStays) {
 }
 
 TEST_F(DesignerTest, EveryGridChangeRepaintsAllItChanged) {
-    // Children that show the form's background (a label) and children of
-    // their own (a panel) stand on the grid.
+    // Children that show the form's background (a label), windowed children
+    // of every standard kind, an aligned panel, and all of them moved (and
+    // the form resized) while the dots show.
     auto* Label = new TLabel(Form);
     Label->SetBounds(10, 150, 100, 20);
     Label->SetCaption("");
@@ -175,6 +181,37 @@ TEST_F(DesignerTest, EveryGridChangeRepaintsAllItChanged) {
     Panel->SetBounds(150, 20, 100, 100);
     Panel->SetParent(Form);
     Panel->SetVisible(false);
+    auto* Check = new TCheckBox(Form);
+    Check->SetBounds(10, 10, 120, 17);
+    Check->SetCaption("Check");
+    Check->SetParent(Form);
+    auto* Group = new TGroupBox(Form);
+    Group->SetBounds(10, 40, 120, 80);
+    Group->SetCaption("Group");
+    Group->SetParent(Form);
+    auto* Radio = new TRadioButton(Form);
+    Radio->SetBounds(10, 20, 100, 17);
+    Radio->SetCaption("Radio");
+    Radio->SetParent(Group);
+    auto* Top = new TPanel(Form);
+    Top->SetBounds(0, 0, 300, 30);
+    Top->SetAlign(alBottom);
+    Top->SetCaption("");
+    auto* Speed = new TSpeedButton(Form);
+    Speed->SetBounds(4, 3, 56, 24);
+    Speed->SetParent(Top);
+    Top->SetParent(Form);
+    auto* List = new TListBox(Form);
+    List->SetBounds(150, 130, 100, 30);
+    List->SetParent(Form);
+    auto MoveAll = [&] {
+        for (TControl* C : std::initializer_list<TControl*>{Check, Group, List, Panel})
+            C->SetLeft(C->Left() + 7);
+        Form->SetClientHeight(Form->ClientHeight() - 9);
+        Session.Pump();
+        Form->SetClientHeight(Form->ClientHeight() + 9);
+        Session.Pump();
+    };
     Designer->SetGridColor(clRed);
     Designer->SetDesignerColor(clWhite);
     Designer->SetActive(true);
@@ -191,6 +228,7 @@ TEST_F(DesignerTest, EveryGridChangeRepaintsAllItChanged) {
     };
     Designer->SetDisplayGrid(true);
     EXPECT_GT(Dots(), 0);
+    MoveAll();
     Designer->SetDisplayGrid(false);
     EXPECT_EQ(Dots(), 0);
     Designer->SetDisplayGrid(true);
