@@ -33,6 +33,16 @@ int SnapDisplacement(int Value, int Step) {
     return Quotient * Step;
 }
 
+// The selection may have changed under the drag (the application's doing):
+// a locked control stays, and a control whose container is selected too
+// goes with the container only.
+bool MovesAtDrop(const TCustomFormDesigner& Designer, const TControl* C) {
+    if (Designer.IsLocked(C)) return false;
+    for (const TWinControl* P = C->Parent(); P != nullptr; P = P->Parent())
+        if (Designer.ControlIndex(P) != -1) return false;
+    return true;
+}
+
 } // namespace
 
 win::POINT TCustomFormDesigner::GetControlsOrigin() const {
@@ -169,16 +179,6 @@ void TCustomFormDesigner::DragMove() {
     }
 }
 
-// The selection may have changed under the drag (the application's doing):
-// a locked control stays, and a control whose container is selected too
-// goes with the container only.
-bool TCustomFormDesigner::MovesAtDrop(const TControl* C) const {
-    if (IsLocked(C)) return false;
-    for (const TWinControl* P = C->Parent(); P != nullptr; P = P->Parent())
-        if (ControlIndex(P) != -1) return false;
-    return true;
-}
-
 void TCustomFormDesigner::Drop(win::MSG& Msg) {
     FMouseAction = maNone;
     FGrabPosition = gpNone;
@@ -192,7 +192,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
         const int Count = ControlCount();
         for (int I = 0; I < Count; ++I) {
             TControl* C = Controls(I);
-            if (C == nullptr || !MovesAtDrop(C)) continue;
+            if (C == nullptr || !MovesAtDrop(*this, C)) continue;
             win::RECT R = C->BoundsRect();
             win::OffsetRect(R, Dx, Dy);
             if (R == C->BoundsRect()) continue;
@@ -201,7 +201,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
             DrawMultiSelect(C);
             if (Guard.Alive()) FOnMoveSizeControl(this, C);
         }
-    } else if (Primary != nullptr && MovesAtDrop(Primary)) {
+    } else if (Primary != nullptr && MovesAtDrop(*this, Primary)) {
         win::RECT R = detail::NormalizeRect(FDragRect);
         detail::LimitSize(*this, Primary, R);
         TControlGuard Guard(Primary);

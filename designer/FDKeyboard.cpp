@@ -21,6 +21,13 @@ bool IsArrow(win::WPARAM Key) {
     return Key == win::VK_LEFT || Key == win::VK_UP || Key == win::VK_RIGHT || Key == win::VK_DOWN;
 }
 
+// With pmLockKeyboard a focused protected control has every key to itself.
+bool KeysLockedByProtected(const TCustomFormDesigner& Designer) {
+    const TCustomForm* Form = Designer.ParentForm();
+    return Designer.ProtectMode() == pmLockKeyboard && Form->ActiveControl() != nullptr &&
+           Designer.IsProtected(Form->ActiveControl());
+}
+
 // Offers a key message to a key event; the window receives the key the handler left.
 void ExchangeKey(TObject* Sender, const TKeyEvent& Event, win::MSG& Msg) {
     if (!Event) return;
@@ -38,7 +45,7 @@ TCustomFormDesigner::TKeyShift TCustomFormDesigner::KeyShift() const {
 }
 
 void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
-    if (KeysLockedByProtected()) return;
+    if (KeysLockedByProtected(*this)) return;
     FKeyShift = KeyShift();
     const win::WPARAM Key = Msg.wParam;
     if (Key == win::VK_TAB) {
@@ -67,15 +74,9 @@ void TCustomFormDesigner::WalkTo(TControl* Next) {
     SetControl(Next);
 }
 
-bool TCustomFormDesigner::KeysLockedByProtected() const {
-    const TCustomForm* Form = GetParentForm();
-    return FProtectMode == pmLockKeyboard && Form->ActiveControl() != nullptr &&
-           IsProtected(Form->ActiveControl());
-}
-
 void TCustomFormDesigner::KeyUp(win::MSG& Msg) {
     // The key-ups of a protected control's keys are its own as well.
-    if (KeysLockedByProtected()) return;
+    if (KeysLockedByProtected(*this)) return;
     if (Msg.wParam == win::VK_TAB || IsArrow(Msg.wParam)) {
         Msg.message = win::WM_NULL;
         return;

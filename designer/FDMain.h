@@ -288,7 +288,6 @@ private:
     void HandleRightButtonDown(win::MSG& Msg);
     void HandleRightButtonUp(win::MSG& Msg);
     void CheckCaptureLost(win::UINT Message);
-    void SwallowOwnMessage(win::MSG& Msg) const;
     // The copies of the left button and the mouse moves.
     void ButtonDownCopy(win::MSG& Msg);
     void BeginPress(const win::MSG& Msg, vcl::TControl* Target);
@@ -301,7 +300,6 @@ private:
     void StartDrag();
     void DragMove();
     void Drop(win::MSG& Msg);
-    bool MovesAtDrop(const vcl::TControl* C) const;
     void HoverCursor(const win::MSG& Msg);
     void StartRubberBand(win::MSG& Msg);
     void RubberBandMove();
@@ -317,7 +315,6 @@ private:
     bool AncestorsVisible(const vcl::TControl* C) const;
     vcl::TWinControl* FindSelectableParent(const vcl::TControl* C) const;
     void DeliverWithoutDialogKeys(win::MSG& Msg);
-    bool KeysLockedByProtected() const;
     bool IsWalkable(const vcl::TControl* C) const;
     void WalkTo(vcl::TControl* Next);
 

@@ -19,7 +19,9 @@ using namespace vcl;
 using detail::CopyOf;
 
 namespace {
-// A message the designer posts to the windows of its form.
+// A message the designer posts to the windows of its form (the copies of
+// mouse messages, DM_REDRAWMARKS): once handled it is swallowed, so that no
+// window procedure sees it.
 bool IsDesignerMessage(win::UINT Message) {
     const bool Copy =
         Message >= CopyOf(win::WM_NCMOUSEMOVE) && Message <= CopyOf(win::WM_NCLBUTTONUP);
@@ -105,7 +107,7 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     if (FMouseAction != maNone && (Form == nullptr || !IsFormLive())) LeaveMouseAction();
     if (Locked() || Form == nullptr || !IsFormLive()) {
         FOnMessage(this, Msg);
-        SwallowOwnMessage(Msg);
+        if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
         return;
     }
     if (FMouseAction != maNone && IgnoredDuringMouseAction(Msg)) {
@@ -178,7 +180,7 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     default:
         break;
     }
-    SwallowOwnMessage(Msg);
+    if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
 }
 
 // A window of the designed form (the form's own or one inside it).
@@ -186,12 +188,6 @@ bool TCustomFormDesigner::IsOwnWindow(win::HWND Wnd) const {
     TCustomForm* Form = GetParentForm();
     return Form != nullptr && Form->HandleAllocated() && Wnd &&
            GetRootWindow(Wnd) == Form->Handle();
-}
-
-// The designer's own posted messages (the copies of mouse messages and
-// DM_REDRAWMARKS) are for the designer only: no window procedure sees them.
-void TCustomFormDesigner::SwallowOwnMessage(win::MSG& Msg) const {
-    if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
 }
 
 // The form's window passes its client mouse input on to the graphic
