@@ -173,37 +173,19 @@ TEST_F(DesignerTest, EveryGridChangeRepaintsAllItChanged) {
     // Children that show the form's background (a label), windowed children
     // of every standard kind, an aligned panel, and all of them moved (and
     // the form resized) while the dots show.
-    auto* Label = new TLabel(Form);
-    Label->SetBounds(10, 150, 100, 20);
-    Label->SetCaption("");
-    Label->SetParent(Form);
-    auto* Panel = new TPanel(Form);
-    Panel->SetBounds(150, 20, 100, 100);
-    Panel->SetParent(Form);
+    MakeControl<TLabel>("", {10, 150, 110, 170})->SetCaption("");
+    auto* Panel = MakeControl<TPanel>("", {150, 20, 250, 120});
     Panel->SetVisible(false);
-    auto* Check = new TCheckBox(Form);
-    Check->SetBounds(10, 10, 120, 17);
+    auto* Check = MakeControl<TCheckBox>("", {10, 10, 130, 27});
     Check->SetCaption("Check");
-    Check->SetParent(Form);
-    auto* Group = new TGroupBox(Form);
-    Group->SetBounds(10, 40, 120, 80);
+    auto* Group = MakeControl<TGroupBox>("", {10, 40, 130, 120});
     Group->SetCaption("Group");
-    Group->SetParent(Form);
-    auto* Radio = new TRadioButton(Form);
-    Radio->SetBounds(10, 20, 100, 17);
-    Radio->SetCaption("Radio");
-    Radio->SetParent(Group);
-    auto* Top = new TPanel(Form);
-    Top->SetBounds(0, 0, 300, 30);
-    Top->SetAlign(alBottom);
-    Top->SetCaption("");
-    auto* Speed = new TSpeedButton(Form);
-    Speed->SetBounds(4, 3, 56, 24);
-    Speed->SetParent(Top);
-    Top->SetParent(Form);
-    auto* List = new TListBox(Form);
-    List->SetBounds(150, 130, 100, 30);
-    List->SetParent(Form);
+    MakeControl<TRadioButton>("", {10, 20, 110, 37}, Group)->SetCaption("Radio");
+    auto* Bottom = MakeControl<TPanel>("", {0, 170, 300, 200});
+    Bottom->SetAlign(alBottom);
+    Bottom->SetCaption("");
+    MakeControl<TSpeedButton>("", {4, 3, 60, 27}, Bottom);
+    auto* List = MakeControl<TListBox>("", {150, 130, 250, 160});
     auto MoveAll = [&] {
         for (TControl* C : std::initializer_list<TControl*>{Check, Group, List, Panel})
             C->SetLeft(C->Left() + 7);

@@ -101,6 +101,7 @@ private:
     void MakeControl();
     void FreeControl();
     void ToggleOtherForm();
+    void WaitOrShowForm();
 
     std::mt19937 FRandom;
     fd::TMessageProcessor FProcessor;
@@ -425,37 +426,38 @@ void TRun::ToggleOtherForm() {
     }
 }
 
+void TRun::WaitOrShowForm() {
+    if (!FForm->Visible()) {
+        // A click on the close box hid it.
+        Log("show form");
+        FForm->Show();
+    } else {
+        Log("time");
+        FSession.Backend().AdvanceTime(win::DWORD(100 + Pick(1000)));
+    }
+}
+
 void TRun::Step() {
     FHandlersRaise = Chance(2);
-    const int Kind = Pick(100);
+    // The kinds of step and how often each comes, in percent.
+    struct TKind {
+        int Percent;
+        void (TRun::*Take)();
+    };
+    static constexpr TKind Kinds[] = {
+        {35, &TRun::MoveMouse},      {20, &TRun::PressOrRelease}, {10, &TRun::PressKey},
+        {5, &TRun::ToggleModifier},  {6, &TRun::ChangeProperty},  {6, &TRun::ChangeList},
+        {8, &TRun::ChangeSelection}, {4, &TRun::MakeControl},     {3, &TRun::FreeControl},
+        {1, &TRun::ToggleOtherForm}, {2, &TRun::WaitOrShowForm},
+    };
+    int Kind = Pick(100);
     try {
-        if (Kind < 35)
-            MoveMouse();
-        else if (Kind < 55)
-            PressOrRelease();
-        else if (Kind < 65)
-            PressKey();
-        else if (Kind < 70)
-            ToggleModifier();
-        else if (Kind < 76)
-            ChangeProperty();
-        else if (Kind < 82)
-            ChangeList();
-        else if (Kind < 90)
-            ChangeSelection();
-        else if (Kind < 94)
-            MakeControl();
-        else if (Kind < 97)
-            FreeControl();
-        else if (Kind < 98)
-            ToggleOtherForm();
-        else if (!FForm->Visible()) {
-            // A click on the close box hid it.
-            Log("show form");
-            FForm->Show();
-        } else {
-            Log("time");
-            FSession.Backend().AdvanceTime(win::DWORD(100 + Pick(1000)));
+        for (const TKind& K : Kinds) {
+            if (Kind < K.Percent) {
+                (this->*K.Take)();
+                break;
+            }
+            Kind -= K.Percent;
         }
     } catch (const fd::EFormDesigner&) {
         // A handler's error raised to the caller of an operation: allowed.
