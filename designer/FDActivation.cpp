@@ -3,7 +3,7 @@
 // (mpEvent) or the thread's WH_GETMESSAGE hook shared by all designers
 // (mpHook).
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Application.h"
 #include "vcl/Brush.h"
@@ -70,6 +70,7 @@ void TCustomFormDesigner::Activate(std::exception_ptr& Pending) {
     InitializeDesignerUnit();
     if (!DesignerList->Contains(this)) DesignerList->Add(this);
     InstallInterception();
+    WatchForm();
     FSavedBrush->Assign(Form->Brush());
     Form->Brush()->SetBitmap(FGridBitmap.get());
     FGridInstalled = true;
@@ -90,8 +91,60 @@ void TCustomFormDesigner::Deactivate(std::exception_ptr& Pending) {
     if (DesignerList != nullptr) DesignerList->Remove(this);
     ClearSelectionKeeping(*this, Pending);
     RemoveInterception();
+    UnwatchForm();
     delete FGrabHandles;
     FGrabHandles = nullptr;
+}
+
+struct TCustomFormDesigner::TFormWatch {
+    TCustomFormDesigner* Designer = nullptr;
+    TWndMethod Previous;
+};
+
+// The form's window procedure while it is designed: the form's own first.
+struct TCustomFormDesigner::TFormWatchProc {
+    std::shared_ptr<TFormWatch> Link;
+    void operator()(TMessage& Message) const {
+        const std::shared_ptr<TFormWatch> Keep = Link; // the procedure may be replaced meanwhile
+        Keep->Previous(Message);
+        if (Keep->Designer != nullptr) Keep->Designer->FormWindowMessage(Message);
+    }
+};
+
+void TCustomFormDesigner::WatchForm() {
+    TCustomForm* Form = GetParentForm();
+    FFormWatch = std::make_shared<TFormWatch>();
+    FFormWatch->Designer = this;
+    FFormWatch->Previous = Form->WindowProc();
+    Form->SetWindowProc(TFormWatchProc{FFormWatch});
+}
+
+// Our procedure is taken out when it is still the form's; under another one
+// installed since, it stays and only passes messages on.
+void TCustomFormDesigner::UnwatchForm() {
+    if (!FFormWatch) return;
+    FFormWatch->Designer = nullptr;
+    if (TCustomForm* Form = GetParentForm()) {
+        const TWndMethod Current = Form->WindowProc();
+        const auto* Ours = Current.target<TFormWatchProc>();
+        if (Ours != nullptr && Ours->Link == FFormWatch) Form->SetWindowProc(FFormWatch->Previous);
+    }
+    FFormWatch.reset();
+}
+
+void TCustomFormDesigner::FormWindowMessage(const TMessage& Message) {
+    if (FMouseAction == maNone) return;
+    TCustomForm* Form = GetParentForm();
+    // Released to no window at the button-up (the form's own capture ends
+    // there): the button-up copy that follows ends the action.
+    const win::HWND Taker(std::uint32_t(Message.LParam));
+    const bool Lost = Message.Msg == win::WM_CAPTURECHANGED &&
+                      (Form == nullptr || !Form->HandleAllocated() || Taker != Form->Handle()) &&
+                      (Taker || detail::KeyIsDown(win::VK_LBUTTON));
+    const bool Deactivated =
+        (Message.Msg == win::WM_ACTIVATE && (Message.WParam & 0xFFFF) == win::WA_INACTIVE) ||
+        Message.Msg == win::WM_CANCELMODE;
+    if (Lost || Deactivated) LeaveMouseAction();
 }
 
 void TCustomFormDesigner::InstallInterception() {

@@ -5,6 +5,7 @@
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
+#include "vcl/Forms.h"
 #include "vcl/HintWindow.h"
 #include "vcl/Screen.h"
 #include "win/Input.h"
@@ -77,7 +78,10 @@ void TCustomFormDesigner::LeaveMouseAction() {
         DrawSelectRect();
     FGrabPosition = gpNone;
     HideHint();
-    win::ReleaseCapture();
+    // A capture someone else took is theirs.
+    TCustomForm* Form = GetParentForm();
+    if (Form != nullptr && Form->HandleAllocated() && win::GetCapture() == Form->Handle())
+        win::ReleaseCapture();
     win::ClipCursor(nullptr);
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);
     if (TControl* Current = GetControl()) FDragRect = Current->BoundsRect();

@@ -397,6 +397,15 @@ private:
     };
     std::shared_ptr<TMessageLink> FMessageLink;
     vcl::TMessageEvent FInstalledOnMessage;
+    // While active the designer also sees what is sent to the form's window
+    // (the loss of the capture, the form's deactivation), which passes no
+    // message loop: a mouse action ends the moment they come.
+    struct TFormWatch;
+    struct TFormWatchProc;
+    std::shared_ptr<TFormWatch> FFormWatch;
+    void WatchForm();
+    void UnwatchForm();
+    void FormWindowMessage(const vcl::TMessage& Message);
     // The form's brush carries the grid tile (from the brush swap of
     // activation to its restoration in deactivation).
     bool FGridInstalled = false;

@@ -144,13 +144,27 @@ TEST_P(MouseActionTest, TheActionEndsWhenTheFormStopsBeingLive) {
     auto* Other = new TForm(Application);
     Other->SetBounds(500, 300, 200, 100);
     Other->Show();
-    Session.Pump();
-    EXPECT_EQ(Designer->MouseAction(), maNone);
+    EXPECT_EQ(Designer->MouseAction(), maNone); // at once, before any message is pumped
     EXPECT_FALSE(Captured());
     EXPECT_FALSE(Clipped());
     Release();
     EXPECT_EQ(Box->Left(), 40);
     delete Other;
+}
+
+TEST_P(MouseActionTest, TheActionEndsTheMomentTheFormLosesTheCapture) {
+    TBox* Box = MakeBox("Box", {40, 40, 100, 80});
+    TBox* Other = MakeBox("Other", {150, 40, 200, 80});
+    Activate();
+    Press(Box, {10, 10});
+    MoveTo(Box, {30, 30});
+    ASSERT_EQ(Designer->MouseAction(), maDragging);
+    win::SetCapture(Other->Handle()); // the application's doing, no message follows
+    EXPECT_EQ(Designer->MouseAction(), maNone);
+    EXPECT_FALSE(Clipped());
+    win::ReleaseCapture();
+    Release();
+    EXPECT_EQ(Box->Left(), 40);
 }
 
 TEST_P(MouseActionTest, ACaptureFromAPressBeforeActivationEndsWithTheButton) {
