@@ -108,6 +108,9 @@ void TGrabHandles::MoveHandlesToForm() {
 }
 
 void TGrabHandles::SetVisible(bool Value) {
+    // Handles never show for a selection of several, whoever asks.
+    const TCustomFormDesigner* Designer = GetDesigner();
+    if (Designer != nullptr && Designer->ControlCount() > 1) Value = false;
     if (Value == FVisible) return;
     FVisible = Value;
     for (TGrabPosition P : Positions)

@@ -96,6 +96,21 @@ TEST_P(LifetimeTest, HandlesShowForASelectionOfOneOnly) {
     Session.Pump();
     EXPECT_EQ(Designer->ControlCount(), 3);
     EXPECT_EQ(VisibleHandles(), 0);
+    Designer->GrabHandles()->SetVisible(true); // whoever asks
+    EXPECT_EQ(VisibleHandles(), 0);
+
+    // A drag cancelled with Escape after the application selected all.
+    Designer->SetControl(A);
+    Input().AdvanceTime(2000);
+    Press(A, {5, 5});
+    MoveTo(A, {15, 15});
+    ASSERT_EQ(Designer->MouseAction(), maDragging);
+    Designer->SelectAll();
+    Input().KeyPress(win::VK_ESCAPE);
+    EXPECT_EQ(VisibleHandles(), 0);
+    Release();
+    Session.Pump();
+    EXPECT_EQ(VisibleHandles(), 0);
 
     // The others deleted: the one left carries its eight handles, no marks.
     Designer->DeleteControl(A);

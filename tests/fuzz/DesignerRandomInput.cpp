@@ -468,10 +468,16 @@ void TRun::Step() {
     if (FTrace) {
         win::POINT P;
         win::GetCursorPos(P);
-        std::fprintf(stderr, "%ld %s: cursor %d,%d, action %d, capture %s (%s), selected %d\n",
+        const fd::TGrabHandles* Grabs = FDesigner->GrabHandles();
+        std::fprintf(stderr,
+                     "%ld %s: cursor %d,%d, action %d, capture %s (%s), selected %d, handles %s\n",
                      FStep, FRecent.empty() ? "" : FRecent.back().c_str(), P.x, P.y,
                      int(FDesigner->MouseAction()), win::GetCapture() ? "held" : "free",
-                     NameOf(GetCaptureControl()).c_str(), FDesigner->ControlCount());
+                     NameOf(GetCaptureControl()).c_str(), FDesigner->ControlCount(),
+                     Grabs == nullptr    ? "none"
+                     : !Grabs->Enabled() ? "disabled"
+                     : Grabs->Visible()  ? "shown"
+                                         : "hidden");
     }
 }
 
