@@ -5,7 +5,7 @@
 // making controls, Active toggles, a second form shown) on a form with
 // nested containers. After every step it checks that no freed control is
 // selected, that nothing holds the capture or the clip while no button is
-// down, that no action is under way then, that no grab handle shows for a
+// down, that no action or hint is under way then, that no grab handle shows for a
 // selection of several, and that no exception left a destructor (that would
 // end the program through std::terminate).
 //
@@ -34,6 +34,7 @@
 #include "vcl/Edit.h"
 #include "vcl/Forms.h"
 #include "vcl/GroupBox.h"
+#include "vcl/HintWindow.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/VclTesting.h"
@@ -506,6 +507,8 @@ void TRun::Check() {
         if (FSession.Backend().CursorClip()) throw TFailure{"the cursor clip survives the buttons"};
         if (FDesigner->MouseAction() != fd::maNone)
             throw TFailure{"a mouse action survives the buttons"};
+        if (FDesigner->HintWindow() != nullptr && FDesigner->HintWindow()->IsHintShowing())
+            throw TFailure{"the move and size hint survives the buttons"};
     }
     if (FDesigner->Active() && FDesigner->ControlCount() != 1)
         if (fd::TGrabHandles* Grabs = FDesigner->GrabHandles())
