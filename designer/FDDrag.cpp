@@ -67,7 +67,8 @@ namespace {
 void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
                       std::initializer_list<win::RECT> DragRects) {
     TControl* Primary = Designer.GetControl();
-    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr)
+    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr ||
+        detail::IsGoing(Primary))
         return;
     const detail::TLentDc Dc(Canvas, Primary->Parent()->Handle(),
                              win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);

@@ -72,17 +72,16 @@ void TCustomFormDesigner::LeaveMouseAction() {
     // The state goes first: releasing the capture below must not cancel twice.
     const TMouseAction Action = FMouseAction;
     FMouseAction = maNone;
-    if (Action == maDragging)
-        DrawDragRects();
-    else
-        DrawSelectRect();
     FGrabPosition = gpNone;
-    HideHint();
-    // A capture someone else took is theirs.
-    TCustomForm* Form = GetParentForm();
-    if (Form != nullptr && Form->HandleAllocated() && win::GetCapture() == Form->Handle())
-        win::ReleaseCapture();
-    win::ClipCursor(nullptr);
+    {
+        // The pointer is let go also when erasing the feedback fails.
+        const detail::TMouseRelease Release(*this);
+        HideHint();
+        if (Action == maDragging)
+            DrawDragRects();
+        else
+            DrawSelectRect();
+    }
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);
     if (TControl* Current = GetControl()) FDragRect = Current->BoundsRect();
 }

@@ -12,6 +12,7 @@
 #include "designer/FDMain.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
+#include "vcl/Forms.h"
 #include "win/Input.h"
 #include "win/Paint.h"
 #include "win/Rects.h"
@@ -114,15 +115,18 @@ private:
 };
 
 // The end of a mouse action's hold on the pointer: when the scope is left the
-// capture and the cursor clip are released; when it is left by an exception
-// the grab handles are enabled again too (the normal path has placed them).
+// capture (when the form still holds it: one another window took is theirs)
+// and the cursor clip are released; when it is left by an exception the grab
+// handles are enabled again too (the normal path has placed them).
 class TMouseRelease {
 public:
     explicit TMouseRelease(TCustomFormDesigner& Designer) : FDesigner(Designer) {}
     ~TMouseRelease() {
         const bool Unwinding = std::uncaught_exceptions() > FExceptions;
         try {
-            win::ReleaseCapture();
+            vcl::TCustomForm* Form = FDesigner.ParentForm();
+            if (Form != nullptr && Form->HandleAllocated() && win::GetCapture() == Form->Handle())
+                win::ReleaseCapture();
             win::ClipCursor(nullptr);
             if (Unwinding) EnableGrabs(FDesigner);
         } catch (...) {

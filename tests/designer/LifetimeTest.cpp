@@ -73,6 +73,25 @@ TEST_P(LifetimeTest, FreeingAContainerWithSelectedContainersInsideNeverRaises) {
     EXPECT_EQ(VisibleHandles(), 8);
 }
 
+TEST_P(LifetimeTest, FreeingTheContainerOfADraggedControlLetsThePointerGo) {
+    TBox* Panel = MakeBox("Panel", {10, 10, 200, 190});
+    TBox* Box = MakeBox("Box", {20, 20, 80, 60}, Panel);
+    TBox* Other = MakeBox("Other", {100, 100, 180, 180}, Panel);
+    Activate();
+    Designer->SetControl(Other);
+    Designer->AddControl(Box);
+    Press(Box, {5, 5}); // both are dragged
+    MoveTo(Box, {25, 25});
+    ASSERT_EQ(Designer->MouseAction(), maDragging);
+    ASSERT_EQ(Designer->ControlCount(), 2);
+    EXPECT_NO_THROW(delete Panel); // the one freed first leaves the other leading
+    EXPECT_EQ(Designer->MouseAction(), maNone);
+    EXPECT_FALSE(Captured());
+    EXPECT_FALSE(Clipped());
+    Release();
+    EXPECT_EQ(Designer->ControlCount(), 0);
+}
+
 TEST_P(LifetimeTest, AHandlerThatRaisesLeavesTheHandlesMatchingTheSelection) {
     TBox* A = MakeBox("A", {10, 10, 50, 50});
     TBox* B = MakeBox("B", {80, 10, 120, 50});
