@@ -3,7 +3,7 @@
 // (mpEvent) or the thread's WH_GETMESSAGE hook shared by all designers
 // (mpHook).
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Application.h"
 #include "vcl/Brush.h"
@@ -15,6 +15,30 @@ namespace fd {
 
 using namespace vcl;
 
+namespace {
+
+// SetControl(nil), finished even when an event handler raises: each attempt
+// removes at least one control before the handler runs.
+void ClearSelectionKeeping(TCustomFormDesigner& Designer, std::exception_ptr& Pending) {
+    for (;;) {
+        try {
+            Designer.SetControl(nullptr);
+            return;
+        } catch (...) {
+            if (!Pending) Pending = std::current_exception();
+            if (Designer.ControlCount() == 0) return;
+        }
+    }
+}
+
+void RedrawForm(TCustomForm* Form) {
+    if (Form != nullptr && Form->HandleAllocated())
+        win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
+                          win::RDW_INVALIDATE | win::RDW_ERASE);
+}
+
+} // namespace
+
 void TCustomFormDesigner::SetActive(bool Value) {
     if (Value == FActive) return;
     // An exception from a selection event does not stop the state change
@@ -25,7 +49,7 @@ void TCustomFormDesigner::SetActive(bool Value) {
     else
         Deactivate(Pending);
     FActive = Value;
-    RedrawForm();
+    RedrawForm(GetParentForm());
     if (FActive)
         FOnActivate(this);
     else
@@ -40,12 +64,13 @@ void TCustomFormDesigner::Activate(std::exception_ptr& Pending) {
         throw EFormDesigner("Owner of TFormDesigner must be TCustomForm descendant.");
 
     FGrabHandles = new TGrabHandles(this);
-    ClearSelectionKeeping(Pending);
+    ClearSelectionKeeping(*this, Pending);
     UpdateGrabs();
     if (!IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
     InitializeDesignerUnit();
     if (!DesignerList->Contains(this)) DesignerList->Add(this);
     InstallInterception();
+    WatchForm();
     FSavedBrush->Assign(Form->Brush());
     Form->Brush()->SetBitmap(FGridBitmap.get());
     FGridInstalled = true;
@@ -57,34 +82,69 @@ void TCustomFormDesigner::Deactivate(std::exception_ptr& Pending) {
     HideAlignmentPalette();
     LeaveMouseAction();
     HideHint();
-    if (TCustomForm* Form = GetParentForm()) Form->Brush()->Assign(FSavedBrush.get());
+    if (TCustomForm* Form = GetParentForm()) {
+        Form->Brush()->Assign(FSavedBrush.get());
+        // A colour given to the form while it was designed stays.
+        Form->Brush()->SetColor(Form->Color());
+    }
     FGridInstalled = false;
     if (DesignerList != nullptr) DesignerList->Remove(this);
-    ClearSelectionKeeping(Pending);
+    ClearSelectionKeeping(*this, Pending);
     RemoveInterception();
+    UnwatchForm();
     delete FGrabHandles;
     FGrabHandles = nullptr;
 }
 
-// SetControl(nil), finished even when an event handler raises: each attempt
-// removes at least one control before the handler runs.
-void TCustomFormDesigner::ClearSelectionKeeping(std::exception_ptr& Pending) {
-    for (;;) {
-        try {
-            SetControl(nullptr);
-            return;
-        } catch (...) {
-            if (!Pending) Pending = std::current_exception();
-            if (ControlCount() == 0) return;
-        }
+struct TCustomFormDesigner::TFormWatch {
+    TCustomFormDesigner* Designer = nullptr;
+    TWndMethod Previous;
+};
+
+// The form's window procedure while it is designed: the form's own first.
+struct TCustomFormDesigner::TFormWatchProc {
+    std::shared_ptr<TFormWatch> Link;
+    void operator()(TMessage& Message) const {
+        const std::shared_ptr<TFormWatch> Keep = Link; // the procedure may be replaced meanwhile
+        Keep->Previous(Message);
+        if (Keep->Designer != nullptr) Keep->Designer->FormWindowMessage(Message);
     }
+};
+
+void TCustomFormDesigner::WatchForm() {
+    TCustomForm* Form = GetParentForm();
+    FFormWatch = std::make_shared<TFormWatch>();
+    FFormWatch->Designer = this;
+    FFormWatch->Previous = Form->WindowProc();
+    Form->SetWindowProc(TFormWatchProc{FFormWatch});
 }
 
-void TCustomFormDesigner::RedrawForm() {
+// Our procedure is taken out when it is still the form's; under another one
+// installed since, it stays and only passes messages on.
+void TCustomFormDesigner::UnwatchForm() {
+    if (!FFormWatch) return;
+    FFormWatch->Designer = nullptr;
+    if (TCustomForm* Form = GetParentForm()) {
+        const TWndMethod Current = Form->WindowProc();
+        const auto* Ours = Current.target<TFormWatchProc>();
+        if (Ours != nullptr && Ours->Link == FFormWatch) Form->SetWindowProc(FFormWatch->Previous);
+    }
+    FFormWatch.reset();
+}
+
+void TCustomFormDesigner::FormWindowMessage(const TMessage& Message) {
+    if (FMouseAction == maNone) return;
     TCustomForm* Form = GetParentForm();
-    if (Form != nullptr && Form->HandleAllocated())
-        win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
-                          win::RDW_INVALIDATE | win::RDW_ERASE);
+    // Released to no window at the button-up (the form's own capture ends
+    // there): the button-up copy that follows ends the action.
+    const win::HWND Taker(std::uint32_t(Message.LParam));
+    const bool Lost = Message.Msg == win::WM_CAPTURECHANGED &&
+                      (Form == nullptr || !Form->HandleAllocated() || Taker != Form->Handle()) &&
+                      (Taker || detail::KeyIsDown(win::VK_LBUTTON));
+    const bool Deactivated =
+        (Message.Msg == win::WM_ACTIVATE && (Message.WParam & 0xFFFF) == win::WA_INACTIVE) ||
+        Message.Msg == win::WM_CANCELMODE;
+    if (Lost || Deactivated) LeaveMouseAction();
 }
 
 void TCustomFormDesigner::InstallInterception() {

@@ -1,6 +1,8 @@
 // The control lists: which controls of the form are locked (selectable, not
 // movable), protected (never selected, keep working) and transparent (looked
-// through), by name, with an inverse and a children option each.
+// through), by name, with an inverse and a children option each. The three
+// are one type in an array indexed by TListType; the published properties
+// forward to it.
 
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
@@ -10,43 +12,45 @@ namespace fd {
 
 using namespace vcl;
 
-bool TCustomFormDesigner::InTheList(const TStrings* List, const TControl* Control) {
+bool ListHoldsName(const TStrings* List, const TControl* Control) {
     return List != nullptr && Control != nullptr && List->IndexOf(Control->Name()) != -1;
 }
 
-bool TCustomFormDesigner::ListQuery(const TStrings* List, bool Inverse, TChildrenMode Children,
-                                    const TControl* Control) const {
+TControlList::TControlList() : Names(std::make_unique<TStringList>()) {}
+
+TControlList::~TControlList() = default;
+
+bool TControlList::Lists(const TControl* Control, const TCustomForm* Form) const {
     if (Control == nullptr) return false;
-    const TCustomForm* Form = GetParentForm();
     // The form itself always counts as listed.
     if (Form != nullptr && Control == Form) return true;
-    bool Result = InTheList(List, Control);
+    const TStrings* List = Names.get();
+    bool Result = ListHoldsName(List, Control);
     if (!Result && Children == cmNormal) {
-        Result = InTheList(List, Control->Parent());
+        Result = ListHoldsName(List, Control->Parent());
     } else if (Children == cmRecurse) {
         // Ancestors below the form; the form's own name never counts here.
         const TControl* Tested = Control;
         while (!Result) {
             const TWinControl* Ancestor = Tested->Parent();
             if (Ancestor == nullptr || Ancestor->Parent() == nullptr || Ancestor == Form) break;
-            Result = InTheList(List, Ancestor);
+            Result = ListHoldsName(List, Ancestor);
             Tested = Ancestor;
         }
     }
     return Inverse ? !Result : Result;
 }
 
-bool TCustomFormDesigner::IsLocked(const TControl* Control) const {
-    return ListQuery(FLockedControls.get(), FLockedInverse, FLockChildren, Control);
+bool TCustomFormDesigner::InTheList(const TStrings* List, const TControl* Control) {
+    return ListHoldsName(List, Control);
 }
 
-bool TCustomFormDesigner::IsProtected(const TControl* Control) const {
-    return ListQuery(FProtectedControls.get(), FProtectedInverse, FProtectChildren, Control);
+TStrings* TCustomFormDesigner::ListNames(TListType List) const {
+    return ControlList(List).Names.get();
 }
 
-bool TCustomFormDesigner::IsTransparent(const TControl* Control) const {
-    return ListQuery(FTransparentControls.get(), FTransparentInverse, FTransparentChildren,
-                     Control);
+bool TCustomFormDesigner::IsListed(TListType List, const TControl* Control) const {
+    return ControlList(List).Lists(Control, GetParentForm());
 }
 
 void TCustomFormDesigner::ListChange(TObject*) {
@@ -60,77 +64,35 @@ void TCustomFormDesigner::ListChange(TObject*) {
 
 // After a list or an option changed: the current control leaves the
 // selection (with the whole selection) when it is now listed.
-void TCustomFormDesigner::ReexamineCurrent(bool Listed) {
-    if (FActive && Listed) SetControl(nullptr);
+void TCustomFormDesigner::ReexamineCurrent(TListType List) {
+    if (FActive && IsListed(List, GetControl())) SetControl(nullptr);
 }
 
-TStrings* TCustomFormDesigner::LockedControls() const {
-    return FLockedControls.get();
-}
-TStrings* TCustomFormDesigner::ProtectedControls() const {
-    return FProtectedControls.get();
-}
-TStrings* TCustomFormDesigner::TransparentControls() const {
-    return FTransparentControls.get();
+void TCustomFormDesigner::SetListNames(TListType List, TStrings* Value) {
+    FLists[std::size_t(List)].Names->Assign(Value);
+    ReexamineCurrent(List);
 }
 
-void TCustomFormDesigner::SetLockedControls(TStrings* Value) {
-    FLockedControls->Assign(Value);
-    ReexamineCurrent(FActive && IsLocked(GetControl()));
+void TCustomFormDesigner::SetListInverse(TListType List, bool Value) {
+    TControlList& Target = FLists[std::size_t(List)];
+    if (Value == Target.Inverse) return;
+    Target.Inverse = Value;
+    ReexamineCurrent(List);
 }
 
-void TCustomFormDesigner::SetProtectedControls(TStrings* Value) {
-    FProtectedControls->Assign(Value);
-    ReexamineCurrent(FActive && IsProtected(GetControl()));
-}
-
-void TCustomFormDesigner::SetTransparentControls(TStrings* Value) {
-    FTransparentControls->Assign(Value);
-    ReexamineCurrent(FActive && IsTransparent(GetControl()));
-}
-
-void TCustomFormDesigner::SetLockedInverse(bool Value) {
-    if (Value == FLockedInverse) return;
-    FLockedInverse = Value;
-    ReexamineCurrent(FActive && IsLocked(GetControl()));
-}
-
-void TCustomFormDesigner::SetProtectedInverse(bool Value) {
-    if (Value == FProtectedInverse) return;
-    FProtectedInverse = Value;
-    ReexamineCurrent(FActive && IsProtected(GetControl()));
-}
-
-void TCustomFormDesigner::SetTransparentInverse(bool Value) {
-    if (Value == FTransparentInverse) return;
-    FTransparentInverse = Value;
-    ReexamineCurrent(FActive && IsTransparent(GetControl()));
-}
-
-void TCustomFormDesigner::SetLockChildren(TChildrenMode Value) {
-    if (Value == FLockChildren) return;
-    FLockChildren = Value;
-    ReexamineCurrent(FActive && IsLocked(GetControl()));
-}
-
-void TCustomFormDesigner::SetProtectChildren(TChildrenMode Value) {
-    if (Value == FProtectChildren) return;
-    FProtectChildren = Value;
-    ReexamineCurrent(FActive && IsProtected(GetControl()));
-}
-
-void TCustomFormDesigner::SetTransparentChildren(TChildrenMode Value) {
-    if (Value == FTransparentChildren) return;
-    FTransparentChildren = Value;
-    ReexamineCurrent(FActive && IsTransparent(GetControl()));
+void TCustomFormDesigner::SetListChildren(TListType List, TChildrenMode Value) {
+    TControlList& Target = FLists[std::size_t(List)];
+    if (Value == Target.Children) return;
+    Target.Children = Value;
+    ReexamineCurrent(List);
 }
 
 void TCustomFormDesigner::SetProtectMode(TProtectMode Value) {
     if (Value == FProtectMode) return;
     FProtectMode = Value;
     const TCustomForm* Form = GetParentForm();
-    ReexamineCurrent(FActive && Value == pmUnselect && Form != nullptr &&
-                     Form->ActiveControl() != nullptr);
+    if (FActive && Value == pmUnselect && Form != nullptr && Form->ActiveControl() != nullptr)
+        SetControl(nullptr);
 }
 
 } // namespace fd

@@ -2,7 +2,7 @@
 // notifications, the parent form and Update.
 
 #include "classes/StringList.h"
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Brush.h"
@@ -45,6 +45,18 @@ private:
 
 } // namespace
 
+namespace detail {
+
+void ReportToApplication(TObject* Sender) noexcept {
+    try {
+        if (Application != nullptr) Application->HandleException(Sender);
+    } catch (...) {
+        // The application's own handler raised: nothing is left to tell.
+    }
+}
+
+} // namespace detail
+
 TCustomFormDesigner::TCustomFormDesigner(TComponent* AOwner) : TComponent(AOwner) {
     FPaletteForm = new TfrmAlignmentPalette(this);
     // Applied at once, so the palette shows from the start what the set says.
@@ -54,11 +66,12 @@ TCustomFormDesigner::TCustomFormDesigner(TComponent* AOwner) : TComponent(AOwner
     FHintWindow = new THintWindow(this);
     FHintWindow->SetColor(clInfoBk);
     FDrawCanvas = std::make_unique<TCanvas>();
-    FLockedControls = std::make_unique<TStringList>();
-    FLockedControls->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
-    FProtectedControls = std::make_unique<TStringList>();
-    FProtectedControls->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
-    FTransparentControls = std::make_unique<TStringList>();
+    // The transparent list has no change handler: nothing the designer draws
+    // depends on it (the grab handles' look and visibility follow the locked
+    // and the protected list, and a transparent control is never selected),
+    // so an edit in place has nothing to refresh; it counts at the next query.
+    for (TListType List : {ltLocked, ltProtected})
+        FLists[std::size_t(List)].Names->SetOnChange(Bind(this, &TCustomFormDesigner::ListChange));
     FGridBitmap = std::make_unique<TBitmap>();
     FSavedBrush = std::make_unique<TBrush>();
     FDestroyWatch = std::make_unique<TDestroyWatch>(this);
@@ -79,9 +92,8 @@ TCustomFormDesigner::~TCustomFormDesigner() {
         delete FGrabHandles;
         FGrabHandles = nullptr;
     }
-    FLockedControls.reset();
-    FProtectedControls.reset();
-    FTransparentControls.reset();
+    for (TControlList& List : FLists)
+        List.Names.reset();
     FSavedBrush.reset();
     FGridBitmap.reset();
     FControls.Clear();
@@ -98,11 +110,7 @@ TCustomForm* TCustomFormDesigner::GetParentForm() const {
 void TCustomFormDesigner::Update() {
     UpdateGrid();
     UpdateGrabs();
-    if (ControlCount() >= 2) {
-        const int Count = ControlCount();
-        for (int I = 0; I < Count; ++I)
-            DrawMultiSelect(Controls(I));
-    }
+    detail::RedrawMultiSelect(*this);
 }
 
 void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operation) {
@@ -124,14 +132,17 @@ void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operat
         FControls.Delete(Index);
         return;
     }
-    DeleteControl(Control);
-    if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
-    LeaveMouseAction();
-    Update();
-}
-
-void TCustomFormDesigner::HoldControl(TControl* Control) {
-    FreeNotification(Control);
+    // The notification comes from the control's destruction: nothing may
+    // leave it. A handler's error goes to the application.
+    try {
+        DeleteControl(Control);
+        if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
+        LeaveMouseAction();
+        Update();
+    } catch (...) {
+        if (FControls.IndexOf(Control) != -1) FControls.Remove(Control);
+        detail::ReportToApplication(this);
+    }
 }
 
 void TCustomFormDesigner::ReleaseControl(TControl* Control) {

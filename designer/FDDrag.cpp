@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "designer/FDGeometry.h"
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
@@ -21,7 +19,7 @@
 namespace fd {
 
 using namespace vcl;
-using detail::ApplySizeLimits;
+using detail::HintText;
 using detail::LargestSize;
 using detail::PumpMessages;
 
@@ -35,12 +33,17 @@ int SnapDisplacement(int Value, int Step) {
     return Quotient * Step;
 }
 
-} // namespace
-
-win::RECT TCustomFormDesigner::NormalizeRect(const win::RECT& R) {
-    return {std::min(R.left, R.right), std::min(R.top, R.bottom), std::max(R.left, R.right),
-            std::max(R.top, R.bottom)};
+// The selection may have changed under the drag (the application's doing):
+// a locked control stays, and a control whose container is selected too
+// goes with the container only.
+bool MovesAtDrop(const TCustomFormDesigner& Designer, const TControl* C) {
+    if (Designer.IsLocked(C)) return false;
+    for (const TWinControl* P = C->Parent(); P != nullptr; P = P->Parent())
+        if (Designer.ControlIndex(P) != -1) return false;
+    return true;
 }
+
+} // namespace
 
 win::POINT TCustomFormDesigner::GetControlsOrigin() const {
     const int Count = ControlCount();
@@ -64,7 +67,8 @@ namespace {
 void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
                       std::initializer_list<win::RECT> DragRects) {
     TControl* Primary = Designer.GetControl();
-    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr)
+    if (Primary == nullptr || Designer.GetParentForm() == nullptr || Primary->Parent() == nullptr ||
+        detail::IsGoing(Primary))
         return;
     const detail::TLentDc Dc(Canvas, Primary->Parent()->Handle(),
                              win::DCX_CACHE | win::DCX_CLIPSIBLINGS | win::DCX_PARENTCLIP);
@@ -105,12 +109,12 @@ void TCustomFormDesigner::StartDrag() {
     DrawDragRects();
     TWinControl* Parent = Primary->Parent();
     win::RECT Limit = Parent->ClientRect();
-    try {
+    {
+        const detail::TUndoOnThrow Undo([this] {
+            DrawDragRects();
+            detail::EnableGrabs(*this);
+        });
         FOnMoveLimit(this, Primary, Limit);
-    } catch (...) {
-        DrawDragRects();
-        EnableGrabs();
-        throw;
     }
     const win::POINT TopLeft = Parent->ClientToScreen({Limit.left, Limit.top});
     const win::POINT BottomRight = Parent->ClientToScreen({Limit.right, Limit.bottom});
@@ -166,14 +170,13 @@ void TCustomFormDesigner::DragMove() {
     ToggleDragFrames(*this, *FDrawCanvas, {FDragRect, R});
     FDragRect = R;
     if (FGrabPosition != gpNone) {
-        ShowHint(std::to_string(std::abs(win::RectWidth(R))) + " x " +
-                     std::to_string(std::abs(win::RectHeight(R))),
+        ShowHint(HintText(hmSize, {std::abs(win::RectWidth(R)), std::abs(win::RectHeight(R))}),
                  hmSize);
     } else {
         win::POINT Origin = GetControlsOrigin();
         Origin.x += FDragRect.left - Primary->Left();
         Origin.y += FDragRect.top - Primary->Top();
-        ShowHint(std::to_string(Origin.x) + ", " + std::to_string(Origin.y), hmMove);
+        ShowHint(HintText(hmMove, Origin), hmMove);
     }
 }
 
@@ -182,55 +185,44 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
     FGrabPosition = gpNone;
     DrawDragRects();
     // A handler's exception must never leave the pointer captured or confined.
-    try {
-        TControl* Primary = GetControl();
-        if (ControlCount() > 1) {
-            const int Dx = FDragRect.left - Primary->Left();
-            const int Dy = FDragRect.top - Primary->Top();
-            const int Count = ControlCount();
-            for (int I = 0; I < Count; ++I) {
-                TControl* C = Controls(I);
-                if (C == nullptr) continue;
-                win::RECT R = C->BoundsRect();
-                win::OffsetRect(R, Dx, Dy);
-                if (R == C->BoundsRect()) continue;
-                C->SetBoundsRect(R);
-                TControlGuard Guard(C);
-                DrawMultiSelect(C);
-                if (Guard.Alive()) FOnMoveSizeControl(this, C);
-            }
-        } else if (Primary != nullptr) {
-            win::RECT R = NormalizeRect(FDragRect);
-            if (FOnSizeLimit) {
-                win::POINT MinSize{0, 0};
-                win::POINT MaxSize{LargestSize, LargestSize};
-                FOnSizeLimit(this, Primary, MinSize, MaxSize);
-                ApplySizeLimits(R, MinSize, MaxSize);
-            }
-            TControlGuard Guard(Primary);
-            if (R != Primary->BoundsRect()) {
-                Primary->SetBoundsRect(R);
-                Primary->Repaint();
-                PumpMessages();
-                if (Guard.Alive()) FOnMoveSizeControl(this, Primary);
-            }
-            if (Guard.Alive()) FDragRect = Primary->BoundsRect();
+    const detail::TMouseRelease Release(*this);
+    TControl* Primary = GetControl();
+    if (ControlCount() > 1) {
+        const int Dx = FDragRect.left - Primary->Left();
+        const int Dy = FDragRect.top - Primary->Top();
+        const int Count = ControlCount();
+        for (int I = 0; I < Count; ++I) {
+            TControl* C = Controls(I);
+            if (C == nullptr || !MovesAtDrop(*this, C)) continue;
+            win::RECT R = C->BoundsRect();
+            win::OffsetRect(R, Dx, Dy);
+            if (R == C->BoundsRect()) continue;
+            C->SetBoundsRect(R);
+            TControlGuard Guard(C);
+            DrawMultiSelect(C);
+            if (Guard.Alive()) FOnMoveSizeControl(this, C);
         }
-        PumpMessages();
-        Msg.message = win::WM_NULL;
-        if (FGrabHandles != nullptr) {
-            if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone) SetArrowCursor();
-            EnableGrabs();
-        } else {
-            SetArrowCursor();
+    } else if (Primary != nullptr && MovesAtDrop(*this, Primary)) {
+        win::RECT R = detail::NormalizeRect(FDragRect);
+        detail::LimitSize(*this, Primary, R);
+        TControlGuard Guard(Primary);
+        if (R != Primary->BoundsRect()) {
+            Primary->SetBoundsRect(R);
+            Primary->Repaint();
+            PumpMessages();
+            if (Guard.Alive()) FOnMoveSizeControl(this, Primary);
         }
-        PumpMessages();
-    } catch (...) {
-        ReleaseMouse();
-        EnableGrabs();
-        throw;
+        if (Guard.Alive()) FDragRect = Primary->BoundsRect();
     }
-    ReleaseMouse();
+    PumpMessages();
+    Msg.message = win::WM_NULL;
+    if (FGrabHandles != nullptr) {
+        if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone) SetArrowCursor();
+        detail::EnableGrabs(*this);
+    } else {
+        SetArrowCursor();
+    }
+    PumpMessages();
 }
 
 } // namespace fd

@@ -2,10 +2,10 @@
 // the multi-select marks, the move and size hint, the arrow cursor and the
 // cancelling of a mouse action (its frames erased, nothing applied).
 
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
+#include "vcl/Forms.h"
 #include "vcl/HintWindow.h"
 #include "vcl/Screen.h"
 #include "win/Input.h"
@@ -16,10 +16,11 @@ using namespace vcl;
 using detail::PumpMessages;
 
 void TCustomFormDesigner::DrawMultiSelect(TControl* TheControl) {
-    if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr) return;
+    // No marks on a grab handle, nor on a control that is being freed.
+    if (dynamic_cast<TGrabHandle*>(TheControl) != nullptr || detail::IsGoing(TheControl)) return;
     TControlGuard Guard(TheControl);
     PumpMessages(); // pending repaints first, or they would wipe the marks
-    if (TheControl == nullptr || !Guard.Alive()) return;
+    if (TheControl == nullptr || !Guard.Alive() || detail::IsGoing(TheControl)) return;
     {
         TControlCanvas Canvas;
         Canvas.SetControl(TheControl);
@@ -71,13 +72,16 @@ void TCustomFormDesigner::LeaveMouseAction() {
     // The state goes first: releasing the capture below must not cancel twice.
     const TMouseAction Action = FMouseAction;
     FMouseAction = maNone;
-    if (Action == maDragging)
-        DrawDragRects();
-    else
-        DrawSelectRect();
     FGrabPosition = gpNone;
-    win::ReleaseCapture();
-    win::ClipCursor(nullptr);
+    {
+        // The pointer is let go also when erasing the feedback fails.
+        const detail::TMouseRelease Release(*this);
+        HideHint();
+        if (Action == maDragging)
+            DrawDragRects();
+        else
+            DrawSelectRect();
+    }
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);
     if (TControl* Current = GetControl()) FDragRect = Current->BoundsRect();
 }

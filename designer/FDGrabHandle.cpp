@@ -66,6 +66,7 @@ void TGrabHandle::SetRect(const win::RECT& Value) {
 void TGrabHandle::SetLocked(bool Value) {
     if (Value == FLocked) return;
     FLocked = Value;
+    SetCursor(Value ? crArrow : GrabCursor(FPosition));
     if (Visible()) Invalidate();
 }
 

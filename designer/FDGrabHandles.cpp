@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
@@ -51,7 +50,15 @@ void TGrabHandles::Update(bool HideFirst) {
     TCustomFormDesigner* Designer = GetDesigner();
     if (Designer == nullptr || !Designer->FActive) return;
     PumpMessages();
-    FContainer = FControl != nullptr ? FControl->Parent() : nullptr;
+    Place(HideFirst);
+    PumpMessages();
+}
+
+void TGrabHandles::Place(bool HideFirst) {
+    TCustomFormDesigner* Designer = GetDesigner();
+    // A control in a container that is being freed gets no handles: they
+    // would go down with the container.
+    FContainer = FControl != nullptr && !detail::IsGoing(FControl) ? FControl->Parent() : nullptr;
     FVisible = FEnabled && FContainer != nullptr && FControl->Visible() &&
                !Designer->IsProtected(FControl) && Designer->ControlCount() <= 1;
     for (TGrabPosition P : Positions)
@@ -62,7 +69,16 @@ void TGrabHandles::Update(bool HideFirst) {
                 ParkHandle(Handle);
         }
     RefreshLinks();
-    PumpMessages();
+}
+
+void TGrabHandles::Follow() {
+    TCustomFormDesigner* Designer = GetDesigner();
+    if (Designer == nullptr || !Designer->FActive || !FVisible || FControl == nullptr) return;
+    const TGrabHandle* Corner = Handles(gpLeftTop);
+    if (Corner != nullptr && Corner->Rect() == FControl->BoundsRect() &&
+        Corner->Parent() == FControl->Parent())
+        return;
+    Place(false);
 }
 
 void TGrabHandles::UpdateHandle(TGrabHandle* Handle, bool HideFirst) {
@@ -92,6 +108,9 @@ void TGrabHandles::MoveHandlesToForm() {
 }
 
 void TGrabHandles::SetVisible(bool Value) {
+    // Handles never show for a selection of several, whoever asks.
+    const TCustomFormDesigner* Designer = GetDesigner();
+    if (Designer != nullptr && Designer->ControlCount() > 1) Value = false;
     if (Value == FVisible) return;
     FVisible = Value;
     for (TGrabPosition P : Positions)

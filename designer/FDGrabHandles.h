@@ -78,6 +78,8 @@ public:
 
     // Recomputes visibility and re-places the handles (only while the designer is active).
     void Update(bool HideFirst);
+    // Re-places shown handles whose control moved by any cause (pumps nothing).
+    void Follow();
     void BringToFront();
 
     TGrabPosition FindHandle(win::HWND Wnd) const;
@@ -94,6 +96,7 @@ protected:
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
 
 private:
+    void Place(bool HideFirst);
     void UpdateHandle(TGrabHandle* Handle, bool HideFirst);
     void ParkHandle(TGrabHandle* Handle);
     void MoveHandlesToForm();

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 
@@ -36,23 +36,17 @@ void TCustomFormDesigner::SetGrabSize(int Value) {
     UpdateGrabs();
 }
 
-void TCustomFormDesigner::SetGrabColor(TColor& Field, TColor Value) {
-    if (Field == Value) return;
-    Field = Value;
-    UpdateGrabs();
-}
-
 void TCustomFormDesigner::SetNormalGrabBorder(TColor Value) {
-    SetGrabColor(FNormalGrabBorder, Value);
+    if (detail::Change(FNormalGrabBorder, Value)) UpdateGrabs();
 }
 void TCustomFormDesigner::SetNormalGrabFill(TColor Value) {
-    SetGrabColor(FNormalGrabFill, Value);
+    if (detail::Change(FNormalGrabFill, Value)) UpdateGrabs();
 }
 void TCustomFormDesigner::SetLockedGrabBorder(TColor Value) {
-    SetGrabColor(FLockedGrabBorder, Value);
+    if (detail::Change(FLockedGrabBorder, Value)) UpdateGrabs();
 }
 void TCustomFormDesigner::SetLockedGrabFill(TColor Value) {
-    SetGrabColor(FLockedGrabFill, Value);
+    if (detail::Change(FLockedGrabFill, Value)) UpdateGrabs();
 }
 
 } // namespace fd

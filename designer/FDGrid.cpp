@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Brush.h"
 #include "vcl/Canvas.h"
@@ -55,29 +55,19 @@ void TCustomFormDesigner::UpdateGrid() {
 }
 
 void TCustomFormDesigner::SetGridStep(int Value) {
-    Value = std::clamp(Value, 2, 128);
-    if (Value == FGridStep) return;
-    FGridStep = Value;
-    UpdateGrid();
+    if (detail::Change(FGridStep, std::clamp(Value, 2, 128))) UpdateGrid();
 }
 
 void TCustomFormDesigner::SetDisplayGrid(bool Value) {
-    if (Value == FDisplayGrid) return;
-    FDisplayGrid = Value;
-    UpdateGrid();
-}
-
-void TCustomFormDesigner::SetGridValue(TColor& Field, TColor Value) {
-    if (Field == Value) return;
-    Field = Value;
-    UpdateGrid();
+    if (detail::Change(FDisplayGrid, Value)) UpdateGrid();
 }
 
 void TCustomFormDesigner::SetDesignerColor(TColor Value) {
-    SetGridValue(FDesignerColor, Value);
+    if (detail::Change(FDesignerColor, Value)) UpdateGrid();
 }
+
 void TCustomFormDesigner::SetGridColor(TColor Value) {
-    SetGridValue(FGridColor, Value);
+    if (detail::Change(FGridColor, Value)) UpdateGrid();
 }
 
 } // namespace fd

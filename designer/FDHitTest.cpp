@@ -34,14 +34,18 @@ bool TCustomFormDesigner::IsFormComponent(const TControl* Control) const {
 
 // The window's control comes from the window itself; it counts when the form
 // owns it and it has a parent, as a walk over the form's windowed components
-// comparing their handles would find it. A control without a window cannot
-// own Wnd, so none needs a window made to be compared.
+// comparing their handles would find it, and also when it stands directly on
+// the form whoever owns it (a control placed there is designed like any
+// other). A control without a window cannot own Wnd, so none needs a window
+// made to be compared.
 TWinControl* TCustomFormDesigner::FindWinControl(win::HWND Wnd) const {
     TCustomForm* Form = GetParentForm();
     if (Form == nullptr || !Wnd) return nullptr;
     TWinControl* Win = TWinControl::FindControl(Wnd);
-    if (Win == nullptr || Win->Owner() != Form || Win->Parent() == nullptr) return nullptr;
-    return Win;
+    if (Win == nullptr || Win->Parent() == nullptr) return nullptr;
+    if (Win->Owner() == Form) return Win;
+    const bool OnForm = Win->Parent() == Form && dynamic_cast<TGrabHandle*>(Win) == nullptr;
+    return OnForm ? Win : nullptr;
 }
 
 TControl* TCustomFormDesigner::ControlAtPos(TWinControl* Parent, const win::POINT& Pos) const {

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-#include "designer/FDGeometry.h"
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Forms.h"
 #include "win/Input.h"
 #include "win/Queue.h"
@@ -15,14 +14,18 @@
 namespace fd {
 
 using namespace vcl;
+using detail::KeyIsDown;
 
 namespace {
-bool KeyIsDown(win::UINT Key) {
-    return (win::GetKeyState(int(Key)) & 0x80) != 0;
-}
-
 bool IsArrow(win::WPARAM Key) {
     return Key == win::VK_LEFT || Key == win::VK_UP || Key == win::VK_RIGHT || Key == win::VK_DOWN;
+}
+
+// With pmLockKeyboard a focused protected control has every key to itself.
+bool KeysLockedByProtected(const TCustomFormDesigner& Designer) {
+    const TCustomForm* Form = Designer.ParentForm();
+    return Designer.ProtectMode() == pmLockKeyboard && Form->ActiveControl() != nullptr &&
+           Designer.IsProtected(Form->ActiveControl());
 }
 
 // Offers a key message to a key event; the window receives the key the handler left.
@@ -42,15 +45,12 @@ TCustomFormDesigner::TKeyShift TCustomFormDesigner::KeyShift() const {
 }
 
 void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
-    TCustomForm* Form = GetParentForm();
-    if (FProtectMode == pmLockKeyboard && Form->ActiveControl() != nullptr &&
-        IsProtected(Form->ActiveControl()))
-        return;
+    if (KeysLockedByProtected(*this)) return;
     FKeyShift = KeyShift();
     const win::WPARAM Key = Msg.wParam;
     if (Key == win::VK_TAB) {
         const bool ShiftUp = FKeyShift == TKeyShift::ksNone || FKeyShift == TKeyShift::ksCtrl;
-        SetControl(FindNextControl(ShiftUp));
+        WalkTo(FindNextControl(ShiftUp));
         if (ControlCount() > 0) Msg.message = win::WM_NULL;
     } else if (Key == win::VK_ESCAPE) {
         if (FMouseAction != maNone)
@@ -67,7 +67,16 @@ void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
     }
 }
 
+// The walk's next control; with none, the current control stays when the
+// walk could select it (it is the only one), otherwise the selection goes.
+void TCustomFormDesigner::WalkTo(TControl* Next) {
+    if (Next == nullptr && IsWalkable(GetControl())) return;
+    SetControl(Next);
+}
+
 void TCustomFormDesigner::KeyUp(win::MSG& Msg) {
+    // The key-ups of a protected control's keys are its own as well.
+    if (KeysLockedByProtected(*this)) return;
     if (Msg.wParam == win::VK_TAB || IsArrow(Msg.wParam)) {
         Msg.message = win::WM_NULL;
         return;
@@ -113,7 +122,7 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
         TControl* C = Controls(I);
         if (C == nullptr) continue;
         if (FKeyShift == TKeyShift::ksNone) {
-            SetControl(FindNextControl(Key == win::VK_RIGHT || Key == win::VK_DOWN));
+            WalkTo(FindNextControl(Key == win::VK_RIGHT || Key == win::VK_DOWN));
             return;
         }
         // Locked controls stay where they are, in the selection.
@@ -144,10 +153,7 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
 void TCustomFormDesigner::ApplyKeyLimits(TControl* C, win::RECT& R) {
     if (C == nullptr || C->Parent() == nullptr) return;
     if (FKeyShift == TKeyShift::ksShift) {
-        win::POINT MinSize{0, 0};
-        win::POINT MaxSize{detail::LargestSize, detail::LargestSize};
-        FOnSizeLimit(this, C, MinSize, MaxSize);
-        detail::ApplySizeLimits(R, MinSize, MaxSize);
+        detail::LimitSize(*this, C, R);
         return;
     }
     win::RECT Limit = C->Parent()->ClientRect();
@@ -158,6 +164,9 @@ void TCustomFormDesigner::ApplyKeyLimits(TControl* C, win::RECT& R) {
     if (R.right > Limit.right - Margin) win::OffsetRect(R, -(R.right - (Limit.right - Margin)), 0);
     if (R.bottom > Limit.bottom - Margin)
         win::OffsetRect(R, 0, -(R.bottom - (Limit.bottom - Margin)));
+    // Wider or taller than the limit: the left and top edges win.
+    if (R.left < Limit.left) win::OffsetRect(R, Limit.left - R.left, 0);
+    if (R.top < Limit.top) win::OffsetRect(R, 0, Limit.top - R.top);
 }
 
 bool TCustomFormDesigner::AncestorsVisible(const TControl* C) const {
@@ -196,11 +205,16 @@ TControl* TCustomFormDesigner::FindNextControl(bool GoForward) const {
             --J;
         }
         auto* C = dynamic_cast<TControl*>(Form->Components(J));
-        if (C != nullptr && dynamic_cast<TGrabHandle*>(C) == nullptr && C->Visible() &&
-            AncestorsVisible(C) && !IsTransparent(C) && !IsProtected(C) && C != Primary)
-            return C;
+        if (C != Primary && IsWalkable(C)) return C;
     } while (J != Start);
     return nullptr;
+}
+
+// A control the walk may select: on screen (it has a parent and its
+// containers are visible), neither transparent nor protected, no grab handle.
+bool TCustomFormDesigner::IsWalkable(const TControl* C) const {
+    return C != nullptr && dynamic_cast<const TGrabHandle*>(C) == nullptr && C->Visible() &&
+           C->Parent() != nullptr && AncestorsVisible(C) && !IsTransparent(C) && !IsProtected(C);
 }
 
 } // namespace fd

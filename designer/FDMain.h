@@ -14,12 +14,14 @@
 // designer freed while active deactivates first. Selected controls are held
 // with free notifications, so a freed control always leaves the selection.
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "classes/Reader.h"
+#include "designer/FDControlList.h"
 #include "designer/FDGrabHandles.h"
 #include "designer/FDTypes.h"
 #include "rtl/Exceptions.h"
@@ -86,33 +88,45 @@ public:
     vcl::TCustomForm* GetParentForm() const;
     vcl::TCustomForm* ParentForm() const { return GetParentForm(); }
 
-    // --- Control lists ---
-    bool IsLocked(const vcl::TControl* Control) const;
-    bool IsProtected(const vcl::TControl* Control) const;
-    bool IsTransparent(const vcl::TControl* Control) const;
+    // --- Control lists (one TControlList per TListType) ---
+    bool IsLocked(const vcl::TControl* Control) const { return IsListed(ltLocked, Control); }
+    bool IsProtected(const vcl::TControl* Control) const { return IsListed(ltProtected, Control); }
+    bool IsTransparent(const vcl::TControl* Control) const {
+        return IsListed(ltTransparent, Control);
+    }
+    bool IsListed(TListType List, const vcl::TControl* Control) const;
     static bool InTheList(const vcl::TStrings* List, const vcl::TControl* Control);
+    // The change handler of the locked and the protected list.
     void ListChange(vcl::TObject* Sender);
+    // A list as the lists editor edits it: its names in place, its options
+    // through the setters below.
+    const TControlList& ControlList(TListType List) const { return FLists[std::size_t(List)]; }
+    // Each setter re-examines the current control when the value changed
+    // (names always): it leaves the selection when it is now listed.
+    void SetListNames(TListType List, vcl::TStrings* Value);
+    void SetListInverse(TListType List, bool Value);
+    void SetListChildren(TListType List, TChildrenMode Value);
 
-    vcl::TStrings* LockedControls() const;
-    void SetLockedControls(vcl::TStrings* Value);
-    bool LockedInverse() const { return FLockedInverse; }
-    void SetLockedInverse(bool Value);
-    TChildrenMode LockChildren() const { return FLockChildren; }
-    void SetLockChildren(TChildrenMode Value);
-    vcl::TStrings* ProtectedControls() const;
-    void SetProtectedControls(vcl::TStrings* Value);
-    bool ProtectedInverse() const { return FProtectedInverse; }
-    void SetProtectedInverse(bool Value);
-    TChildrenMode ProtectChildren() const { return FProtectChildren; }
-    void SetProtectChildren(TChildrenMode Value);
+    vcl::TStrings* LockedControls() const { return ListNames(ltLocked); }
+    void SetLockedControls(vcl::TStrings* Value) { SetListNames(ltLocked, Value); }
+    bool LockedInverse() const { return ControlList(ltLocked).Inverse; }
+    void SetLockedInverse(bool Value) { SetListInverse(ltLocked, Value); }
+    TChildrenMode LockChildren() const { return ControlList(ltLocked).Children; }
+    void SetLockChildren(TChildrenMode Value) { SetListChildren(ltLocked, Value); }
+    vcl::TStrings* ProtectedControls() const { return ListNames(ltProtected); }
+    void SetProtectedControls(vcl::TStrings* Value) { SetListNames(ltProtected, Value); }
+    bool ProtectedInverse() const { return ControlList(ltProtected).Inverse; }
+    void SetProtectedInverse(bool Value) { SetListInverse(ltProtected, Value); }
+    TChildrenMode ProtectChildren() const { return ControlList(ltProtected).Children; }
+    void SetProtectChildren(TChildrenMode Value) { SetListChildren(ltProtected, Value); }
     TProtectMode ProtectMode() const { return FProtectMode; }
     void SetProtectMode(TProtectMode Value);
-    vcl::TStrings* TransparentControls() const;
-    void SetTransparentControls(vcl::TStrings* Value);
-    bool TransparentInverse() const { return FTransparentInverse; }
-    void SetTransparentInverse(bool Value);
-    TChildrenMode TransparentChildren() const { return FTransparentChildren; }
-    void SetTransparentChildren(TChildrenMode Value);
+    vcl::TStrings* TransparentControls() const { return ListNames(ltTransparent); }
+    void SetTransparentControls(vcl::TStrings* Value) { SetListNames(ltTransparent, Value); }
+    bool TransparentInverse() const { return ControlList(ltTransparent).Inverse; }
+    void SetTransparentInverse(bool Value) { SetListInverse(ltTransparent, Value); }
+    TChildrenMode TransparentChildren() const { return ControlList(ltTransparent).Children; }
+    void SetTransparentChildren(TChildrenMode Value) { SetListChildren(ltTransparent, Value); }
 
     // --- Selection (never raises) ---
     vcl::TControl* GetControl() const;
@@ -259,6 +273,8 @@ protected:
     // Hit testing: the designable control under a message's window and point.
     vcl::TControl* FindTargetControl(win::HWND Wnd, win::LPARAM LParam) const;
     win::HWND GetRootWindow(win::HWND Wnd) const;
+    // A window of the designed form: the form's own or one inside it.
+    bool IsOwnWindow(win::HWND Wnd) const;
     vcl::TControl* FindFormChildAt(win::LPARAM LParam) const;
     bool IsFormComponent(const vcl::TControl* Control) const;
 
@@ -269,6 +285,14 @@ private:
     // The modifier class of a key-down (Shift and Ctrl, Alt plays no part).
     enum class TKeyShift : std::uint8_t { ksNone, ksCtrl, ksShiftCtrl, ksShift };
 
+    // What a press of the left button comes to once the selection is updated.
+    enum class TPressDecision : std::uint8_t {
+        pdIgnore,  // left to its window (a protected control had the click)
+        pdSwallow, // the press changed the selection and ends there
+        pdSelect,  // the press selected (or cleared); nothing to drag
+        pdDrag,    // the press may drag the selection or a grab handle
+    };
+
     // MessageProc's rows.
     void FirstPass(win::MSG& Msg);
     void HandleDoubleClick(win::MSG& Msg);
@@ -277,6 +301,11 @@ private:
     void CheckCaptureLost(win::UINT Message);
     // The copies of the left button and the mouse moves.
     void ButtonDownCopy(win::MSG& Msg);
+    void BeginPress(const win::MSG& Msg, vcl::TControl* Target);
+    TPressDecision DecidePress(const win::MSG& Msg, vcl::TControl* Target,
+                               const vcl::TControlGuard& Guard);
+    bool CanDrag(vcl::TControl* Target, const vcl::TControlGuard& Guard) const;
+    void BeginDrag(win::MSG& Msg);
     void MouseMoveCopy(win::MSG& Msg);
     void ButtonUpCopy(win::MSG& Msg);
     void StartDrag();
@@ -286,9 +315,7 @@ private:
     void StartRubberBand(win::MSG& Msg);
     void RubberBandMove();
     void ReleaseRubberBand(win::MSG& Msg);
-    void ReleaseMouse();
-    void EnableGrabs();
-    static win::RECT NormalizeRect(const win::RECT& R);
+    void SelectInBand();
     // The keys.
     void KeyDown(win::MSG& Msg);
     void KeyUp(win::MSG& Msg);
@@ -299,21 +326,16 @@ private:
     bool AncestorsVisible(const vcl::TControl* C) const;
     vcl::TWinControl* FindSelectableParent(const vcl::TControl* C) const;
     void DeliverWithoutDialogKeys(win::MSG& Msg);
+    bool IsWalkable(const vcl::TControl* C) const;
+    void WalkTo(vcl::TControl* Next);
 
     void Activate(std::exception_ptr& Pending);
     void Deactivate(std::exception_ptr& Pending);
     void InstallInterception();
     void RemoveInterception();
-    void ClearSelectionKeeping(std::exception_ptr& Pending);
-    void RedrawForm();
-    void ReexamineCurrent(bool Listed);
-    bool ListQuery(const vcl::TStrings* List, bool Inverse, TChildrenMode Children,
-                   const vcl::TControl* Control) const;
-    void SelectionNotification(vcl::TControl* Control);
-    void HoldControl(vcl::TControl* Control);
+    vcl::TStrings* ListNames(TListType List) const;
+    void ReexamineCurrent(TListType List);
     void ReleaseControl(vcl::TControl* Control);
-    void SetGrabColor(vcl::TColor& Field, vcl::TColor Value);
-    void SetGridValue(vcl::TColor& Field, vcl::TColor Value);
 
     // Fields in the order of the component's description.
     TfrmAlignmentPalette* FPaletteForm = nullptr;
@@ -343,16 +365,9 @@ private:
     vcl::TColor FDesignerColor = vcl::clNone;
     vcl::TColor FGridColor = vcl::clNone;
     vcl::TPopupMenu* FPopupMenu = nullptr;
-    std::unique_ptr<vcl::TStringList> FLockedControls;
-    bool FLockedInverse = false;
-    TChildrenMode FLockChildren = cmNone;
-    std::unique_ptr<vcl::TStringList> FProtectedControls;
-    bool FProtectedInverse = false;
-    TChildrenMode FProtectChildren = cmNone;
+    // The locked, protected and transparent lists, indexed by TListType.
+    std::array<TControlList, 3> FLists;
     TProtectMode FProtectMode = pmUnselect;
-    std::unique_ptr<vcl::TStringList> FTransparentControls;
-    bool FTransparentInverse = false;
-    TChildrenMode FTransparentChildren = cmNone;
     bool FShowMoveSizeHint = true;
     TAlignmentPaletteOptions FAlignmentPalette;
     TMouseAction FMouseAction = maNone;
@@ -393,6 +408,15 @@ private:
     };
     std::shared_ptr<TMessageLink> FMessageLink;
     vcl::TMessageEvent FInstalledOnMessage;
+    // While active the designer also sees what is sent to the form's window
+    // (the loss of the capture, the form's deactivation), which passes no
+    // message loop: a mouse action ends the moment they come.
+    struct TFormWatch;
+    struct TFormWatchProc;
+    std::shared_ptr<TFormWatch> FFormWatch;
+    void WatchForm();
+    void UnwatchForm();
+    void FormWindowMessage(const vcl::TMessage& Message);
     // The form's brush carries the grid tile (from the brush swap of
     // activation to its restoration in deactivation).
     bool FGridInstalled = false;

@@ -7,7 +7,7 @@
 // of the multi-select marks and the application's activation. The copies
 // are handled by the mouse, the keys by the keyboard handling.
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
 #include "win/Input.h"
@@ -16,10 +16,47 @@
 namespace fd {
 
 using namespace vcl;
+using detail::CopyOf;
 
 namespace {
-constexpr win::UINT CopyOf(win::UINT Message) {
-    return Message + win::WM_USER;
+// A message the designer posts to the windows of its form (the copies of
+// mouse messages, DM_REDRAWMARKS): once handled it is swallowed, so that no
+// window procedure sees it.
+bool IsDesignerMessage(win::UINT Message) {
+    const bool Copy =
+        Message >= CopyOf(win::WM_NCMOUSEMOVE) && Message <= CopyOf(win::WM_NCLBUTTONUP);
+    const bool ClientCopy =
+        Message >= CopyOf(win::WM_MOUSEMOVE) && Message <= CopyOf(win::WM_LBUTTONUP);
+    return Copy || ClientCopy || Message == DM_REDRAWMARKS;
+}
+
+// While a drag or a rubber band is under way every key but Escape and every
+// other mouse button are ignored: they would change the selection or the
+// bounds under the action.
+bool IgnoredDuringMouseAction(const win::MSG& Msg) {
+    switch (Msg.message) {
+    case win::WM_KEYDOWN:
+    case win::WM_KEYUP:
+    case win::WM_CHAR:
+        return Msg.wParam != win::VK_ESCAPE;
+    case win::WM_RBUTTONDOWN:
+    case win::WM_RBUTTONUP:
+    case win::WM_RBUTTONDBLCLK:
+    case win::WM_MBUTTONDOWN:
+    case win::WM_MBUTTONUP:
+    case win::WM_MBUTTONDBLCLK:
+    case win::WM_NCRBUTTONDOWN:
+    case win::WM_NCRBUTTONUP:
+    case win::WM_NCRBUTTONDBLCLK:
+    case win::WM_NCMBUTTONDOWN:
+    case win::WM_NCMBUTTONUP:
+    case win::WM_NCMBUTTONDBLCLK:
+    case win::WM_LBUTTONDBLCLK:
+    case win::WM_NCLBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsClientMouseMessage(win::UINT Message) {
@@ -65,8 +102,16 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     if (Msg.message == CM_DEACTIVATE) LeaveMouseAction();
     CheckCaptureLost(Msg.message);
     TCustomForm* Form = GetParentForm();
+    // An action lives only while the form does: a form that stops being live
+    // (another form activated, say) would never send the button-up copy.
+    if (FMouseAction != maNone && (Form == nullptr || !IsFormLive())) LeaveMouseAction();
     if (Locked() || Form == nullptr || !IsFormLive()) {
         FOnMessage(this, Msg);
+        if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
+        return;
+    }
+    if (FMouseAction != maNone && IgnoredDuringMouseAction(Msg)) {
+        Msg.message = win::WM_NULL;
         return;
     }
     const bool ForForm = Form->HandleAllocated() && Msg.hwnd == Form->Handle();
@@ -78,15 +123,13 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         if (ForForm) {
             if (ControlCount() > 1) win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
             // Keeps the tile in step with the form's colour and font colour.
-            if (FDisplayGrid) UpdateGrid();
+            UpdateGrid();
         }
+        // Whatever moved the current control, its handles go with it.
+        if (FGrabHandles != nullptr && IsOwnWindow(Msg.hwnd)) FGrabHandles->Follow();
         break;
     case DM_REDRAWMARKS:
-        if (ControlCount() > 1) {
-            const int Count = ControlCount();
-            for (int I = 0; I < Count; ++I)
-                DrawMultiSelect(Controls(I));
-        }
+        detail::RedrawMultiSelect(*this);
         break;
     case win::WM_NCMOUSEMOVE:
     case win::WM_NCLBUTTONDOWN:
@@ -125,10 +168,11 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         HandleRightButtonUp(Msg);
         break;
     case win::WM_KEYDOWN:
-        KeyDown(Msg);
+        // Keys aimed at another form (one the designed form is docked in) are its own.
+        if (IsOwnWindow(Msg.hwnd)) KeyDown(Msg);
         break;
     case win::WM_KEYUP:
-        KeyUp(Msg);
+        if (IsOwnWindow(Msg.hwnd)) KeyUp(Msg);
         break;
     case CM_ACTIVATE:
         if (!IsProtected(Form->ActiveControl())) Form->SetActiveControl(nullptr);
@@ -136,6 +180,14 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
     default:
         break;
     }
+    if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
+}
+
+// A window of the designed form (the form's own or one inside it).
+bool TCustomFormDesigner::IsOwnWindow(win::HWND Wnd) const {
+    TCustomForm* Form = GetParentForm();
+    return Form != nullptr && Form->HandleAllocated() && Wnd &&
+           GetRootWindow(Wnd) == Form->Handle();
 }
 
 // The form's window passes its client mouse input on to the graphic
@@ -151,13 +203,22 @@ void TCustomFormDesigner::FirstPass(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
     const win::HWND FormWnd = Form->Handle();
     if (GetRootWindow(Msg.hwnd) != FormWnd) return;
-    win::PostMessage(Msg.hwnd, Msg.message + win::WM_USER, Msg.wParam, Msg.lParam);
+    win::PostMessage(Msg.hwnd, CopyOf(Msg.message), Msg.wParam, Msg.lParam);
+    const bool Release = Msg.message == win::WM_LBUTTONUP || Msg.message == win::WM_NCLBUTTONUP;
+    const bool Idle = FMouseAction == maNone;
     if (Msg.hwnd == FormWnd) {
+        // The form's own press (a caption drag, say) holds the capture: the
+        // release is the form's too, whatever lies under the pointer.
+        if (Release && Idle && win::GetCapture() == FormWnd) return;
         TControl* Graphic = GraphicUnderFormInput(*this, Msg);
-        if (Graphic != nullptr && IsFormComponent(Graphic)) Msg.message = win::WM_NULL;
+        if (Graphic == nullptr || !IsFormComponent(Graphic)) return;
+    } else if (IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) {
         return;
     }
-    if (!IsProtected(FindTargetControl(Msg.hwnd, Msg.lParam))) Msg.message = win::WM_NULL;
+    Msg.message = win::WM_NULL;
+    // A control that took the capture at a press it still saw (before the
+    // designer was active) never gets this release: the capture ends here.
+    if (Release && Idle && win::GetCapture()) win::ReleaseCapture();
 }
 
 // A press on a grab handle means the control the handles surround.
@@ -206,14 +267,8 @@ void TCustomFormDesigner::HandleRightButtonUp(win::MSG& Msg) {
     win::POINT P;
     win::GetCursorPos(P);
     // The menu's own loop goes to OnMessage only.
-    Lock();
-    try {
-        FPopupMenu->Popup(P.x, P.y);
-    } catch (...) {
-        Unlock();
-        throw;
-    }
-    Unlock();
+    const detail::TLockGuard Lock(*this);
+    FPopupMenu->Popup(P.x, P.y);
 }
 
 } // namespace fd

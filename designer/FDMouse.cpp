@@ -4,7 +4,6 @@
 // the hover cursor, a release applies the drag or selects what the band
 // covers. The drag itself is in FDDrag.cpp, the band in FDRubberBand.cpp.
 
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Forms.h"
@@ -14,117 +13,133 @@
 namespace fd {
 
 using namespace vcl;
+using detail::CopyOf;
+using detail::KeyIsDown;
 using detail::PumpMessages;
 
 namespace {
 
-bool KeyIsDown(win::UINT Key) {
-    return (win::GetKeyState(int(Key)) & 0x80) != 0;
+// A Shift-press: an unselected control joins the selection, a member of a
+// larger selection leaves it; the grab handles follow the current control.
+void ToggleMember(TCustomFormDesigner& Designer, TControl* Target, const TControlGuard& Guard) {
+    if (Designer.ControlIndex(Target) == -1) {
+        if (Designer.ControlCount() == 1) Designer.DrawMultiSelect(Designer.GetControl());
+        if (Guard.Alive()) Designer.AddControl(Target);
+    } else if (Designer.ControlCount() > 1) {
+        Designer.DeleteControl(Target);
+        if (Guard.Alive()) Target->Repaint();
+        if (Designer.ControlCount() == 1) Designer.GetControl()->Repaint();
+    }
+    if (TGrabHandles* Grabs = Designer.GrabHandles()) Grabs->SetControl(Designer.GetControl());
+    PumpMessages();
 }
+
+// A press on a protected control: it has had the click itself; with
+// pmUnselect the selection goes and a windowed control takes the focus.
+void ClickProtected(TCustomFormDesigner& Designer, TControl* Target, const TControlGuard& Guard) {
+    if (Designer.ProtectMode() != pmUnselect) return;
+    Designer.SetControl(nullptr);
+    if (auto* Win = dynamic_cast<TWinControl*>(Target); Win != nullptr && Guard.Alive())
+        Win->SetFocus();
+}
+
 } // namespace
-
-void TCustomFormDesigner::EnableGrabs() {
-    if (FGrabHandles == nullptr) return;
-    FGrabHandles->SetEnabled(true);
-    FGrabHandles->Update(true);
-}
-
-void TCustomFormDesigner::ReleaseMouse() {
-    win::ReleaseCapture();
-    win::ClipCursor(nullptr);
-}
 
 void TCustomFormDesigner::ButtonDownCopy(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
     const win::HWND FormWnd = Form->Handle();
     // A press on the form's caption or border.
-    if (Msg.message == win::WM_NCLBUTTONDOWN + win::WM_USER && Msg.hwnd == FormWnd) return;
+    if (Msg.message == CopyOf(win::WM_NCLBUTTONDOWN) && Msg.hwnd == FormWnd) return;
     FLastDownParam = static_cast<std::int32_t>(Msg.lParam);
     TControl* Target = FindTargetControl(Msg.hwnd, Msg.lParam);
     if (KeyIsDown(win::VK_CONTROL) || (Msg.hwnd == FormWnd && Target == nullptr)) {
         StartRubberBand(Msg);
         return;
     }
-    win::GetCursorPos(FDragStart);
     const unsigned UpsBefore = FButtonUps;
+    BeginPress(Msg, Target);
+    TControlGuard TargetGuard(Target);
+    PumpMessages();
+    if (Target != nullptr && !TargetGuard.Alive()) return; // freed meanwhile: nothing to act on
+
+    const TPressDecision Decision = DecidePress(Msg, Target, TargetGuard);
+    if (Decision == TPressDecision::pdIgnore) return;
+    if (Decision == TPressDecision::pdSwallow) {
+        Msg.message = win::WM_NULL;
+        return;
+    }
+    PumpMessages();
+    // A quick click: the release was handled while the press was decided.
+    // A drag now would hold the capture and the clip with the button up.
+    if (FButtonUps != UpsBefore) {
+        detail::EnableGrabs(*this);
+        return;
+    }
+    if (Decision == TPressDecision::pdDrag && CanDrag(Target, TargetGuard)) BeginDrag(Msg);
+}
+
+// Where the drag would start and which handle was pressed; the handles hide
+// unless the press is for a protected control.
+void TCustomFormDesigner::BeginPress(const win::MSG& Msg, TControl* Target) {
+    win::GetCursorPos(FDragStart);
     if (FGrabHandles != nullptr) {
         FGrabPosition = FGrabHandles->FindHandle(Msg.hwnd);
         if (!IsProtected(Target)) FGrabHandles->SetEnabled(false);
     } else {
         FGrabPosition = gpNone;
     }
-    TControlGuard TargetGuard(Target);
-    PumpMessages();
-    if (Target != nullptr && !TargetGuard.Alive()) return; // freed meanwhile: nothing to act on
+}
 
-    if (FGrabPosition != gpNone) {
-        Target = nullptr;
-    } else if (Target == nullptr) {
-        if (GetRootWindow(Msg.hwnd) == FormWnd) {
+// Updates the selection for a press and says what comes of it.
+TCustomFormDesigner::TPressDecision TCustomFormDesigner::DecidePress(const win::MSG& Msg,
+                                                                     TControl* Target,
+                                                                     const TControlGuard& Guard) {
+    TCustomForm* Form = GetParentForm();
+    if (FGrabPosition != gpNone) return TPressDecision::pdDrag;
+    if (Target == nullptr) {
+        // Nothing designable under the press: the selection goes.
+        if (GetRootWindow(Msg.hwnd) == Form->Handle()) {
             SetControl(nullptr);
             Form->SetActiveControl(nullptr);
         }
-    } else if (IsProtected(Target)) {
-        // The control has had the click itself.
-        if (FProtectMode == pmUnselect) {
-            SetControl(nullptr);
-            if (auto* Win = dynamic_cast<TWinControl*>(Target);
-                Win != nullptr && TargetGuard.Alive())
-                Win->SetFocus();
-        }
-        return;
-    } else {
-        Form->SetActiveControl(nullptr);
-        if (KeyIsDown(win::VK_SHIFT)) {
-            if (ControlIndex(Target) == -1) {
-                if (ControlCount() == 1) DrawMultiSelect(GetControl());
-                if (TargetGuard.Alive()) AddControl(Target);
-            } else if (ControlCount() > 1) {
-                DeleteControl(Target);
-                if (TargetGuard.Alive()) Target->Repaint();
-                if (ControlCount() == 1) GetControl()->Repaint();
-            }
-            if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
-            PumpMessages();
-            Msg.message = win::WM_NULL;
-            return;
-        }
-        if (ControlIndex(Target) != -1 && ControlCount() > 1) {
-            AddControl(Target);
-            if (CheckParent()) {
-                Msg.message = win::WM_NULL;
-                return;
-            }
-        } else {
-            SetControl(Target);
-            if (IsLocked(Target)) {
-                Msg.message = win::WM_NULL;
-                return;
-            }
-        }
+        return TPressDecision::pdSelect;
     }
+    if (IsProtected(Target)) {
+        ClickProtected(*this, Target, Guard);
+        return TPressDecision::pdIgnore;
+    }
+    Form->SetActiveControl(nullptr);
+    if (KeyIsDown(win::VK_SHIFT)) {
+        ToggleMember(*this, Target, Guard);
+        return TPressDecision::pdSwallow;
+    }
+    if (ControlIndex(Target) != -1 && ControlCount() > 1) {
+        // A member of a larger selection: it leads, the others follow.
+        AddControl(Target);
+        return CheckParent() ? TPressDecision::pdSwallow : TPressDecision::pdDrag;
+    }
+    SetControl(Target);
+    return IsLocked(Target) ? TPressDecision::pdSwallow : TPressDecision::pdDrag;
+}
 
-    PumpMessages();
-    if (Target != nullptr && !TargetGuard.Alive()) Target = nullptr;
-    // A quick click: the release was handled while the press was decided.
-    // A drag now would hold the capture and the clip with the button up.
-    if (FButtonUps != UpsBefore) {
-        EnableGrabs();
-        return;
+// A handle drags the current control, a press on a control drags the selection.
+bool TCustomFormDesigner::CanDrag(TControl* Target, const TControlGuard& Guard) const {
+    if (FGrabPosition != gpNone) {
+        TControl* Primary = GetControl();
+        return Primary != nullptr && !IsLocked(Primary);
     }
-    TControl* Primary = GetControl();
-    const bool Drags = Target != nullptr
-                           ? !IsLocked(Target)
-                           : Primary != nullptr && !IsLocked(Primary) && FGrabPosition != gpNone;
-    if (!Drags) return;
+    return Target != nullptr && Guard.Alive() && !IsLocked(Target);
+}
+
+void TCustomFormDesigner::BeginDrag(win::MSG& Msg) {
     StartDrag();
     Msg.message = win::WM_NULL;
     FMouseAction = maDragging;
     if (TControl* P = GetControl()) {
         if (FGrabPosition != gpNone)
-            ShowHint(std::to_string(P->Width()) + " x " + std::to_string(P->Height()), hmSize);
+            ShowHint(detail::HintText(hmSize, {P->Width(), P->Height()}), hmSize);
         else
-            ShowHint(std::to_string(P->Left()) + ", " + std::to_string(P->Top()), hmMove);
+            ShowHint(detail::HintText(hmMove, {P->Left(), P->Top()}), hmMove);
     }
 }
 
@@ -147,7 +162,9 @@ void TCustomFormDesigner::HoverCursor(const win::MSG& Msg) {
     if (win::GetCapture()) return;
     TControl* Target = FindTargetControl(Msg.hwnd, Msg.lParam);
     if (FGrabHandles != nullptr) {
-        if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone && !IsProtected(Target))
+        // Locked handles do not size: the arrow, as over the locked control.
+        const TGrabHandle* Grab = FGrabHandles->FindHandleControl(Msg.hwnd);
+        if (Grab != nullptr ? Grab->Locked() : !IsProtected(Target))
             SetArrowCursor();
         else if (Target != nullptr && vcl::Screen != nullptr)
             vcl::Screen->SetCursor(Target->Cursor());
@@ -160,7 +177,7 @@ void TCustomFormDesigner::ButtonUpCopy(win::MSG& Msg) {
     ++FButtonUps;
     HideHint();
     TCustomForm* Form = GetParentForm();
-    if (Msg.message == win::WM_NCLBUTTONUP + win::WM_USER && Msg.hwnd == Form->Handle()) return;
+    if (Msg.message == CopyOf(win::WM_NCLBUTTONUP) && Msg.hwnd == Form->Handle()) return;
     switch (FMouseAction) {
     case maDragging:
         Drop(Msg);
@@ -171,7 +188,7 @@ void TCustomFormDesigner::ButtonUpCopy(win::MSG& Msg) {
     case maNone:
         if (!IsProtected(GetControl()) && FGrabHandles != nullptr) {
             if (FGrabHandles->FindHandle(Msg.hwnd) == gpNone) SetArrowCursor();
-            if (!FGrabHandles->Enabled()) EnableGrabs();
+            if (!FGrabHandles->Enabled()) detail::EnableGrabs(*this);
         }
         break;
     }

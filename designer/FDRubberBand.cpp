@@ -4,7 +4,6 @@
 // frame covers or touches. The anchor is where the cursor was at the first
 // move after the press.
 
-#include "designer/FDMain.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
@@ -76,46 +75,52 @@ void TCustomFormDesigner::ReleaseRubberBand(win::MSG& Msg) {
     TCustomForm* Form = GetParentForm();
     FMouseAction = maNone;
     DrawSelectRect();
-    // Handlers of the selection events pump under the lock: their traffic goes to OnMessage.
-    Lock();
-    try {
-        if (TWinControl* Container = FSelectContainer) {
-            FSelectRect = NormalizeRect(FSelectRect);
-            const win::POINT A = Container->ScreenToClient({FSelectRect.left, FSelectRect.top});
-            const win::POINT B = Container->ScreenToClient({FSelectRect.right, FSelectRect.bottom});
-            const win::RECT Band{A.x, A.y, B.x, B.y};
-            for (int I = 0; FSelectContainer == Container && I < Container->ControlCount(); ++I) {
-                TControl* X = Container->Controls(I);
-                if (IsTransparent(X) || IsProtected(X) || !X->Visible() || X->Parent() == nullptr ||
-                    !X->Parent()->Showing())
-                    continue;
-                win::RECT Common;
-                if (win::IntersectRect(Common, Band, X->BoundsRect())) AddControl(X);
-            }
-            if (ControlCount() > 1) {
-                const int Count = ControlCount();
-                for (int I = 0; I < Count; ++I)
-                    DrawMultiSelect(Controls(I));
-            } else if (FGrabHandles != nullptr) {
-                FGrabHandles->SetEnabled(true);
-                FGrabHandles->Update(false);
-            }
-        } else if (FGrabHandles != nullptr) {
-            FGrabHandles->SetEnabled(true);
-            FGrabHandles->Update(false);
-        }
-    } catch (...) {
-        Unlock();
-        ReleaseMouse();
-        EnableGrabs();
-        throw;
+    const detail::TMouseRelease Release(*this);
+    {
+        // Handlers of the selection events pump under the lock: their traffic goes to OnMessage.
+        const detail::TLockGuard Lock(*this);
+        SelectInBand();
     }
-    Unlock();
-    win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
-                      win::RDW_INVALIDATE | win::RDW_NOCHILDREN);
+    // The band crossed child windows too: what it covered is painted afresh
+    // (children that repainted under the band would keep XOR pixels), then
+    // the marks that painting wiped come back.
+    const win::RECT Band = detail::NormalizeRect(FSelectRect);
+    const win::POINT A = Form->ScreenToClient({Band.left, Band.top});
+    const win::POINT B = Form->ScreenToClient({Band.right, Band.bottom});
+    const win::RECT Covered{A.x - 1, A.y - 1, B.x + 1, B.y + 1};
+    win::RedrawWindow(Form->Handle(), &Covered, win::HRGN(),
+                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
     PumpMessages();
+    detail::RedrawMultiSelect(*this);
     Msg.message = win::WM_NULL;
-    ReleaseMouse();
+}
+
+// Adds the children of the band's container that the band covers or touches.
+void TCustomFormDesigner::SelectInBand() {
+    TWinControl* Container = FSelectContainer;
+    if (Container != nullptr) {
+        FSelectRect = detail::NormalizeRect(FSelectRect);
+        const win::POINT A = Container->ScreenToClient({FSelectRect.left, FSelectRect.top});
+        const win::POINT B = Container->ScreenToClient({FSelectRect.right, FSelectRect.bottom});
+        const win::RECT Band{A.x, A.y, B.x, B.y};
+        for (int I = 0; FSelectContainer == Container && I < Container->ControlCount(); ++I) {
+            TControl* X = Container->Controls(I);
+            if (IsTransparent(X) || IsProtected(X) || !X->Visible() || X->Parent() == nullptr ||
+                !X->Parent()->Showing())
+                continue;
+            win::RECT Common;
+            if (win::IntersectRect(Common, Band, X->BoundsRect())) AddControl(X);
+        }
+    }
+    if (Container != nullptr && ControlCount() > 1) {
+        // Enabled again (hidden for a selection of several) so that they
+        // come back when the selection is down to one.
+        if (FGrabHandles != nullptr) FGrabHandles->SetEnabled(true);
+        detail::RedrawMultiSelect(*this);
+    } else if (FGrabHandles != nullptr) {
+        FGrabHandles->SetEnabled(true);
+        FGrabHandles->Update(false);
+    }
 }
 
 } // namespace fd

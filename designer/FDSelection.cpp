@@ -3,7 +3,7 @@
 // No operation raises: nil, grab handles, protected and transparent controls
 // are refused silently; out-of-range indexes give nil.
 
-#include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/Forms.h"
 
 namespace fd {
@@ -35,10 +35,14 @@ void TCustomFormDesigner::AddControl(TControl* Control) {
     if (FGrabHandles != nullptr && FGrabHandles->IsGrabHandle(Control)) return;
     TControl* Previous = nullptr;
     const int Index = ControlIndex(Control);
+    // A handler that raises leaves the handles matching the selection all the same.
+    const detail::TUndoOnThrow Resync([this] {
+        if (FGrabHandles != nullptr) FGrabHandles->SetControl(GetControl());
+    });
     if (Index == -1) {
         Previous = GetControl();
         FControls.Insert(0, Control);
-        HoldControl(Control);
+        FreeNotification(Control); // a freed control leaves the selection
         FOnAddControl(this, Control);
         FOnSelectControl(this, Control);
     } else if (Index > 0) {
@@ -65,8 +69,11 @@ void TCustomFormDesigner::DeleteControl(TControl* Control) {
     } catch (...) {
         // The control may be half destroyed.
     }
-    if (FGrabHandles != nullptr && FGrabHandles->Control() == Control)
+    // The one control left carries the handles, and its marks go.
+    const bool OneLeft = ControlCount() == 1;
+    if (FGrabHandles != nullptr && (FGrabHandles->Control() == Control || OneLeft))
         FGrabHandles->SetControl(GetControl());
+    if (OneLeft && !detail::IsGoing(GetControl())) GetControl()->Invalidate();
     FOnDeleteControl(this, Control);
 }
 

@@ -7,6 +7,7 @@
 
 #include "classes/ClassRegistry.h"
 #include "designer/FDMain.h"
+#include "vcl/Application.h"
 #include "win/Queue.h"
 
 namespace fd {
@@ -18,9 +19,29 @@ bool Designing() {
     return DesignerList != nullptr && DesignerList->Count() > 0;
 }
 
+namespace {
+
+// MessageProc for the hook. The hook runs inside the retrieval of the message,
+// outside the application's handling of it: an exception goes to the
+// application here, as it would from Application.OnMessage, and the message
+// that raised is not dispatched.
+void HookMessageProc(TCustomFormDesigner* Designer, win::MSG& Msg) {
+    try {
+        Designer->MessageProc(Msg);
+    } catch (...) {
+        Msg.message = win::WM_NULL;
+        if (vcl::Application == nullptr) throw;
+        vcl::Application->HandleException(Designer);
+    }
+}
+
+} // namespace
+
 win::LRESULT DesignerHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
     auto* Msg = reinterpret_cast<win::MSG*>(LParam);
-    if (DesignerList != nullptr && Msg != nullptr) {
+    // A peeked message that stays in the queue passes the designers when it is taken.
+    const bool Removed = (WParam & win::PM_REMOVE) != 0;
+    if (DesignerList != nullptr && Msg != nullptr && Removed) {
         // A designer may leave (or be freed) while an earlier one handles the
         // message: only those still in the list are called.
         std::vector<TCustomFormDesigner*> Designers;
@@ -28,7 +49,7 @@ win::LRESULT DesignerHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) 
             Designers.push_back(DesignerList->Items(I));
         for (TCustomFormDesigner* Designer : Designers)
             if (DesignerList != nullptr && DesignerList->Contains(Designer))
-                Designer->MessageProc(*Msg);
+                HookMessageProc(Designer, *Msg);
     }
     return win::CallNextHookEx(DesignerHook, Code, WParam, LParam);
 }

@@ -76,13 +76,17 @@ protected:
     }
     void TearDown() override { Session.TearDown(); }
 
-    // A box named Name on Parent (the form when null), owned by the form.
+    // A control of class T named Name on Parent (the form when null), owned by the form.
+    template <class T>
+    T* MakeControl(const std::string& Name, win::RECT Bounds, vcl::TWinControl* Parent = nullptr) {
+        auto* Control = new T(Form);
+        Control->SetName(Name);
+        Control->SetBoundsRect(Bounds);
+        Control->SetParent(Parent != nullptr ? Parent : Form);
+        return Control;
+    }
     TBox* MakeBox(const std::string& Name, win::RECT Bounds, vcl::TWinControl* Parent = nullptr) {
-        auto* Box = new TBox(Form);
-        Box->SetName(Name);
-        Box->SetBoundsRect(Bounds);
-        Box->SetParent(Parent != nullptr ? Parent : Form);
-        return Box;
+        return MakeControl<TBox>(Name, Bounds, Parent);
     }
 
     // Logs the selection events and activation as "Add:B1", "Select:nil", ...

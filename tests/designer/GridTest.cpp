@@ -4,6 +4,13 @@
 // after deactivation. Also writes a picture of an active designer.
 
 #include "DesignerFixture.h"
+#include "vcl/CheckBox.h"
+#include "vcl/GroupBox.h"
+#include "vcl/Label.h"
+#include "vcl/ListBox.h"
+#include "vcl/Panel.h"
+#include "vcl/RadioButton.h"
+#include "vcl/SpeedButton.h"
 #include "win/gdi/Gdi.h"
 
 namespace fdtest {
@@ -126,6 +133,94 @@ TEST_F(DesignerTest, PictureOfAnActiveDesigner) {
     FILE* File = std::fopen(Path.c_str(), "rb");
     ASSERT_NE(File, nullptr);
     std::fclose(File);
+}
+
+// Counts the pixels of the form's client area that differ from Want.
+int CountOther(const win::Surface& Screen, const TForm* Form, win::COLORREF Want, int Width = 300,
+               int Height = 200) {
+    const win::POINT Origin = Form->ClientOrigin();
+    int Count = 0;
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X) {
+            const std::uint32_t V = Screen.Row(Origin.y + Y)[Origin.x + X];
+            Count += win::RGB(V >> 16 & 0xFF, V >> 8 & 0xFF, V & 0xFF) != Want;
+        }
+    return Count;
+}
+
+TEST_F(DesignerTest, TheFormsColourChangedWhileDesigningShowsAndStays) {
+    for (bool Grid : {false, true}) {
+        SCOPED_TRACE(Grid);
+        Form->SetColor(clWhite);
+        Designer->SetDisplayGrid(Grid);
+        Designer->SetGridColor(clWhite); // dots of the background's colour: a plain area
+        Designer->SetActive(true);
+        Session.Pump();
+        Form->SetColor(clYellow);
+        Session.Pump();
+        Designer->SetGridColor(clYellow);
+        Session.Pump();
+        EXPECT_EQ(CountOther(Session.Backend().Screen(), Form, ColorToRGB(clYellow)), 0);
+        Designer->SetActive(false);
+        Session.Pump();
+        EXPECT_EQ(Form->Color(), clYellow);
+        EXPECT_EQ(CountOther(Session.Backend().Screen(), Form, ColorToRGB(clYellow)), 0);
+        Designer->SetGridColor(clNone);
+    }
+}
+
+TEST_F(DesignerTest, EveryGridChangeRepaintsAllItChanged) {
+    // Children that show the form's background (a label), windowed children
+    // of every standard kind, an aligned panel, and all of them moved (and
+    // the form resized) while the dots show.
+    MakeControl<TLabel>("", {10, 150, 110, 170})->SetCaption("");
+    auto* Panel = MakeControl<TPanel>("", {150, 20, 250, 120});
+    Panel->SetVisible(false);
+    auto* Check = MakeControl<TCheckBox>("", {10, 10, 130, 27});
+    Check->SetCaption("Check");
+    auto* Group = MakeControl<TGroupBox>("", {10, 40, 130, 120});
+    Group->SetCaption("Group");
+    MakeControl<TRadioButton>("", {10, 20, 110, 37}, Group)->SetCaption("Radio");
+    auto* Bottom = MakeControl<TPanel>("", {0, 170, 300, 200});
+    Bottom->SetAlign(alBottom);
+    Bottom->SetCaption("");
+    MakeControl<TSpeedButton>("", {4, 3, 60, 27}, Bottom);
+    auto* List = MakeControl<TListBox>("", {150, 130, 250, 160});
+    auto MoveAll = [&] {
+        for (TControl* C : std::initializer_list<TControl*>{Check, Group, List, Panel})
+            C->SetLeft(C->Left() + 7);
+        Form->SetClientHeight(Form->ClientHeight() - 9);
+        Session.Pump();
+        Form->SetClientHeight(Form->ClientHeight() + 9);
+        Session.Pump();
+    };
+    Designer->SetGridColor(clRed);
+    Designer->SetDesignerColor(clWhite);
+    Designer->SetActive(true);
+    Session.Pump();
+    const auto Dots = [&] {
+        Session.Pump();
+        const win::Surface Screen = Session.Backend().Screen();
+        const win::POINT Origin = Form->ClientOrigin();
+        int Count = 0;
+        for (int Y = 0; Y < 200; ++Y)
+            for (int X = 0; X < 300; ++X)
+                Count += Screen.Row(Origin.y + Y)[Origin.x + X] == 0xFF0000u;
+        return Count;
+    };
+    Designer->SetDisplayGrid(true);
+    EXPECT_GT(Dots(), 0);
+    MoveAll();
+    Designer->SetDisplayGrid(false);
+    EXPECT_EQ(Dots(), 0);
+    Designer->SetDisplayGrid(true);
+    Designer->SetGridStep(16);
+    Designer->SetGridStep(8);
+    Designer->SetGridColor(clBlue);
+    EXPECT_EQ(Dots(), 0);
+    Designer->SetGridColor(clRed);
+    Designer->SetActive(false);
+    EXPECT_EQ(Dots(), 0);
 }
 
 } // namespace

@@ -220,8 +220,7 @@ TEST_P(KeyboardTest, AProtectedFocusedControlKeepsItsKeysUnderLockKeyboard) {
     Key(win::VK_RIGHT, {win::VK_CONTROL});
     EXPECT_EQ(Box->Left(), 10);
     EXPECT_EQ(EditKeys, (std::vector<std::uint16_t>{win::VK_CONTROL, win::VK_RIGHT}));
-    EXPECT_EQ(EditUps,
-              (std::vector<win::UINT>{win::VK_CONTROL})); // the arrow's key-up is swallowed
+    EXPECT_EQ(EditUps, (std::vector<win::UINT>{win::VK_RIGHT, win::VK_CONTROL})); // key-ups too
 
     Designer->SetProtectMode(pmUnselect);
     Designer->SetControl(Box);
@@ -255,6 +254,81 @@ TEST_P(KeyboardTest, EnterAndEscapePressNoDefaultOrCancelButton) {
     Designer->SetActive(false);
     Key(win::VK_RETURN);
     EXPECT_EQ(Clicks, std::vector<std::string>{"Ok"}); // the form works as before afterwards
+}
+
+TEST_P(KeyboardTest, TheWalkKeepsTheOnlySelectableControlAndSkipsControlsOffScreen) {
+    TBox* Only = MakeBox("Only", {10, 10, 40, 40});
+    auto* Orphan = new TBox(Form); // owned by the form, on no parent
+    Orphan->SetName("Orphan");
+    Activate();
+    for (win::UINT VirtualKey :
+         {win::VK_TAB, win::VK_RIGHT, win::VK_LEFT, win::VK_DOWN, win::VK_UP}) {
+        SCOPED_TRACE(VirtualKey);
+        Designer->SetControl(Only);
+        Key(VirtualKey);
+        EXPECT_EQ(Designer->Control(), Only);
+        EXPECT_EQ(Designer->ControlCount(), 1);
+    }
+    Designer->SetControl(nullptr);
+    Key(win::VK_TAB, {win::VK_SHIFT});
+    EXPECT_EQ(Designer->Control(), Only);
+    EXPECT_NE(Designer->FindNextControl(true), Orphan);
+    EXPECT_NE(Designer->FindNextControl(false), Orphan);
+}
+
+TEST_P(KeyboardTest, AMoveLeftStopsAtTheLimitsEdgeAlsoForAControlWiderThanTheLimit) {
+    TBox* Wide = MakeBox("Wide", {0, 10, 400, 40});
+    TBox* Tall = MakeBox("Tall", {10, 0, 40, 300});
+    Activate();
+    struct TCase {
+        TBox* Box;
+        win::UINT Key;
+        win::RECT Expected;
+    };
+    for (TCase Case :
+         {TCase{Wide, win::VK_LEFT, {0, 10, 400, 40}}, TCase{Wide, win::VK_RIGHT, {0, 10, 400, 40}},
+          TCase{Tall, win::VK_UP, {10, 0, 40, 300}}, TCase{Tall, win::VK_DOWN, {10, 0, 40, 300}}}) {
+        SCOPED_TRACE(Case.Box->Name() + " " + std::to_string(Case.Key));
+        Designer->SetControl(Case.Box);
+        Key(Case.Key, {win::VK_CONTROL});
+        EXPECT_EQ(Case.Box->BoundsRect(), Case.Expected);
+    }
+    Wide->SetLeft(3);
+    Designer->SetControl(Wide);
+    for (int I = 0; I < 5; ++I)
+        Key(win::VK_LEFT, {win::VK_CONTROL});
+    EXPECT_EQ(Wide->Left(), 0);
+}
+
+TEST_P(KeyboardTest, KeysAimedAtTheFormADesignedFormIsDockedInReachThatForm) {
+    auto* Host = new TForm(Application);
+    Host->SetBounds(50, 50, 600, 400);
+    auto* HostEdit = new TEdit(Host);
+    HostEdit->SetBounds(10, 10, 100, 24);
+    HostEdit->SetParent(Host);
+    std::vector<std::uint16_t> HostKeys;
+    HostEdit->SetOnKeyDown([&](TObject*, std::uint16_t& K, TShiftState) { HostKeys.push_back(K); });
+    Form->SetParent(Host);
+    Form->SetBounds(150, 50, 320, 240);
+    Host->Show();
+    Session.Pump();
+    TBox* Box = MakeBox("Box", {10, 10, 40, 40});
+    Activate();
+    Designer->SetControl(Box);
+    HostEdit->SetFocus();
+    Session.Pump();
+    for (win::UINT Key : {win::VK_RIGHT, win::VK_TAB}) {
+        Input().HoldKeys({win::VK_CONTROL});
+        Input().KeyPress(Key);
+        Input().ReleaseKeys();
+    }
+    EXPECT_EQ(Box->BoundsRect(), (win::RECT{10, 10, 40, 40}));
+    EXPECT_EQ(Designer->Control(), Box);
+    EXPECT_EQ(HostKeys, (std::vector<std::uint16_t>{win::VK_CONTROL, win::VK_RIGHT, win::VK_CONTROL,
+                                                    win::VK_TAB}));
+    Designer->SetActive(false);
+    Form->SetParent(nullptr);
+    delete Host;
 }
 
 } // namespace

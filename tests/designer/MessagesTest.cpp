@@ -207,5 +207,62 @@ TEST_P(MessagesTest, TheLookUpsFindOnlyTheFormsOwnControls) {
     EXPECT_EQ(Designer->Control(), nullptr);
 }
 
+TEST_P(MessagesTest, AnExceptionFromAnEventHandlerReachesTheApplicationAndTheLoopGoesOn) {
+    TBox* A = MakeBox("A", {10, 10, 50, 50});
+    TBox* B = MakeBox("B", {100, 10, 140, 50});
+    std::vector<std::string> Reported;
+    Application->SetOnException(
+        [&](TObject*, const Exception& E) { Reported.push_back(E.Message()); });
+    Designer->SetOnKeyDown(
+        [](TObject*, std::uint16_t&, TShiftState) { throw EFormDesigner("from OnKeyDown"); });
+    Designer->SetOnSelectControl([](TObject*, TControl* C) {
+        if (C != nullptr && C->Name() == "B") throw EFormDesigner("from OnSelectControl");
+    });
+    Activate();
+    EXPECT_NO_THROW(Input().KeyPress('K'));
+    EXPECT_NO_THROW(Input().Click(At(B, {5, 5})));
+    EXPECT_NO_THROW(Input().Click(At(A, {5, 5})));
+    EXPECT_EQ(Reported, (std::vector<std::string>{"from OnKeyDown", "from OnSelectControl"}));
+    EXPECT_EQ(Designer->Control(), A); // the loop went on
+    EXPECT_FALSE(Captured());
+}
+
+TEST_P(MessagesTest, APeekedMessagePassesTheDesignerOnceWhenItIsRemoved) {
+    TBox* Box = MakeBox("Box", {10, 10, 50, 50});
+    Activate();
+    Designer->SetControl(Box);
+    Session.Pump();
+    Input().BeginBurst();
+    Input().HoldKeys({win::VK_CONTROL});
+    Input().KeyPress(win::VK_RIGHT);
+    win::MSG Peeked;
+    while (win::PeekMessage(Peeked, win::HWND(), 0, 0, win::PM_NOREMOVE) &&
+           !(Peeked.message == win::WM_KEYDOWN && Peeked.wParam == win::VK_RIGHT))
+        Application->HandleMessage();
+    EXPECT_EQ(Box->Left(), 10); // looked at, not taken
+    Input().ReleaseKeys();
+    Input().EndBurst();
+    Session.Pump();
+    EXPECT_EQ(Box->Left(), 11);
+}
+
+TEST_P(MessagesTest, AWindowedControlOnTheFormOwnedByAnotherComponentIsATarget) {
+    TBox* Panel = MakeBox("Panel", {10, 10, 200, 180});
+    auto* Frame = new TComponent(Form); // another owner, as a frame is
+    auto* Foreign = new TBox(Frame);
+    Foreign->SetName("Foreign");
+    Foreign->SetBounds(220, 10, 60, 40);
+    Foreign->SetParent(Form);
+    Activate();
+    Input().Click(At(Foreign, {5, 5}));
+    EXPECT_EQ(Designer->Control(), Foreign);
+    Input().AdvanceTime(2000); // no double click
+    DragBy(Foreign, {5, 5}, -10, 20);
+    EXPECT_EQ(Foreign->BoundsRect(), (win::RECT{210, 30, 270, 70}));
+    (void)Panel;
+    delete Foreign;
+    EXPECT_EQ(Designer->ControlCount(), 0);
+}
+
 } // namespace
 } // namespace fdtest
