@@ -27,6 +27,7 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
+#include "testing/VclTestSession.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/CheckBox.h"
@@ -37,7 +38,6 @@
 #include "vcl/HintWindow.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
-#include "vcl/VclTesting.h"
 #include "win/Input.h"
 #include "win/WindowPos.h"
 
