@@ -68,6 +68,10 @@ public:
     virtual void ApplyCursorClip(const RECT* Clip) = 0;
     // The application moved the cursor (SetCursorPos, ClipCursor).
     virtual void WarpCursor(POINT ScreenPt) = 0;
+    // The mouse capture went to Wnd (null: released). A backend on a real
+    // display holds the pointer for it, so that input outside our windows
+    // still arrives.
+    virtual void CaptureChanged(HWND /*Wnd*/) {}
 
     // --- Services ---
     virtual std::string ClipboardText() = 0;
