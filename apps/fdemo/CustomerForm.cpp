@@ -79,7 +79,7 @@ void TCustomerForm::CreateToolbar() {
         X += 56;
     }
     chkDesignMode = Put<TCheckBox>(this, pnlToolbar, "chkDesignMode", 528, 7, 104, 17);
-    chkDesignMode->SetCaption("&Design mode");
+    chkDesignMode->SetCaption("Design &mode");
     chkDesignMode->SetOnClick([this](TObject*) { SetDesignMode(chkDesignMode->Checked()); });
 }
 
@@ -98,7 +98,7 @@ void TCustomerForm::CreateRecord() {
     TLabel** Labels[] = {&lblName, &lblCompany, &lblEmail, &lblPhone, &lblCity};
     TEdit** Edits[] = {&edtName, &edtCompany, &edtEmail, &edtPhone, &edtCity};
     const char* Roles[] = {"Name", "Company", "Email", "Phone", "City"};
-    const char* Captions[] = {"&Name:", "C&ompany:", "&E-mail:", "&Phone:", "C&ity:"};
+    const char* Captions[] = {"&Name:", "C&ompany:", "E-m&ail:", "&Phone:", "C&ity:"};
     for (int I = 0; I < 5; ++I) {
         const int Y = 101 + 32 * I;
         *Labels[I] = PutLabel(this, this, std::string("lbl") + Roles[I], 16, Y + 4, Captions[I]);

@@ -13,7 +13,9 @@
 // so its speed buttons can be rearranged but the bar stays put). The menu bar
 // is part of the form's frame, so it keeps working without being protected.
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "designer/FDMain.h"
 #include "vcl/Buttons.h"
@@ -88,11 +90,15 @@ private:
     void CreateDesigner();
     void DesignerSelect(vcl::TControl* Control);
     void DesignerMoveSize(vcl::TControl* Control);
+    void RememberSize(const vcl::TControl* Control);
     void LogLine(const std::string& Text);
 
     fd::TFormDesigner* FDesigner = nullptr;
     TEventLog* FLog = nullptr;
     bool FSwitching = false;
+    // The size each control had when the designer last reported it, by
+    // name, to tell a resize from a move.
+    std::map<std::string, std::pair<int, int>> FKnownSizes;
     // Our handler in Application.OnMessage (the menu's keys), taken out again
     // when the form goes.
     vcl::TMessageEvent FMenuKeys;
