@@ -7,6 +7,7 @@
 #include "vcl/Application.h"
 #include "vcl/Brush.h"
 #include "vcl/Pen.h"
+#include "win/Messages.h"
 
 namespace fdemo {
 
@@ -104,6 +105,9 @@ void TCustomerForm::CreateRecord() {
         *Labels[I] = PutLabel(this, this, std::string("lbl") + Roles[I], 16, Y + 4, Captions[I]);
         *Edits[I] = Put<TEdit>(this, this, std::string("edt") + Roles[I], 96, Y, 224, 21);
         (*Labels[I])->SetFocusControl(*Edits[I]);
+        TEdit* Edit = *Edits[I];
+        Edit->SetOnChange(
+            [this, Edit](TObject*) { LogLine("text " + Edit->Name() + " " + Edit->Text()); });
     }
     chkNewsletter = Put<TCheckBox>(this, this, "chkNewsletter", 96, 265, 224, 17);
     chkNewsletter->SetCaption("Send the monthly &newsletter");
@@ -174,6 +178,17 @@ void TCustomerForm::ButtonClick(TObject* Sender) {
     } else {
         SetStatusText(Button->Caption() + ": not part of this demo.");
     }
+}
+
+void TCustomerForm::LogBounds() {
+    FLogBounds = true;
+    LogLine("form " + BoundsText(this));
+}
+
+void TCustomerForm::WndProc(TMessage& Message) {
+    inherited::WndProc(Message);
+    if (FLogBounds && (Message.Msg == win::WM_MOVE || Message.Msg == win::WM_SIZE))
+        LogLine("form " + BoundsText(this));
 }
 
 void TCustomerForm::LogLine(const std::string& Text) {

@@ -40,6 +40,8 @@ public:
 
     // Where the designer's events go besides the status line (null: nowhere).
     void SetLog(TEventLog* Log) { FLog = Log; }
+    // Logs the form's bounds now and after every move and size from now on.
+    void LogBounds();
 
     fd::TFormDesigner* Designer() const { return FDesigner; }
     bool DesignMode() const { return FDesigner->Active(); }
@@ -75,6 +77,9 @@ public:
     vcl::TMenuItem *mniDesignMode, *mniSnapToGrid, *mniShowGrid, *mniMoveSizeHint, *mniSelectAll;
     vcl::TMenuItem *mniGridStep4, *mniGridStep8, *mniGridStep16;
 
+protected:
+    void WndProc(vcl::TMessage& Message) override;
+
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.
     void CreateToolbar();
@@ -96,6 +101,7 @@ private:
     fd::TFormDesigner* FDesigner = nullptr;
     TEventLog* FLog = nullptr;
     bool FSwitching = false;
+    bool FLogBounds = false;
     // The size each control had when the designer last reported it, by
     // name, to tell a resize from a move.
     std::map<std::string, std::pair<int, int>> FKnownSizes;

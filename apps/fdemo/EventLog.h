@@ -10,6 +10,10 @@
 //   movesize NAME L,T,W,H              bounds in the parent's client coordinates
 //   option snap|grid|hint on|off | option gridstep N
 //   click NAME                         a button of the form, used while not designing
+//   text NAME VALUE                    an edit's text changed (typed, or set by Revert/New)
+//   form L,T,W,H                       after READY: the form's bounds on screen, then
+//                                      again after every move or size (by its caption,
+//                                      its border or a window manager)
 //   control NAME L,T,W,H screen=X,Y    before READY: every control and its screen position
 //   READY client=X,Y                   the form is up; X,Y is its client origin on screen
 
