@@ -3,6 +3,8 @@
 
 #include "CustomerForm.h"
 
+#include <algorithm>
+
 #include "EventLog.h"
 #include "vcl/Application.h"
 #include "vcl/Brush.h"
@@ -41,8 +43,8 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     SetName("CustomerForm");
     SetCaption("Customer record - Form Designer demo");
     SetPosition(poScreenCenter);
-    SetBorderStyle(bsSingle);
-    SetBorderIcons({biSystemMenu, biMinimize});
+    SetBorderStyle(bsSizeable);
+    SetBorderIcons({biSystemMenu, biMinimize, biMaximize});
     // The menu first: its bar is part of the frame, so the client size is set under it.
     CreateMenu();
     SetClientWidth(FormClientWidth);
@@ -50,6 +52,8 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     CreateToolbar();
     CreateRecord();
     CreateButtons();
+    FLaidOutWidth = FormClientWidth;
+    FLaidOutHeight = FormClientHeight;
     FillSampleRecord();
     CreateDesigner();
     UpdateMenu();
@@ -180,6 +184,19 @@ void TCustomerForm::ButtonClick(TObject* Sender) {
     }
 }
 
+void TCustomerForm::FollowClientSize() {
+    // The toolbar and the status line are aligned; the row of buttons keeps
+    // its distance to the bottom and to the right edge.
+    const int Width = ClientWidth(), Height = ClientHeight();
+    if (FLaidOutWidth > 0) {
+        pnlButtons->SetBounds(pnlButtons->Left(), pnlButtons->Top() + Height - FLaidOutHeight,
+                              std::max(pnlButtons->Width() + Width - FLaidOutWidth, 40),
+                              pnlButtons->Height());
+    }
+    FLaidOutWidth = Width;
+    FLaidOutHeight = Height;
+}
+
 void TCustomerForm::LogBounds() {
     FLogBounds = true;
     LogLine("form " + BoundsText(this));
@@ -187,6 +204,7 @@ void TCustomerForm::LogBounds() {
 
 void TCustomerForm::WndProc(TMessage& Message) {
     inherited::WndProc(Message);
+    if (Message.Msg == win::WM_SIZE && Message.WParam != win::SIZE_MINIMIZED) FollowClientSize();
     if (FLogBounds && (Message.Msg == win::WM_MOVE || Message.Msg == win::WM_SIZE))
         LogLine("form " + BoundsText(this));
 }

@@ -87,6 +87,7 @@ private:
     void CreateButtons();
     void FillSampleRecord();
     void ButtonClick(vcl::TObject* Sender);
+    void FollowClientSize();
     // CustomerMenu.cpp: the menu and its keys.
     void CreateMenu();
     void ApplicationMessage(win::MSG& Msg, bool& Handled);
@@ -102,6 +103,7 @@ private:
     TEventLog* FLog = nullptr;
     bool FSwitching = false;
     bool FLogBounds = false;
+    int FLaidOutWidth = 0, FLaidOutHeight = 0; // the client size the layout is for
     // The size each control had when the designer last reported it, by
     // name, to tell a resize from a move.
     std::map<std::string, std::pair<int, int>> FKnownSizes;

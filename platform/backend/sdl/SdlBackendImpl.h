@@ -61,6 +61,7 @@ public:
     void TopLevelBoundsChanged(HWND Wnd, const RECT& Bounds) override;
     void TopLevelShown(HWND Wnd, bool Visible) override;
     void TopLevelTitleChanged(HWND Wnd, const std::string& Title) override;
+    bool TopLevelStateChanged(HWND Wnd, WPARAM State) override;
     void ZOrderChanged(const std::vector<HWND>& TopToBottom) override;
     void Present(HWND Wnd, const Surface& Pixels, std::span<const RECT> Dirty) override;
 

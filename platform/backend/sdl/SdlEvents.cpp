@@ -213,6 +213,16 @@ void TSdlBackend::HandleWindowEvent(const SDL_Event& E) {
         if (!FX11.Attached()) HandleConfigured(*N, nullptr, &S);
         break;
     }
+    // The window manager's own minimise, maximise and restore (its keys, its menu).
+    case SDL_WINDOWEVENT_MINIMIZED:
+        InputTopLevelState(N->Handle, SIZE_MINIMIZED);
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        InputTopLevelState(N->Handle, SIZE_MAXIMIZED);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        InputTopLevelState(N->Handle, SIZE_RESTORED);
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         HandleFocus(*N, E.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);

@@ -174,6 +174,20 @@ void TSdlBackend::TopLevelTitleChanged(HWND Wnd, const std::string& Title) {
     if (TNativeWindow* N = Native(Wnd)) SDL_SetWindowTitle(N->Window, Title.c_str());
 }
 
+// A window manager minimises, maximises and restores the native window (and
+// sizes it for that); without one the window system does it on its own.
+bool TSdlBackend::TopLevelStateChanged(HWND Wnd, WPARAM State) {
+    TNativeWindow* N = Native(Wnd);
+    if (!N || !FX11.WindowManagerRunning()) return false;
+    if (State == SIZE_MINIMIZED)
+        SDL_MinimizeWindow(N->Window);
+    else if (State == SIZE_MAXIMIZED)
+        SDL_MaximizeWindow(N->Window);
+    else
+        SDL_RestoreWindow(N->Window);
+    return true;
+}
+
 void TSdlBackend::ZOrderChanged(const std::vector<HWND>& TopToBottom) {
     FZOrder = TopToBottom;
     ApplyZOrder();
