@@ -387,6 +387,80 @@ if [ "$wm" = openbox ]; then
   expect "btnSave clicks after openbox's move" "click btnSave"
 fi
 
+# --- Sizing the window: the row of buttons keeps to the bottom edge ------------------------------
+# The buttons' panel follows a change of the client height.
+shift_buttons() {
+  local name
+  for name in pnlButtons btnSave btnRevert btnClose; do sy[$name]=$((sy[$name] + $1)); done
+}
+echo "border sizing"
+read_form
+begin_step
+x=$((fl + fw - 2)) y=$((ft + fh - 2))   # the bottom right corner of our border
+xdotool mousemove --sync $x $y mousedown 1
+for i in 1 2 3 4 5; do xdotool mousemove --sync $((x + 8 * i)) $((y + 6 * i)); done
+xdotool mouseup 1
+if expect "the border sized the form" "form $fl,$ft,$((fw + 40)),$((fh + 30))"; then
+  shift_buttons 30
+fi
+begin_step
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "btnSave clicks where the sizing laid it out" "click btnSave"
+
+if [ "$wm" = openbox ]; then
+  echo "window manager sizing"
+  read_form
+  begin_step
+  x=$((fl + fw - 60)) y=$((ft + fh - 60))   # openbox: Alt+right drag in the bottom right quarter
+  xdotool mousemove --sync $x $y keydown alt mousedown 3
+  for i in 1 2 3 4 5; do xdotool mousemove --sync $((x - 8 * i)) $((y - 6 * i)); done
+  xdotool mouseup 3 keyup alt
+  if expect "openbox sized the form" "form $fl,$ft,$((fw - 40)),$((fh - 30))"; then
+    shift_buttons -30
+  fi
+  begin_step
+  read -r x y < <(center btnSave)
+  xdotool mousemove --sync $x $y click 1
+  expect "btnSave clicks after openbox's sizing" "click btnSave"
+fi
+
+# --- The maximise and minimise boxes ---------------------------------------------------------------
+# The boxes left of the close box (16 pixels wide, 2 apart, in the caption).
+echo "maximise and minimise"
+read_form
+nl=$fl nt=$ft nw=$fw nh=$fh
+screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+screen_h=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+begin_step
+xdotool mousemove --sync $((fl + fw - 32)) $((ft + 13)) click 1
+expect "the maximise box fills the screen" "form 0,0,$screen_w,$screen_h"
+begin_step
+xdotool mousemove --sync $((screen_w - 32)) 13 click 1
+expect "the restore box restores the bounds" "form $nl,$nt,$nw,$nh"
+begin_step
+xdotool mousemove --sync $((nl + nw - 48)) $((nt + 13)) click 1
+form_shown() { xdotool search --onlyvisible --pid "$demo_pid" >/dev/null 2>&1; }
+form_hidden() { ! form_shown; }
+if [ "$wm" = openbox ]; then
+  # openbox iconifies the window; activating it (as a task list would) brings it back.
+  if poll 10 form_hidden; then pass "the minimise box iconified the window"; else
+    fail "the minimise box iconified the window"
+  fi
+  xdotool windowactivate "$(xdotool search --all --pid "$demo_pid" --name '^Customer record' | head -n 1)"
+  if poll 10 form_shown; then pass "openbox showed it again"; else fail "openbox showed it again"; fi
+else
+  # No window manager: the window system leaves the caption alone at the bottom left.
+  expect "the minimise box left the caption at the bottom left" "form 0,$((screen_h - 27)),160,27"
+  begin_step
+  xdotool mousemove --sync $((160 - 48)) $((screen_h - 27 + 13)) click 1
+  expect "its restore box restores the bounds" "form $nl,$nt,$nw,$nh"
+fi
+begin_step
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "btnSave clicks after the window came back" "click btnSave"
+
 # --- The Close button ends the demo cleanly -------------------------------------------------------
 echo "close"
 begin_step
