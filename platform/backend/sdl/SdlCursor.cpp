@@ -5,6 +5,8 @@
 
 #include "backend/sdl/SdlBackendImpl.h"
 #include "win/Focus.h"
+#include "win/Input.h"
+#include "win/Messages.h"
 #include "win/Rects.h"
 #include "win/Window.h"
 
@@ -88,7 +90,13 @@ void TSdlBackend::UpdatePointerGrab() {
         FX11.UngrabPointer();
         return;
     }
-    FX11.GrabPointer(Holder->XWindow, FClip ? &*FClip : nullptr);
+    std::vector<TRootPointerEvent> Released;
+    FX11.GrabPointer(Holder->XWindow, FClip ? &*FClip : nullptr, Released);
+    // Only the buttons the window system still has down were lost.
+    for (const TRootPointerEvent& P : Released) {
+        UINT Vk = P.Button == 1 ? VK_LBUTTON : P.Button == 2 ? VK_MBUTTON : VK_RBUTTON;
+        if (GetAsyncKeyState(static_cast<int>(Vk)) & 0x8000) HandleRootPointer(P);
+    }
 }
 
 void TSdlBackend::WarpCursor(POINT ScreenPt) {

@@ -38,6 +38,7 @@ struct TXlib {
     decltype(&::XDefaultRootWindow) RootOf = nullptr;
     decltype(&::XFlush) Flush = nullptr;
     decltype(&::XSync) Sync = nullptr;
+    decltype(&::XQueryPointer) QueryPointer = nullptr;
     decltype(&::XOpenDisplay) OpenDisplay = nullptr;
     decltype(&::XCloseDisplay) CloseDisplay = nullptr;
     decltype(&::XDisplayString) NameOf = nullptr;
@@ -121,6 +122,7 @@ bool TX11Support::LoadFunctions() {
     Xlib.RootOf = Load<decltype(Xlib.RootOf)>(FLibrary, "XDefaultRootWindow");
     Xlib.Flush = Load<decltype(Xlib.Flush)>(FLibrary, "XFlush");
     Xlib.Sync = Load<decltype(Xlib.Sync)>(FLibrary, "XSync");
+    Xlib.QueryPointer = Load<decltype(Xlib.QueryPointer)>(FLibrary, "XQueryPointer");
     Xlib.OpenDisplay = Load<decltype(Xlib.OpenDisplay)>(FLibrary, "XOpenDisplay");
     Xlib.CloseDisplay = Load<decltype(Xlib.CloseDisplay)>(FLibrary, "XCloseDisplay");
     Xlib.NameOf = Load<decltype(Xlib.NameOf)>(FLibrary, "XDisplayString");
@@ -130,8 +132,8 @@ bool TX11Support::LoadFunctions() {
     return Xlib.TranslateCoordinates && Xlib.GetGeometry && Xlib.GrabPointer &&
            Xlib.UngrabPointer && Xlib.CreateWindow && Xlib.DestroyWindow && Xlib.MapWindow &&
            Xlib.UnmapWindow && Xlib.LowerWindow && Xlib.MoveResizeWindow && Xlib.RootOf &&
-           Xlib.Flush && Xlib.Sync && Xlib.OpenDisplay && Xlib.CloseDisplay && Xlib.NameOf &&
-           Xlib.Pending && Xlib.NextEvent && Xlib.FdOf;
+           Xlib.Flush && Xlib.Sync && Xlib.QueryPointer && Xlib.OpenDisplay && Xlib.CloseDisplay &&
+           Xlib.NameOf && Xlib.Pending && Xlib.NextEvent && Xlib.FdOf;
 }
 
 unsigned long TX11Support::XWindowOf(SDL_Window* Window) {
@@ -186,7 +188,8 @@ unsigned long TX11Support::ConfineWindow(const win::RECT& Area) {
     return FConfine;
 }
 
-bool TX11Support::GrabPointer(unsigned long XWindow, const win::RECT* Confine) {
+bool TX11Support::GrabPointer(unsigned long XWindow, const win::RECT* Confine,
+                              std::vector<TRootPointerEvent>& Released) {
     if (!FDisplay || !XWindow || !OpenGrabConnection()) return false;
     auto* D = static_cast<Display*>(FGrabDisplay);
     Window ConfineTo = Confine ? ConfineWindow(*Confine) : None;
@@ -194,7 +197,8 @@ bool TX11Support::GrabPointer(unsigned long XWindow, const win::RECT* Confine) {
         Xlib.UnmapWindow(D, FConfine);
         FConfineMapped = false;
     }
-    if (!FGrabbed) {
+    const bool Fresh = !FGrabbed;
+    if (Fresh) {
         // A pressed button's grab belongs to SDL's connection and would refuse ours.
         auto* Sdl = static_cast<Display*>(FDisplay);
         Xlib.UngrabPointer(Sdl, CurrentTime);
@@ -207,6 +211,16 @@ bool TX11Support::GrabPointer(unsigned long XWindow, const win::RECT* Confine) {
                                   None, CurrentTime);
     FGrabbed = Result == GrabSuccess;
     Xlib.Flush(D);
+    // A button let go between SDL's grab and ours went to no client: the
+    // server's button state tells.
+    Window Root = 0, Child = 0;
+    int X = 0, Y = 0, Wx = 0, Wy = 0;
+    unsigned Buttons = 0;
+    if (FGrabbed && Fresh &&
+        Xlib.QueryPointer(D, XWindow, &Root, &Child, &X, &Y, &Wx, &Wy, &Buttons))
+        for (int Button = 1; Button <= 3; ++Button)
+            if (!(Buttons & (Button1Mask << (Button - 1))))
+                Released.push_back({TRootPointerEvent::pkRelease, X, Y, Button});
     return FGrabbed;
 }
 

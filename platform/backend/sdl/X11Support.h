@@ -12,6 +12,7 @@
 // Attach fails and the backend does without).
 
 #include <cstdint>
+#include <vector>
 
 #include "win/WinTypes.h"
 
@@ -66,7 +67,10 @@ public:
     // grabs of its connection on changes of focus and of the window under
     // the pointer) cannot end it; while it holds, the pointer events come
     // from NextGrabbedPointerEvent, not from SDL.
-    bool GrabPointer(unsigned long XWindow, const win::RECT* Confine);
+    // Released: the buttons the server says were released while the grab
+    // passed from SDL's connection to ours (the release went to no one).
+    bool GrabPointer(unsigned long XWindow, const win::RECT* Confine,
+                     std::vector<TRootPointerEvent>& Released);
     void UngrabPointer();
     bool PointerGrabbed() const { return FGrabbed; }
     // The next pointer event the grab delivered; false when none is pending.
