@@ -226,6 +226,38 @@ echo "drag across the hint"
 drag_save_path "drag across the hint" 4 $((height[btnSave] - 4)) \
                $((left[btnSave] + 12)) $((top[btnSave] + 10)) 2,-14 12,10
 
+# --- Keys and a right click during a drag change nothing ------------------------------------------
+# The designer ignores every key but Escape and the other buttons while a mouse
+# action is under way. Not yet on every branch: run with FD_E2E_DRAG_INPUT=1.
+if [ "${FD_E2E_DRAG_INPUT:-0}" = 1 ]; then
+  echo "keys and a right click during a drag"
+  begin_step
+  read -r x y < <(at pnlButtons 8 $((height[pnlButtons] / 2)))
+  xdotool mousemove --sync $x $y click 1
+  expect "a click on the bare panel selects it" "select pnlButtons"
+  begin_step
+  read -r x y < <(center btnSave)
+  xdotool mousemove --sync $x $y mousedown 1
+  if expect "the press selects btnSave" "select btnSave"; then
+    xdotool mousemove --sync $((x + 5)) $((y + 1))
+    xdotool key ctrl+Right shift+Right Tab ctrl+a
+    xdotool mousedown 3 mouseup 3
+    xdotool mousemove --sync $((x + 9)) $((y + 2)) mouseup 1
+    nl=$((left[btnSave] + 9)) nt=$((top[btnSave] + 2))
+    if expect "the drop is logged" "movesize btnSave $nl,$nt,${width[btnSave]},${height[btnSave]}"; then
+      left[btnSave]=$nl top[btnSave]=$nt
+      sx[btnSave]=$((sx[pnlButtons] + nl)) sy[btnSave]=$((sy[pnlButtons] + nt))
+    fi
+    others=$(step_lines | grep -E '^(movesize|add|delete|select) ' | grep -vxF "select btnSave" |
+             grep -vxF "movesize btnSave $nl,$nt,${width[btnSave]},${height[btnSave]}")
+    if [ -z "$others" ]; then pass "nothing else moved, nothing else was selected"; else
+      fail "during the drag: $(echo "$others" | tr '\n' '|')"
+    fi
+  else
+    xdotool mouseup 1
+  fi
+fi
+
 # --- Shift-click adds to the selection ----------------------------------------------------------
 echo "shift-click"
 begin_step
