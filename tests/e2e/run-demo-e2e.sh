@@ -349,7 +349,10 @@ client_top=${BASH_REMATCH[2]}
 menu_shown() { window_top_at "$client_top"; }
 menu_gone() { ! menu_shown; }
 xdotool key alt+f
-if poll 10 menu_shown; then pass "Alt+F opened the File menu"; else fail "Alt+F opened no menu"; fi
+if poll 10 menu_shown; then pass "Alt+F opened the File menu"; else
+  fail "Alt+F opened no menu (keyboard focus: $(xdotool getwindowfocus 2>&1), windows: $(xdotool search --onlyvisible --pid "$demo_pid" 2>&1 | tr '\n' ' '))"
+  xwd -root -silent >"$out/alt-f.xwd" 2>/dev/null
+fi
 xdotool key Escape
 if poll 10 menu_gone; then pass "Escape closed it"; else fail "Escape left the menu open"; fi
 xdotool key alt+d

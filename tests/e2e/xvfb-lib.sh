@@ -97,9 +97,17 @@ start_wm() {
   *) echo "$name: FAILED: unknown window manager '$mode'"; exit 1 ;;
   esac
   mkdir -p "$out/xdg"
-  XDG_CONFIG_HOME=$out/xdg openbox --sm-disable >"$out/openbox.log" 2>&1 &
-  wm_pid=$!
-  if ! poll 20 wm_ready || ! wm_running; then
+  # Like any first client of a fresh server, it may be refused once: one more try.
+  local attempt
+  for attempt in 1 2 3; do
+    XDG_CONFIG_HOME=$out/xdg openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll 20 wm_ready
+    wm_running && break
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+  done
+  if ! wm_running; then
     echo "$name: FAILED: openbox did not start (see $out/openbox.log)"
     exit 1
   fi

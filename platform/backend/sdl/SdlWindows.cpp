@@ -154,15 +154,22 @@ void TSdlBackend::TopLevelShown(HWND Wnd, bool Visible) {
     TNativeWindow* N = Native(Wnd);
     if (!N || N->Shown == Visible) return;
     N->Shown = Visible;
+    // Without a window manager SDL_ShowWindow gives the window the keyboard
+    // focus. Menus and hints never take it: the focus would bounce to them and
+    // back, and SDL reports each bounce as the held keys let go and pressed
+    // again (a phantom Alt closes the menu Alt+F just opened).
+    const bool Unfocused = (N->Kind == nkPopupMenu || N->Kind == nkTooltip) && FX11.Attached() &&
+                           !FX11.WindowManagerRunning();
     if (Visible) {
-        SDL_ShowWindow(N->Window); // maps it on top
+        if (!Unfocused || !FX11.Map(N->XWindow, true)) {
+            SDL_ShowWindow(N->Window);                           // maps it on top
+            if (!FX11.WindowManagerRunning()) FFocusOwner = Wnd; // it took the focus
+        }
         FStacked.insert(FStacked.begin(), Wnd);
-        // Without a window manager the window just shown took the keyboard focus.
-        if (!FX11.WindowManagerRunning()) FFocusOwner = Wnd;
         UploadWhole(*N);
         ApplyZOrder();
     } else {
-        SDL_HideWindow(N->Window);
+        if (!Unfocused || !FX11.Map(N->XWindow, false)) SDL_HideWindow(N->Window);
         std::erase(FStacked, Wnd);
         if (FFocusOwner == Wnd) FFocusOwner = HWND();
     }

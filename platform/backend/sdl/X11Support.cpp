@@ -33,6 +33,7 @@ struct TXlib {
     decltype(&::XDestroyWindow) DestroyWindow = nullptr;
     decltype(&::XMapWindow) MapWindow = nullptr;
     decltype(&::XUnmapWindow) UnmapWindow = nullptr;
+    decltype(&::XMapRaised) MapRaised = nullptr;
     decltype(&::XLowerWindow) LowerWindow = nullptr;
     decltype(&::XMoveResizeWindow) MoveResizeWindow = nullptr;
     decltype(&::XDefaultRootWindow) RootOf = nullptr;
@@ -117,6 +118,7 @@ bool TX11Support::LoadFunctions() {
     Xlib.DestroyWindow = Load<decltype(Xlib.DestroyWindow)>(FLibrary, "XDestroyWindow");
     Xlib.MapWindow = Load<decltype(Xlib.MapWindow)>(FLibrary, "XMapWindow");
     Xlib.UnmapWindow = Load<decltype(Xlib.UnmapWindow)>(FLibrary, "XUnmapWindow");
+    Xlib.MapRaised = Load<decltype(Xlib.MapRaised)>(FLibrary, "XMapRaised");
     Xlib.LowerWindow = Load<decltype(Xlib.LowerWindow)>(FLibrary, "XLowerWindow");
     Xlib.MoveResizeWindow = Load<decltype(Xlib.MoveResizeWindow)>(FLibrary, "XMoveResizeWindow");
     Xlib.RootOf = Load<decltype(Xlib.RootOf)>(FLibrary, "XDefaultRootWindow");
@@ -279,6 +281,17 @@ void TX11Support::Bell() {
         FBell(FDisplay, 0);
         FFlush(FDisplay);
     }
+}
+
+bool TX11Support::Map(unsigned long XWindow, bool Shown) {
+    if (!FDisplay || !XWindow || !Xlib.MapRaised) return false;
+    auto* D = static_cast<Display*>(FDisplay);
+    if (Shown)
+        Xlib.MapRaised(D, XWindow);
+    else
+        Xlib.UnmapWindow(D, XWindow);
+    Xlib.Flush(D);
+    return true;
 }
 
 bool TX11Support::Raise(SDL_Window* Window) {

@@ -47,6 +47,9 @@ public:
     // Raises the native window (XRaiseWindow: no activation request to a
     // window manager, unlike SDL_RaiseWindow); false when not attached.
     bool Raise(SDL_Window* Window);
+    // Maps (on top) or unmaps a window without giving it the keyboard focus,
+    // which SDL_ShowWindow does where no window manager runs; false when not attached.
+    bool Map(unsigned long XWindow, bool Shown);
 
     // The pointer event inside an SDL_SYSWMEVENT from X11 (pkNone for anything else).
     static TRootPointerEvent PointerEventOf(const SDL_Event& Event);
