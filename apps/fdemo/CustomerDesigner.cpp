@@ -54,16 +54,23 @@ void TCustomerForm::CreateDesigner() {
         SetStatusText("Design mode off: the form works again, with its new layout.");
     });
     FDesigner->SetOnSelectControl([this](TObject*, TControl* Control) { DesignerSelect(Control); });
-    FDesigner->SetOnAddControl(
-        [this](TObject*, TControl* Control) { LogLine("add " + NameOf(Control)); });
+    FDesigner->SetOnAddControl([this](TObject*, TControl* Control) {
+        LogLine("add " + NameOf(Control));
+        RememberSize(Control);
+    });
     FDesigner->SetOnDeleteControl(
         [this](TObject*, TControl* Control) { LogLine("delete " + NameOf(Control)); });
     FDesigner->SetOnMoveSizeControl(
         [this](TObject*, TControl* Control) { DesignerMoveSize(Control); });
 }
 
+void TCustomerForm::RememberSize(const TControl* Control) {
+    if (Control != nullptr) FKnownSizes[Control->Name()] = {Control->Width(), Control->Height()};
+}
+
 void TCustomerForm::DesignerSelect(TControl* Control) {
     LogLine("select " + NameOf(Control));
+    RememberSize(Control);
     if (Control == nullptr) {
         SetStatusText("Nothing selected.");
         return;
@@ -79,7 +86,12 @@ void TCustomerForm::DesignerSelect(TControl* Control) {
 void TCustomerForm::DesignerMoveSize(TControl* Control) {
     if (Control == nullptr) return;
     LogLine("movesize " + Control->Name() + " " + BoundsText(Control));
-    SetStatusText("Moved " + Control->Name() + " to " + Place(Control) + ".");
+    // A handle or Shift+arrow changes the size; a drag or Ctrl+arrow only the place.
+    const auto Known = FKnownSizes.find(Control->Name());
+    const bool Sized = Known != FKnownSizes.end() &&
+                       Known->second != std::pair{Control->Width(), Control->Height()};
+    RememberSize(Control);
+    SetStatusText((Sized ? "Sized " : "Moved ") + Control->Name() + " to " + Place(Control) + ".");
 }
 
 void TCustomerForm::SetDesignMode(bool Value) {

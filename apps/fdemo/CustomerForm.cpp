@@ -3,10 +3,13 @@
 
 #include "CustomerForm.h"
 
+#include <algorithm>
+
 #include "EventLog.h"
 #include "vcl/Application.h"
 #include "vcl/Brush.h"
 #include "vcl/Pen.h"
+#include "win/Messages.h"
 
 namespace fdemo {
 
@@ -40,8 +43,8 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     SetName("CustomerForm");
     SetCaption("Customer record - Form Designer demo");
     SetPosition(poScreenCenter);
-    SetBorderStyle(bsSingle);
-    SetBorderIcons({biSystemMenu, biMinimize});
+    SetBorderStyle(bsSizeable);
+    SetBorderIcons({biSystemMenu, biMinimize, biMaximize});
     // The menu first: its bar is part of the frame, so the client size is set under it.
     CreateMenu();
     SetClientWidth(FormClientWidth);
@@ -49,6 +52,8 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     CreateToolbar();
     CreateRecord();
     CreateButtons();
+    FLaidOutWidth = FormClientWidth;
+    FLaidOutHeight = FormClientHeight;
     FillSampleRecord();
     CreateDesigner();
     UpdateMenu();
@@ -79,7 +84,7 @@ void TCustomerForm::CreateToolbar() {
         X += 56;
     }
     chkDesignMode = Put<TCheckBox>(this, pnlToolbar, "chkDesignMode", 528, 7, 104, 17);
-    chkDesignMode->SetCaption("&Design mode");
+    chkDesignMode->SetCaption("Design &mode");
     chkDesignMode->SetOnClick([this](TObject*) { SetDesignMode(chkDesignMode->Checked()); });
 }
 
@@ -98,12 +103,15 @@ void TCustomerForm::CreateRecord() {
     TLabel** Labels[] = {&lblName, &lblCompany, &lblEmail, &lblPhone, &lblCity};
     TEdit** Edits[] = {&edtName, &edtCompany, &edtEmail, &edtPhone, &edtCity};
     const char* Roles[] = {"Name", "Company", "Email", "Phone", "City"};
-    const char* Captions[] = {"&Name:", "C&ompany:", "&E-mail:", "&Phone:", "C&ity:"};
+    const char* Captions[] = {"&Name:", "C&ompany:", "E-m&ail:", "&Phone:", "C&ity:"};
     for (int I = 0; I < 5; ++I) {
         const int Y = 101 + 32 * I;
         *Labels[I] = PutLabel(this, this, std::string("lbl") + Roles[I], 16, Y + 4, Captions[I]);
         *Edits[I] = Put<TEdit>(this, this, std::string("edt") + Roles[I], 96, Y, 224, 21);
         (*Labels[I])->SetFocusControl(*Edits[I]);
+        TEdit* Edit = *Edits[I];
+        Edit->SetOnChange(
+            [this, Edit](TObject*) { LogLine("text " + Edit->Name() + " " + Edit->Text()); });
     }
     chkNewsletter = Put<TCheckBox>(this, this, "chkNewsletter", 96, 265, 224, 17);
     chkNewsletter->SetCaption("Send the monthly &newsletter");
@@ -174,6 +182,31 @@ void TCustomerForm::ButtonClick(TObject* Sender) {
     } else {
         SetStatusText(Button->Caption() + ": not part of this demo.");
     }
+}
+
+void TCustomerForm::FollowClientSize() {
+    // The toolbar and the status line are aligned; the row of buttons keeps
+    // its distance to the bottom and to the right edge.
+    const int Width = ClientWidth(), Height = ClientHeight();
+    if (FLaidOutWidth > 0) {
+        pnlButtons->SetBounds(pnlButtons->Left(), pnlButtons->Top() + Height - FLaidOutHeight,
+                              std::max(pnlButtons->Width() + Width - FLaidOutWidth, 40),
+                              pnlButtons->Height());
+    }
+    FLaidOutWidth = Width;
+    FLaidOutHeight = Height;
+}
+
+void TCustomerForm::LogBounds() {
+    FLogBounds = true;
+    LogLine("form " + BoundsText(this));
+}
+
+void TCustomerForm::WndProc(TMessage& Message) {
+    inherited::WndProc(Message);
+    if (Message.Msg == win::WM_SIZE && Message.WParam != win::SIZE_MINIMIZED) FollowClientSize();
+    if (FLogBounds && (Message.Msg == win::WM_MOVE || Message.Msg == win::WM_SIZE))
+        LogLine("form " + BoundsText(this));
 }
 
 void TCustomerForm::LogLine(const std::string& Text) {

@@ -13,7 +13,9 @@
 // so its speed buttons can be rearranged but the bar stays put). The menu bar
 // is part of the form's frame, so it keeps working without being protected.
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "designer/FDMain.h"
 #include "vcl/Buttons.h"
@@ -38,6 +40,8 @@ public:
 
     // Where the designer's events go besides the status line (null: nowhere).
     void SetLog(TEventLog* Log) { FLog = Log; }
+    // Logs the form's bounds now and after every move and size from now on.
+    void LogBounds();
 
     fd::TFormDesigner* Designer() const { return FDesigner; }
     bool DesignMode() const { return FDesigner->Active(); }
@@ -77,6 +81,9 @@ public:
     // Shows the alignment palette (beside the form the first time) or hides it.
     void ToggleAlignmentPalette();
 
+protected:
+    void WndProc(vcl::TMessage& Message) override;
+
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.
     void CreateToolbar();
@@ -84,6 +91,7 @@ private:
     void CreateButtons();
     void FillSampleRecord();
     void ButtonClick(vcl::TObject* Sender);
+    void FollowClientSize();
     // CustomerMenu.cpp: the menu and its keys.
     void CreateMenu();
     void ApplicationMessage(win::MSG& Msg, bool& Handled);
@@ -97,11 +105,17 @@ private:
     void CreateDesigner();
     void DesignerSelect(vcl::TControl* Control);
     void DesignerMoveSize(vcl::TControl* Control);
+    void RememberSize(const vcl::TControl* Control);
     void LogLine(const std::string& Text);
 
     fd::TFormDesigner* FDesigner = nullptr;
     TEventLog* FLog = nullptr;
     bool FSwitching = false;
+    bool FLogBounds = false;
+    int FLaidOutWidth = 0, FLaidOutHeight = 0; // the client size the layout is for
+    // The size each control had when the designer last reported it, by
+    // name, to tell a resize from a move.
+    std::map<std::string, std::pair<int, int>> FKnownSizes;
     // Our handler in Application.OnMessage (the menu's keys), taken out again
     // when the form goes.
     vcl::TMessageEvent FMenuKeys;

@@ -36,6 +36,7 @@ int RunOnDisplay(TEventLog& Log) {
     Form->Show();
     vcl::Application->ProcessMessages();
     Log.Ready(Form);
+    Form->LogBounds();
     vcl::Application->Run();
     return 0;
 }

@@ -11,6 +11,10 @@
 //   option snap|grid|hint on|off | option gridstep N
 //   click NAME                         a button of the form, used while not designing
 //   palette shown client=X,Y | palette hidden   the alignment palette; X,Y its client origin
+//   text NAME VALUE                    an edit's text changed (typed, or set by Revert/New)
+//   form L,T,W,H                       after READY: the form's bounds on screen, then
+//                                      again after every move or size (by its caption,
+//                                      its border or a window manager)
 //   control NAME L,T,W,H screen=X,Y    before READY: every control and its screen position
 //   READY client=X,Y                   the form is up; X,Y is its client origin on screen
 

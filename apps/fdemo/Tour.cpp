@@ -287,6 +287,9 @@ TStepOutcome TTour::ResizeByHandle() {
             Handle = true;
         }
     FBackend.Drag(From, {From.x, From.y + 26}, 6);
+    const std::string Status = FForm->StatusText();
+    if (SizeText(List) != Before && Status.rfind(" Sized lsbGroups ", 0) != 0)
+        return {"lsbGroups was sized, but the status line says \"" + Status + "\"", true};
     if (SizeText(List) != Before)
         return {"a drag of lsbGroups' bottom-right grab handle sizes it from " + Before + " to " +
                 SizeText(List)};

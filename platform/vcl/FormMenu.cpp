@@ -127,7 +127,8 @@ bool TCustomForm::MenuMessage(TMessage& Message) {
 // The default frame, then the bar's rows off the top of the client area.
 void TCustomForm::WMNCCalcSize(TMessage& Message) {
     DefaultHandler(Message);
-    FMenuBarShown = WantsMenuBar();
+    // A minimised window is its caption alone.
+    FMenuBarShown = WantsMenuBar() && !win::IsIconic(FHandle);
     if (!FMenuBarShown || Message.LParam == 0) return;
     win::RECT* R = Message.WParam != 0
                        ? &reinterpret_cast<win::NCCALCSIZE_PARAMS*>(Message.LParam)->rgrc[0]

@@ -57,6 +57,11 @@ public:
     virtual void TopLevelBoundsChanged(HWND Wnd, const RECT& Bounds) = 0;
     virtual void TopLevelShown(HWND Wnd, bool Visible) = 0;
     virtual void TopLevelTitleChanged(HWND Wnd, const std::string& Title) = 0;
+    // The window was minimised, maximised or restored (SIZE_MINIMIZED,
+    // SIZE_MAXIMIZED, SIZE_RESTORED). True when a window manager carries that
+    // out: the window system then leaves the bounds to it (they come back as
+    // moves); false: the window system places the window itself.
+    virtual bool TopLevelStateChanged(HWND /*Wnd*/, WPARAM /*State*/) { return false; }
     // The top-level windows from the top of the z-order to the bottom.
     virtual void ZOrderChanged(const std::vector<HWND>& TopToBottom) = 0;
     // Pixels of Dirty (surface coordinates) changed on the window's surface.
@@ -68,6 +73,10 @@ public:
     virtual void ApplyCursorClip(const RECT* Clip) = 0;
     // The application moved the cursor (SetCursorPos, ClipCursor).
     virtual void WarpCursor(POINT ScreenPt) = 0;
+    // The mouse capture went to Wnd (null: released). A backend on a real
+    // display holds the pointer for it, so that input outside our windows
+    // still arrives.
+    virtual void CaptureChanged(HWND /*Wnd*/) {}
 
     // --- Services ---
     virtual std::string ClipboardText() = 0;

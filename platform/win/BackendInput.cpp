@@ -33,6 +33,19 @@ void InputTopLevelMoved(HWND Wnd, const RECT& Bounds) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void InputTopLevelState(HWND Wnd, WPARAM State) {
+    TWnd* W = Find(Wnd);
+    if (!W || !IsTopLevel(*W)) return;
+    WPARAM Now = (W->Style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                 : (W->Style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                            : SIZE_RESTORED;
+    if (State == Now) return;
+    WPARAM Command = State == SIZE_MINIMIZED   ? SC_MINIMIZE
+                     : State == SIZE_MAXIMIZED ? SC_MAXIMIZE
+                                               : SC_RESTORE;
+    PostMessage(Wnd, WM_SYSCOMMAND, Command, 0);
+}
+
 void InputTopLevelClose(HWND Wnd) {
     TWnd* W = Find(Wnd);
     if (W && IsTopLevel(*W)) PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -55,6 +55,7 @@ HWND SetCapture(HWND Wnd) {
     HWND Old = IsWindow(In.Capture) ? In.Capture : HWND();
     if (!IsWindow(Wnd)) return Old;
     In.Capture = Wnd;
+    if (Old != Wnd) CurrentBackend().CaptureChanged(Wnd);
     if (Old && Old != Wnd) SendMessage(Old, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(Wnd.Value));
     return Old;
 }
@@ -63,6 +64,7 @@ bool ReleaseCapture() {
     TInputState& In = Sys().Input;
     HWND Old = In.Capture;
     In.Capture = HWND();
+    if (Old) CurrentBackend().CaptureChanged(HWND());
     if (IsWindow(Old)) SendMessage(Old, WM_CAPTURECHANGED, 0, 0);
     return true;
 }

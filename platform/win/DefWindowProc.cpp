@@ -85,10 +85,32 @@ LRESULT OnMouseActivate(HWND Wnd, WPARAM W, LPARAM L) {
     return MA_ACTIVATE;
 }
 
+bool IsCaptionBox(LRESULT Code) {
+    return Code == HTCLOSE || Code == HTMINBUTTON || Code == HTMAXBUTTON;
+}
+
+// What a click on a caption box does; 0 for a disabled box.
+WPARAM BoxCommand(HWND Wnd, LRESULT Box) {
+    TWnd* W = Find(Wnd);
+    if (!W) return 0;
+    if (Box == HTCLOSE) return SC_CLOSE;
+    if (Box == HTMINBUTTON)
+        return !(W->Style & WS_MINIMIZEBOX) ? 0
+               : (W->Style & WS_MINIMIZE)   ? SC_RESTORE
+                                            : SC_MINIMIZE;
+    if (Box == HTMAXBUTTON)
+        return !(W->Style & WS_MAXIMIZEBOX) ? 0
+               : (W->Style & WS_MAXIMIZE)   ? SC_RESTORE
+                                            : SC_MAXIMIZE;
+    return 0;
+}
+
 LRESULT OnNcLButtonDown(HWND Wnd, WPARAM Hit, LPARAM L) {
     auto Code = static_cast<LRESULT>(Hit);
-    if (Code == HTCLOSE) {
-        Sys().Input.ClosePressed = Wnd;
+    if (IsCaptionBox(Code)) {
+        if (!BoxCommand(Wnd, Code)) return 0;
+        Sys().Input.BoxPressed = Wnd;
+        Sys().Input.PressedBox = Code;
         PaintFrame(Wnd);
         return 0;
     }
@@ -100,11 +122,13 @@ LRESULT OnNcLButtonDown(HWND Wnd, WPARAM Hit, LPARAM L) {
 }
 
 LRESULT OnNcLButtonUp(HWND Wnd, WPARAM Hit) {
-    bool Pressed = Sys().Input.ClosePressed == Wnd;
-    Sys().Input.ClosePressed = HWND();
+    bool Pressed = Sys().Input.BoxPressed == Wnd;
+    LRESULT Box = Sys().Input.PressedBox;
+    Sys().Input.BoxPressed = HWND();
     if (!Pressed) return 0;
     PaintFrame(Wnd);
-    if (static_cast<LRESULT>(Hit) == HTCLOSE) SendMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (static_cast<LRESULT>(Hit) == Box)
+        if (WPARAM Command = BoxCommand(Wnd, Box)) SendMessage(Wnd, WM_SYSCOMMAND, Command, 0);
     return 0;
 }
 
@@ -120,6 +144,15 @@ LRESULT OnSysCommand(HWND Wnd, WPARAM Command, LPARAM L) {
         StartFrameTracking(Wnd, static_cast<LRESULT>(Command & 0x0F) + HTLEFT - 1,
                            PointFromLParam(L));
         return 0;
+    case SC_MINIMIZE:
+        ShowWindow(Wnd, SW_MINIMIZE);
+        return 0;
+    case SC_MAXIMIZE:
+        ShowWindow(Wnd, SW_MAXIMIZE);
+        return 0;
+    case SC_RESTORE:
+        ShowWindow(Wnd, SW_RESTORE);
+        return 0;
     default:
         return 0;
     }
@@ -132,9 +165,11 @@ LRESULT OnWindowPosChanged(HWND Wnd, const WINDOWPOS* Pos) {
     if (!(Pos->flags & SWP_NOMOVE) || Frame)
         SendMessage(Wnd, WM_MOVE, 0, MAKELPARAM(W->Client.left, W->Client.top));
     if (!(W = Find(Wnd))) return 0;
+    WPARAM Kind = (W->Style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                  : (W->Style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                             : SIZE_RESTORED;
     if (!(Pos->flags & SWP_NOSIZE) || Frame)
-        SendMessage(Wnd, WM_SIZE, SIZE_RESTORED,
-                    MAKELPARAM(RectWidth(W->Client), RectHeight(W->Client)));
+        SendMessage(Wnd, WM_SIZE, Kind, MAKELPARAM(RectWidth(W->Client), RectHeight(W->Client)));
     return 0;
 }
 

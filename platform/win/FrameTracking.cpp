@@ -42,6 +42,9 @@ bool StartFrameTracking(HWND Wnd, LRESULT HitCode, POINT ScreenPt) {
     bool Sizing = HitCode >= HTLEFT && HitCode <= HTBOTTOMRIGHT;
     if (HitCode != HTCAPTION && !(Sizing && (W->Style & WS_THICKFRAME))) return false;
     Sys().Input.Frame = TFrameTracking{Wnd, HitCode, ScreenPt, W->Window, true};
+    // The window holds the mouse while it is moved or sized, as in Win32: a
+    // real display's pointer then stays ours outside the window too.
+    SetCapture(Wnd);
     SendMessage(Wnd, WM_ENTERSIZEMOVE, 0, 0);
     return true;
 }
@@ -49,6 +52,7 @@ bool StartFrameTracking(HWND Wnd, LRESULT HitCode, POINT ScreenPt) {
 void CancelFrameTracking() {
     TFrameTracking T = Sys().Input.Frame;
     Sys().Input.Frame = TFrameTracking{};
+    if (T.Active && GetCapture() == T.Wnd) ReleaseCapture();
     if (T.Active && IsWindow(T.Wnd)) SendMessage(T.Wnd, WM_EXITSIZEMOVE, 0, 0);
 }
 

@@ -49,6 +49,25 @@ RECT CloseBoxRect(const TWnd& W) {
     return RECT{C.right - 2 - Wd, C.top + 2, C.right - 2, C.top + 2 + Ht};
 }
 
+namespace {
+bool HasSizeBoxes(const TWnd& W) {
+    return HasCaption(W) && (W.Style & WS_SYSMENU) && !(W.ExStyle & WS_EX_TOOLWINDOW) &&
+           (W.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+}
+} // namespace
+
+RECT MaxBoxRect(const TWnd& W) {
+    if (!HasSizeBoxes(W)) return RECT{};
+    RECT Close = CloseBoxRect(W);
+    return RECT{Close.left - 2 - RectWidth(Close), Close.top, Close.left - 2, Close.bottom};
+}
+
+RECT MinBoxRect(const TWnd& W) {
+    if (!HasSizeBoxes(W)) return RECT{};
+    RECT Max = MaxBoxRect(W);
+    return RECT{Max.left - RectWidth(Max), Max.top, Max.left, Max.bottom};
+}
+
 LRESULT DefaultHitTest(const TWnd& W, POINT ScreenPt) {
     RECT Outer = WindowRectOnScreen(W);
     if (!PtInRect(Outer, ScreenPt)) return HTNOWHERE;
@@ -57,6 +76,8 @@ LRESULT DefaultHitTest(const TWnd& W, POINT ScreenPt) {
     if (W.Style & WS_THICKFRAME)
         if (LRESULT Code = SizingCode(W, P); Code != HTNOWHERE) return Code;
     if (PtInRect(CloseBoxRect(W), P)) return HTCLOSE;
+    if (PtInRect(MaxBoxRect(W), P)) return HTMAXBUTTON;
+    if (PtInRect(MinBoxRect(W), P)) return HTMINBUTTON;
     if (PtInRect(CaptionRect(W), P)) return HTCAPTION;
     return HTBORDER;
 }

@@ -39,8 +39,9 @@ void PaintCaption(HDC Dc, const TWnd& W) {
     FillRect(Dc, Line, GetSysColorBrush(COLOR_BTNFACE));
 
     RECT Close = CloseBoxRect(W);
-    RECT Text{Bar.left + 3, Bar.top, IsRectEmpty(Close) ? Bar.right - 2 : Close.left - 2,
-              Bar.bottom};
+    RECT Min = MinBoxRect(W);
+    LONG TextEnd = !IsRectEmpty(Min) ? Min.left : IsRectEmpty(Close) ? Bar.right : Close.left;
+    RECT Text{Bar.left + 3, Bar.top, TextEnd - 2, Bar.bottom};
     LOGFONT Lf;
     Lf.lfHeight = -11;
     Lf.lfWeight = FW_BOLD;
@@ -53,9 +54,19 @@ void PaintCaption(HDC Dc, const TWnd& W) {
     SelectObject(Dc, OldFont);
     DeleteObject(Font);
 
-    if (!IsRectEmpty(Close)) {
-        bool Pushed = Sys().Input.ClosePressed == W.Handle;
-        DrawFrameControl(Dc, Close, DFC_CAPTION, DFCS_CAPTIONCLOSE | (Pushed ? DFCS_PUSHED : 0));
+    const auto Pushed = [&](LRESULT Box) {
+        return Sys().Input.BoxPressed == W.Handle && Sys().Input.PressedBox == Box ? DFCS_PUSHED
+                                                                                   : 0u;
+    };
+    if (!IsRectEmpty(Close))
+        DrawFrameControl(Dc, Close, DFC_CAPTION, DFCS_CAPTIONCLOSE | Pushed(HTCLOSE));
+    if (!IsRectEmpty(Min)) {
+        UINT MaxGlyph = (W.Style & WS_MAXIMIZE) ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX;
+        UINT MinGlyph = (W.Style & WS_MINIMIZE) ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMIN;
+        UINT MaxOff = (W.Style & WS_MAXIMIZEBOX) ? 0u : DFCS_INACTIVE;
+        UINT MinOff = (W.Style & WS_MINIMIZEBOX) ? 0u : DFCS_INACTIVE;
+        DrawFrameControl(Dc, MaxBoxRect(W), DFC_CAPTION, MaxGlyph | MaxOff | Pushed(HTMAXBUTTON));
+        DrawFrameControl(Dc, Min, DFC_CAPTION, MinGlyph | MinOff | Pushed(HTMINBUTTON));
     }
 }
 

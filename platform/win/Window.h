@@ -192,13 +192,10 @@ HWND GetTopWindow(HWND Wnd); // the first child; Wnd null: the top top-level win
 HWND GetAncestor(HWND Wnd, UINT Relation);
 // True when Wnd is a descendant of Parent (child, grandchild, ...).
 bool IsChild(HWND Parent, HWND Wnd);
-// No minimised or maximised states exist: always false.
-inline bool IsIconic(HWND) {
-    return false;
-}
-inline bool IsZoomed(HWND) {
-    return false;
-}
+// Minimised (WS_MINIMIZE) and maximised (WS_MAXIMIZE) top-level windows
+// (ShowWindow with SW_MINIMIZE, SW_MAXIMIZE, SW_RESTORE).
+bool IsIconic(HWND Wnd);
+bool IsZoomed(HWND Wnd);
 
 // Enumeration: Proc returns false to stop (the function then returns false).
 // The handles are taken before the first call; windows destroyed meanwhile

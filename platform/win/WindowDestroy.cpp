@@ -28,7 +28,7 @@ void ForgetWindow(HWND Wnd) {
     if (S.Input.Capture == Wnd) S.Input.Capture = HWND();
     if (S.Input.TrackWnd == Wnd) S.Input.TrackWnd = HWND();
     if (S.Input.LastMouseWnd == Wnd) S.Input.LastMouseWnd = HWND();
-    if (S.Input.ClosePressed == Wnd) S.Input.ClosePressed = HWND();
+    if (S.Input.BoxPressed == Wnd) S.Input.BoxPressed = HWND();
     if (S.Input.Frame.Wnd == Wnd) S.Input.Frame = TFrameTracking{};
     if (S.AppWindow == Wnd) S.AppWindow = HWND();
     S.Timers.KillAllOf(Wnd);

@@ -150,12 +150,67 @@ bool BringWindowToTop(HWND Wnd) {
     return SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
+namespace {
+
+constexpr DWORD StateStyles = WS_MINIMIZE | WS_MAXIMIZE;
+constexpr int IconicWidth = 160;
+
+// Where the window system puts a minimised window itself (no window manager
+// does it): its caption alone, at the bottom left of the screen, as Win32
+// without a shell does.
+RECT IconicRect(const TWnd& W) {
+    RECT Screen = Find(Sys().Desktop)->Window;
+    int Height = 2 * FrameThickness(W.Style, W.ExStyle) + 19;
+    return RECT{Screen.left, Screen.bottom - Height, Screen.left + IconicWidth, Screen.bottom};
+}
+
+// Minimises (WS_MINIMIZE), maximises (WS_MAXIMIZE) or restores (0) a
+// top-level window: the frame's boxes change, WM_SIZE tells the new state,
+// and the bounds change unless the backend's window manager sets them.
+void ChangeWindowState(HWND Wnd, DWORD State) {
+    TWnd* W = Find(Wnd);
+    if (!W || !IsTopLevel(*W) || (W->Style & StateStyles) == State) return;
+    if (!(W->Style & StateStyles)) W->NormalRect = W->Window;
+    W->Style = (W->Style & ~StateStyles) | State;
+    WPARAM Kind = State == WS_MINIMIZE   ? SIZE_MINIMIZED
+                  : State == WS_MAXIMIZE ? SIZE_MAXIMIZED
+                                         : SIZE_RESTORED;
+    bool ByWindowManager = CurrentBackend().TopLevelStateChanged(Wnd, Kind);
+    if (!(W = Find(Wnd))) return;
+    RECT R = State == WS_MINIMIZE   ? IconicRect(*W)
+             : State == WS_MAXIMIZE ? Find(Sys().Desktop)->Window
+                                    : W->NormalRect;
+    UINT Flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    if (ByWindowManager) Flags |= SWP_NOMOVE | SWP_NOSIZE;
+    SetWindowPos(Wnd, HWND(), R.left, R.top, RectWidth(R), RectHeight(R), Flags);
+    if (State == WS_MINIMIZE && IsWindow(Wnd)) LeaveFocusAndActivation(Wnd, false);
+}
+
+} // namespace
+
+bool IsIconic(HWND Wnd) {
+    TWnd* W = Find(Wnd);
+    return W && (W->Style & WS_MINIMIZE);
+}
+
+bool IsZoomed(HWND Wnd) {
+    TWnd* W = Find(Wnd);
+    return W && (W->Style & WS_MAXIMIZE);
+}
+
 bool ShowWindow(HWND Wnd, int Command) {
     TWnd* W = Find(Wnd);
     if (!W || Wnd == Sys().Desktop) return false;
     bool Was = W->Visible();
-    if (Command == SW_MINIMIZE || Command == SW_SHOWMINIMIZED || Command == SW_SHOWMINNOACTIVE)
-        return Was; // no minimised state: the window stays as it is
+    if (Command == SW_MINIMIZE || Command == SW_SHOWMINIMIZED || Command == SW_SHOWMINNOACTIVE) {
+        ChangeWindowState(Wnd, WS_MINIMIZE);
+        return Was;
+    }
+    if (Command == SW_MAXIMIZE)
+        ChangeWindowState(Wnd, WS_MAXIMIZE);
+    else if (Command == SW_RESTORE || Command == SW_SHOWNORMAL)
+        ChangeWindowState(Wnd, 0);
+    if (!(W = Find(Wnd))) return Was;
     bool Show = Command != SW_HIDE;
     bool Activating = Command == SW_SHOWNORMAL || Command == SW_SHOW || Command == SW_RESTORE ||
                       Command == SW_SHOWMAXIMIZED;

@@ -40,6 +40,10 @@ void InputText(std::string_view Utf8);
 void InputApplicationFocus(bool Focused);
 // The backend (window manager) moved or sized a top-level window.
 void InputTopLevelMoved(HWND Wnd, const RECT& Bounds);
+// The window manager minimised, maximised or restored a top-level window
+// (SIZE_MINIMIZED, SIZE_MAXIMIZED, SIZE_RESTORED): when that is a change,
+// WM_SYSCOMMAND SC_MINIMIZE, SC_MAXIMIZE or SC_RESTORE is posted.
+void InputTopLevelState(HWND Wnd, WPARAM State);
 // The backend asks to close a top-level window: WM_SYSCOMMAND SC_CLOSE is posted.
 void InputTopLevelClose(HWND Wnd);
 // Raw input events not yet turned into messages.

@@ -27,8 +27,8 @@ name='[A-Za-z_][A-Za-z0-9_]*'
 rect='-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+'
 grammar="^(control $name $rect screen=-?[0-9]+,-?[0-9]+|READY client=-?[0-9]+,-?[0-9]+|activate|deactivate"
 grammar+="|select ($name|nil)|add $name|delete $name|movesize $name $rect"
-grammar+="|option (snap|grid|hint) (on|off)|option gridstep [0-9]+|click $name"
-grammar+="|palette shown client=-?[0-9]+,-?[0-9]+|palette hidden)\$"
+grammar+="|option (snap|grid|hint) (on|off)|option gridstep [0-9]+|click $name|text $name .*"
+grammar+="|palette shown client=-?[0-9]+,-?[0-9]+|palette hidden|form $rect)\$"
 bad=$(grep -vE "$grammar" "$log")
 [ -z "$bad" ] || fail "lines outside the grammar: $(echo "$bad" | head -3)"
 

@@ -10,23 +10,26 @@
 # place, and the form closed by its Close button. Every step waits for the
 # demo's log lines (polling with a timeout, never a fixed sleep).
 #
-#   run-demo-e2e.sh FDEMO OUTDIR
+#   run-demo-e2e.sh FDEMO OUTDIR [none|openbox]   (the window manager to run under)
 #
 # Skips (and passes) only when Xvfb is not installed. Prints "N passed, M failed".
 set -u
 
 demo=$1
 out=$2
+wm=${3:-none}
 mkdir -p "$out"
 log=$out/fdemo.log
 
 . "$(dirname "$0")/xvfb-lib.sh"
-need_tools e2e-demo xdotool
+need_tools e2e-demo xdotool xprop
+[ "$wm" = openbox ] && need_tools e2e-demo openbox
 
 xvfb_pid=
 demo_pid=
 cleanup() {
   [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
 }
@@ -52,6 +55,7 @@ expect() {
 
 # --- Xvfb and the demo ----------------------------------------------------------------------
 start_xvfb e2e-demo
+start_wm e2e-demo "$wm"
 
 ready() { grep -q '^READY ' "$log"; }
 ready_or_gone() { ready || demo_gone; }
@@ -110,29 +114,32 @@ snap() {
   echo $((q * grid))
 }
 
-# Drags btnSave by (Dx, Dy) from its centre with the button held, in steps
-# (each waits until the pointer is there), and expects the drop to leave it at
-# (Left, Top) in its parent. A click on the bare panel first selects the panel,
-# so that the press on btnSave logs its selection: the moves wait for that line,
-# or the designer would see them before it decided that the press starts a drag.
-drag_save() {
-  local what=$1 dx=$2 dy=$3 nl=$4 nt=$5
-  local x y
+# Presses on btnSave at (Px, Py) of its rectangle, moves the pointer through
+# the displacements D1 D2 ... from there (each "dx,dy"; each move waits until
+# the pointer is there), releases at the last one, and expects the drop to
+# leave btnSave at (Left, Top) in its parent. A click on the bare panel first
+# selects the panel, so that the press on btnSave logs its selection: the
+# moves wait for that line, or the designer would see them before it decided
+# that the press starts a drag.
+drag_save_path() {
+  local what=$1 px=$2 py=$3 nl=$4 nt=$5
+  shift 5
+  local x y d
   begin_step
   read -r x y < <(at pnlButtons 8 $((height[pnlButtons] / 2)))
   xdotool mousemove --sync $x $y click 1
   expect "$what: a click on the bare panel selects it" "select pnlButtons" || return
   begin_step
-  read -r x y < <(center btnSave)
+  read -r x y < <(at btnSave $px $py)
   xdotool mousemove --sync $x $y mousedown 1
   if ! expect "$what: the press selects btnSave" "select btnSave"; then
     xdotool mouseup 1
     return
   fi
-  for i in 1 2 3 4; do
-    xdotool mousemove --sync $((x + dx * i / 5)) $((y + dy * i / 5))
+  for d in "$@"; do
+    xdotool mousemove --sync $((x + ${d%,*})) $((y + ${d#*,}))
   done
-  xdotool mousemove --sync $((x + dx)) $((y + dy)) mouseup 1
+  xdotool mouseup 1
   if expect "$what: the drop is logged" "movesize btnSave $nl,$nt,${width[btnSave]},${height[btnSave]}"; then
     left[btnSave]=$nl top[btnSave]=$nt
     sx[btnSave]=$((sx[pnlButtons] + nl)) sy[btnSave]=$((sy[pnlButtons] + nt))
@@ -142,7 +149,58 @@ drag_save() {
   if [ "$moves" = 1 ]; then pass "$what: one move for one drop"; else fail "$what: $moves move lines"; fi
 }
 
+# Drags btnSave by (Dx, Dy) from its centre in five steps (see drag_save_path).
+drag_save() {
+  local what=$1 dx=$2 dy=$3 nl=$4 nt=$5 i path=()
+  for i in 1 2 3 4 5; do path+=("$((dx * i / 5)),$((dy * i / 5))"); done
+  drag_save_path "$what" $((width[btnSave] / 2)) $((height[btnSave] / 2)) $nl $nt "${path[@]}"
+}
+
+# The form's bounds on screen, from its latest "form L,T,W,H" line.
+form_re='^form (-?[0-9]+),(-?[0-9]+),([0-9]+),([0-9]+)$'
+read_form() {
+  local line
+  line=$(grep -E "$form_re" "$log" | tail -n 1)
+  [[ $line =~ $form_re ]] || return 1
+  fl=${BASH_REMATCH[1]} ft=${BASH_REMATCH[2]} fw=${BASH_REMATCH[3]} fh=${BASH_REMATCH[4]}
+}
+# Every control's screen position follows a move of the form by (Dx, Dy).
+shift_controls() {
+  local name
+  for name in "${!sx[@]}"; do
+    sx[$name]=$((sx[$name] + $1)) sy[$name]=$((sy[$name] + $2))
+  done
+}
+# The pointer's screen position.
+pointer() { xdotool getmouselocation | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/p'; }
+# True when a shown native window of the demo has its top within two rows of
+# screen row Y (a menu of the bar drops down from the bar's bottom, at the
+# client area's top).
+window_top_at() {
+  local w y
+  for w in $(xdotool search --onlyvisible --pid "$demo_pid" 2>/dev/null); do
+    y=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Position: -\{0,1\}[0-9]*,\(-\{0,1\}[0-9]*\) .*/\1/p')
+    [ -n "$y" ] && [ $((y - $1)) -ge -2 ] && [ $((y - $1)) -le 2 ] && return 0
+  done
+  return 1
+}
+
+if ! poll 10 read_form; then
+  echo "e2e-demo: FAILED: no form line after READY"
+  exit 1
+fi
+
 read -r old_save_x old_save_y < <(center btnSave)
+
+# --- Right after the start, a click and typing reach the form --------------------------------
+echo "type at once"
+begin_step
+read -r x y < <(at edtName $((width[edtName] - 6)) $((height[edtName] / 2)))
+xdotool mousemove --sync $x $y click 1 key End type '!'
+expect "typed into edtName at once" "text edtName Ada Lovelace!"
+begin_step
+xdotool key BackSpace
+expect "BackSpace took it out again" "text edtName Ada Lovelace"
 
 # --- Design mode on by the check box ---------------------------------------------------------
 echo "design mode on"
@@ -162,6 +220,43 @@ begin_step
 xdotool key ctrl+g
 expect "Ctrl+G switched snapping off" "option snap off"
 drag_save "free drag" -21 -5 $((left[btnSave] - 21)) $((top[btnSave] - 5))
+
+# --- The move/size hint under the pointer: the drag goes on over it -----------------------------
+# The hint shows 18 pixels below the pointer: a step up, then one long step
+# down (and to the right, within its width) lands the pointer on it.
+echo "drag across the hint"
+drag_save_path "drag across the hint" 4 $((height[btnSave] - 4)) \
+               $((left[btnSave] + 12)) $((top[btnSave] + 10)) 2,-14 12,10
+
+# --- Keys and a right click during a drag change nothing ------------------------------------------
+# The designer ignores every key but Escape and the other buttons while a mouse
+# action is under way.
+echo "keys and a right click during a drag"
+begin_step
+read -r x y < <(at pnlButtons 8 $((height[pnlButtons] / 2)))
+xdotool mousemove --sync $x $y click 1
+expect "a click on the bare panel selects it" "select pnlButtons"
+begin_step
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y mousedown 1
+if expect "the press selects btnSave" "select btnSave"; then
+  xdotool mousemove --sync $((x + 5)) $((y + 1))
+  xdotool key ctrl+Right shift+Right Tab ctrl+a
+  xdotool mousedown 3 mouseup 3
+  xdotool mousemove --sync $((x + 9)) $((y + 2)) mouseup 1
+  nl=$((left[btnSave] + 9)) nt=$((top[btnSave] + 2))
+  if expect "the drop is logged" "movesize btnSave $nl,$nt,${width[btnSave]},${height[btnSave]}"; then
+    left[btnSave]=$nl top[btnSave]=$nt
+    sx[btnSave]=$((sx[pnlButtons] + nl)) sy[btnSave]=$((sy[pnlButtons] + nt))
+  fi
+  others=$(step_lines | grep -E '^(movesize|add|delete|select) ' | grep -vxF "select btnSave" |
+           grep -vxF "movesize btnSave $nl,$nt,${width[btnSave]},${height[btnSave]}")
+  if [ -z "$others" ]; then pass "nothing else moved, nothing else was selected"; else
+    fail "during the drag: $(echo "$others" | tr '\n' '|')"
+  fi
+else
+  xdotool mouseup 1
+fi
 
 # --- F8 shows the alignment palette; a click on one of its buttons aligns btnSave ----------------
 echo "palette"
@@ -214,11 +309,92 @@ expect "Ctrl+Down moved btnRevert" "movesize btnRevert ${left[btnRevert]},$((top
 top[btnSave]=$((top[btnSave] + 1)) top[btnRevert]=$((top[btnRevert] + 1))
 sx[btnSave]=$((sx[pnlButtons] + left[btnSave])) sy[btnSave]=$((sy[pnlButtons] + top[btnSave]))
 
+# --- The pointer stays in the container; a release outside the window drops --------------------
+echo "drag out of the window"
+begin_step
+read -r x y < <(at pnlButtons 8 $((height[pnlButtons] / 2)))
+xdotool mousemove --sync $x $y click 1
+expect "a click on the bare panel selects it" "select pnlButtons"
+begin_step
+# Pressed on btnSave's bottom row: pulled down to the container's bottom, it
+# still fits in there.
+read -r x y < <(at btnSave $((width[btnSave] / 2)) $((height[btnSave] - 1)))
+xdotool mousemove --sync $x $y mousedown 1
+if expect "the press selects btnSave" "select btnSave"; then
+  xdotool mousemove --sync $x $((y - 3))
+  # Straight down, far below the window: held back at the container's bottom.
+  xdotool mousemove $x 1010
+  read -r px py < <(pointer)
+  pl=${sx[pnlButtons]} pt=${sy[pnlButtons]}
+  pr=$((pl + width[pnlButtons])) pb=$((pt + height[pnlButtons]))
+  if [ "$px" -ge "$pl" ] && [ "$px" -lt "$pr" ] && [ "$py" -ge "$pt" ] && [ "$py" -lt "$pb" ]; then
+    pass "the pointer stayed inside the container ($px,$py)"
+  else
+    fail "the pointer left the container: at $px,$py, container $pl,$pt-$pr,$pb"
+  fi
+  # Released where the pointer is (outside the window if it got out).
+  xdotool mouseup 1
+  move_re="^movesize btnSave (-?[0-9]+),(-?[0-9]+),${width[btnSave]},${height[btnSave]}\$"
+  dropped() { step_lines | grep -qE "$move_re"; }
+  if poll 10 dropped; then
+    pass "the release dropped btnSave"
+    [[ $(step_lines | grep -E "$move_re" | tail -n 1) =~ $move_re ]]
+    left[btnSave]=${BASH_REMATCH[1]} top[btnSave]=${BASH_REMATCH[2]}
+    sx[btnSave]=$((sx[pnlButtons] + left[btnSave])) sy[btnSave]=$((sy[pnlButtons] + top[btnSave]))
+  else
+    fail "the release dropped btnSave: $(step_lines | tr '\n' '|')"
+  fi
+  begin_step
+  read -r x y < <(at pnlButtons 8 $((height[pnlButtons] / 2)))
+  xdotool mousemove --sync $x $y click 1
+  expect "the next click selects the panel" "select pnlButtons"
+  if step_lines | grep -q '^movesize '; then fail "the next click dropped again"; else
+    pass "the next click dropped nothing"
+  fi
+  begin_step
+  read -r x y < <(center btnSave)
+  xdotool mousemove --sync $x $y click 1
+  expect "a click selects btnSave again" "select btnSave"
+else
+  xdotool mouseup 1
+fi
+
 # --- F12: design mode off ----------------------------------------------------------------------
 echo "design mode off"
 begin_step
 xdotool key F12
 expect "F12 switched design mode off" "deactivate"
+
+# --- Alt+letter opens the menu bar's menus ------------------------------------------------------
+echo "menu keys"
+[[ $(grep '^READY ' "$log") =~ client=(-?[0-9]+),(-?[0-9]+) ]]
+client_top=${BASH_REMATCH[2]}
+menu_shown() { window_top_at "$client_top"; }
+menu_gone() { ! menu_shown; }
+xdotool key alt+f
+if poll 10 menu_shown; then pass "Alt+F opened the File menu"; else
+  fail "Alt+F opened no menu (keyboard focus: $(xdotool getwindowfocus 2>&1), windows: $(xdotool search --onlyvisible --pid "$demo_pid" 2>&1 | tr '\n' ' '))"
+  xwd -root -silent >"$out/alt-f.xwd" 2>/dev/null
+fi
+xdotool key Escape
+if poll 10 menu_gone; then pass "Escape closed it"; else fail "Escape left the menu open"; fi
+xdotool key alt+d
+if poll 10 menu_shown; then pass "Alt+D opened the Design menu"; else fail "Alt+D opened no menu"; fi
+xdotool key Escape
+if poll 10 menu_gone; then pass "Escape closed it"; else fail "Escape left the menu open"; fi
+
+# --- A button pressed and released outside the window does not click ----------------------------
+echo "release outside"
+begin_step
+read -r x y < <(center btnRevert)
+xdotool mousemove --sync $x $y mousedown 1 mousemove --sync 5 5 mouseup 1
+# Input is handled in order: once a later click is logged, the release was handled.
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "a click after it clicks btnSave" "click btnSave"
+if step_lines | grep -q '^click btnRevert$'; then fail "a release outside clicked btnRevert"; else
+  pass "a release outside the window clicked nothing"
+fi
 
 # --- The moved button works at its new place ----------------------------------------------------
 echo "use the form"
@@ -233,6 +409,115 @@ if [ "$(step_lines | grep -c '^click ')" = 1 ] && ! step_lines | grep -qE '^(mov
 else
   fail "one click, and the layout stayed: $(step_lines | tr '\n' '|')"
 fi
+
+# --- The caption moves the window ----------------------------------------------------------------
+# Our own frame: the drag is ours, the window manager (if any) moves the window for us.
+echo "caption drag"
+read_form
+begin_step
+x=$((fl + 200)) y=$((ft + 10))
+xdotool mousemove --sync $x $y mousedown 1
+for i in 1 2 3 4 5; do xdotool mousemove --sync $((x + 10 * i)) $((y + 8 * i)); done
+xdotool mouseup 1
+if expect "the caption drag moved the form" "form $((fl + 50)),$((ft + 40)),$fw,$fh"; then
+  shift_controls 50 40
+fi
+begin_step
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "btnSave clicks at the form's new place" "click btnSave"
+
+# --- The window manager moves the window (openbox: Alt+drag) --------------------------------------
+if [ "$wm" = openbox ]; then
+  echo "window manager move"
+  read_form
+  begin_step
+  x=$((fl + fw / 2)) y=$((ft + fh / 2))
+  xdotool mousemove --sync $x $y keydown alt mousedown 1
+  for i in 1 2 3 4 5; do xdotool mousemove --sync $((x - 12 * i)) $((y - 6 * i)); done
+  xdotool mouseup 1 keyup alt
+  if expect "openbox moved the form" "form $((fl - 60)),$((ft - 30)),$fw,$fh"; then
+    shift_controls -60 -30
+  fi
+  begin_step
+  read -r x y < <(center btnSave)
+  xdotool mousemove --sync $x $y click 1
+  expect "btnSave clicks after openbox's move" "click btnSave"
+fi
+
+# --- Sizing the window: the row of buttons keeps to the bottom edge ------------------------------
+# The buttons' panel follows a change of the client height.
+shift_buttons() {
+  local name
+  for name in pnlButtons btnSave btnRevert btnClose; do sy[$name]=$((sy[$name] + $1)); done
+}
+echo "border sizing"
+read_form
+begin_step
+x=$((fl + fw - 2)) y=$((ft + fh - 2))   # the bottom right corner of our border
+xdotool mousemove --sync $x $y mousedown 1
+for i in 1 2 3 4 5; do xdotool mousemove --sync $((x + 8 * i)) $((y + 6 * i)); done
+xdotool mouseup 1
+if expect "the border sized the form" "form $fl,$ft,$((fw + 40)),$((fh + 30))"; then
+  shift_buttons 30
+fi
+begin_step
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "btnSave clicks where the sizing laid it out" "click btnSave"
+
+if [ "$wm" = openbox ]; then
+  echo "window manager sizing"
+  read_form
+  begin_step
+  x=$((fl + fw - 60)) y=$((ft + fh - 60))   # openbox: Alt+right drag in the bottom right quarter
+  xdotool mousemove --sync $x $y keydown alt mousedown 3
+  for i in 1 2 3 4 5; do xdotool mousemove --sync $((x - 8 * i)) $((y - 6 * i)); done
+  xdotool mouseup 3 keyup alt
+  if expect "openbox sized the form" "form $fl,$ft,$((fw - 40)),$((fh - 30))"; then
+    shift_buttons -30
+  fi
+  begin_step
+  read -r x y < <(center btnSave)
+  xdotool mousemove --sync $x $y click 1
+  expect "btnSave clicks after openbox's sizing" "click btnSave"
+fi
+
+# --- The maximise and minimise boxes ---------------------------------------------------------------
+# The boxes left of the close box (16 pixels wide, 2 apart, in the caption).
+echo "maximise and minimise"
+read_form
+nl=$fl nt=$ft nw=$fw nh=$fh
+screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+screen_h=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+begin_step
+xdotool mousemove --sync $((fl + fw - 32)) $((ft + 13)) click 1
+expect "the maximise box fills the screen" "form 0,0,$screen_w,$screen_h"
+begin_step
+xdotool mousemove --sync $((screen_w - 32)) 13 click 1
+expect "the restore box restores the bounds" "form $nl,$nt,$nw,$nh"
+begin_step
+xdotool mousemove --sync $((nl + nw - 48)) $((nt + 13)) click 1
+form_shown() { xdotool search --onlyvisible --pid "$demo_pid" >/dev/null 2>&1; }
+form_hidden() { ! form_shown; }
+if [ "$wm" = openbox ]; then
+  # openbox iconifies the window; activating it (as a task list would) brings it back.
+  if poll 10 form_hidden; then pass "the minimise box iconified the window"; else
+    fail "the minimise box iconified the window"
+  fi
+  xdotool windowactivate "$(xdotool search --all --pid "$demo_pid" --name '^Customer record' | head -n 1)"
+  if poll 10 form_shown; then pass "openbox showed it again"; else fail "openbox showed it again"; fi
+else
+  # No window manager: the window system leaves the caption alone at the bottom left.
+  expect "the minimise box left the caption at the bottom left" "form 0,$((screen_h - 27)),160,27"
+  begin_step
+  xdotool mousemove --sync $((160 - 48)) $((screen_h - 27 + 13)) click 1
+  expect "its restore box restores the bounds" "form $nl,$nt,$nw,$nh"
+fi
+begin_step
+read -r x y < <(center btnSave)
+xdotool mousemove --sync $x $y click 1
+expect "btnSave clicks after the window came back" "click btnSave"
 
 # --- The Close button ends the demo cleanly -------------------------------------------------------
 echo "close"

@@ -8,23 +8,26 @@
 # rendering of the same scene, and checks that an X error of the kind SDL's
 # event wake-up can cause does not end a second run of the probe.
 #
-#   run-e2e.sh PROBE OUTDIR
+#   run-e2e.sh PROBE OUTDIR [none|openbox]   (the window manager to run under)
 #
 # Skips (and passes) only when Xvfb is not installed. Prints "N passed, M failed".
 set -u
 
 probe=$1
 out=$2
+wm=${3:-none}
 mkdir -p "$out"
 log=$out/wsprobe.log
 
 . "$(dirname "$0")/xvfb-lib.sh"
-need_tools e2e xdotool xclip xwd convert compare
+need_tools e2e xdotool xclip xwd convert compare xprop
+[ "$wm" = openbox ] && need_tools e2e openbox
 
 xvfb_pid=
 probe_pid=
 cleanup() {
   [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
 }
@@ -40,6 +43,7 @@ expect() {
 
 # --- Xvfb and the probe ---------------------------------------------------------------------
 start_xvfb e2e
+start_wm e2e "$wm"
 
 ready() { grep -q '^READY ' "$log"; }
 probe_gone() { ! probe_alive; }

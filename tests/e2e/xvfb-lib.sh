@@ -82,3 +82,34 @@ start_xvfb() {
     exit 1
   fi
 }
+
+# start_wm NAME MODE: MODE "none" leaves the display without a window manager;
+# "openbox" starts openbox (its stock configuration, not the user's) and waits
+# until it announces itself on the root window. Exits the script when it cannot.
+wm_pid=
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }
+start_wm() {
+  local name=$1 mode=$2
+  case $mode in
+  none) return 0 ;;
+  openbox) ;;
+  *) echo "$name: FAILED: unknown window manager '$mode'"; exit 1 ;;
+  esac
+  mkdir -p "$out/xdg"
+  # Like any first client of a fresh server, it may be refused once: one more try.
+  local attempt
+  for attempt in 1 2 3; do
+    XDG_CONFIG_HOME=$out/xdg openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll 20 wm_ready
+    wm_running && break
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+  done
+  if ! wm_running; then
+    echo "$name: FAILED: openbox did not start (see $out/openbox.log)"
+    exit 1
+  fi
+  echo "$name: openbox on $DISPLAY"
+}

@@ -13,6 +13,7 @@
 #include "win/Messages.h"
 #include "win/Queue.h"
 #include "win/Window.h"
+#include "win/WindowPos.h"
 #include "win/WindowSystem.h"
 
 namespace {
@@ -109,6 +110,58 @@ TEST_F(SdlOffscreen, KeysTypeOnceAndTextNoKeyTypedArrivesAsCharacters) {
     for (const MSG& M : GSeen)
         if (M.message == WM_CHAR) Chars.push_back(M.wParam);
     EXPECT_EQ(Chars, (std::vector<WPARAM>{'a', 0xE9}));
+}
+
+// What the display reports of a window's place: a change nobody asked for
+// (a window manager's) is taken, echoes of our own requests are not, and a
+// report equal to the last one (a size report carrying the position from
+// before our move) changes nothing.
+TEST_F(SdlOffscreen, ForeignMovesAreTakenEchoesAndStaleReportsAreNot) {
+    ASSERT_TRUE(FWnd);
+    const Uint32 Id = NativeId();
+    ASSERT_NE(Id, 0u);
+    const auto Report = [&](Uint8 Event, int A, int B) {
+        SDL_Event E{};
+        E.type = SDL_WINDOWEVENT;
+        E.window.windowID = Id;
+        E.window.event = Event;
+        E.window.data1 = A;
+        E.window.data2 = B;
+        Push(E);
+        Pump();
+    };
+    const auto Bounds = [&] {
+        RECT R;
+        GetWindowRect(FWnd, R);
+        return R;
+    };
+    Report(SDL_WINDOWEVENT_MOVED, 300, 200);
+    EXPECT_EQ(Bounds(), (RECT{300, 200, 500, 300}));
+    SetWindowPos(FWnd, HWND(), 400, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Report(SDL_WINDOWEVENT_MOVED, 300, 200); // nothing changed there yet
+    EXPECT_EQ(Bounds(), (RECT{400, 250, 600, 350}));
+    Report(SDL_WINDOWEVENT_MOVED, 400, 250); // the echo
+    EXPECT_EQ(Bounds(), (RECT{400, 250, 600, 350}));
+    Report(SDL_WINDOWEVENT_SIZE_CHANGED, 260, 140);
+    EXPECT_EQ(Bounds(), (RECT{400, 250, 660, 390}));
+}
+
+TEST_F(SdlOffscreen, AWindowManagersMinimiseAndRestoreComeBack) {
+    ASSERT_TRUE(FWnd);
+    const Uint32 Id = NativeId();
+    ASSERT_NE(Id, 0u);
+    for (Uint8 Event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event E{};
+        E.type = SDL_WINDOWEVENT;
+        E.window.windowID = Id;
+        E.window.event = Event;
+        Push(E);
+        Pump();
+        EXPECT_EQ(IsIconic(FWnd), Event == SDL_WINDOWEVENT_MINIMIZED);
+    }
+    RECT R;
+    GetWindowRect(FWnd, R);
+    EXPECT_EQ(R, (RECT{50, 60, 250, 160}));
 }
 
 } // namespace

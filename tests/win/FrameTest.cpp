@@ -152,5 +152,88 @@ TEST_F(FrameTest, SettingTheTextRedrawsTheCaption) {
     EXPECT_EQ(GetWindowText(Form), "Renamed");
 }
 
+// The caption's minimise and maximise boxes, left of the close box.
+class StateBoxTest : public FrameTest {
+protected:
+    RECT Screen_() {
+        RECT R;
+        GetWindowRect(GetDesktopWindow(), R);
+        return R;
+    }
+    RECT Bounds() {
+        RECT R;
+        GetWindowRect(Form, R);
+        return R;
+    }
+    // The centre of a box of a window whose right edge is at Right.
+    static POINT MaxBox(LONG Right, LONG Top) { return POINT{Right - 32, Top + 13}; }
+    static POINT MinBox(LONG Right, LONG Top) { return POINT{Right - 48, Top + 13}; }
+};
+
+TEST_F(StateBoxTest, HitTestFindsTheBoxes) {
+    EXPECT_EQ(HitAt(368, 110), HTMAXBUTTON);
+    EXPECT_EQ(HitAt(352, 110), HTMINBUTTON);
+    EXPECT_EQ(HitAt(340, 110), HTCAPTION);
+    HWND Plain = MakeTop(RECT{500, 100, 700, 200}, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
+    EXPECT_EQ(SendMessage(Plain, WM_NCHITTEST, 0, MAKELPARAM(668, 110)), HTCAPTION);
+}
+
+TEST_F(StateBoxTest, TheMaximiseBoxFillsTheScreenAndRestoresTheBounds) {
+    Watch({WM_SYSCOMMAND, WM_SIZE});
+    Screen().Click(MaxBox(400, 100));
+    EXPECT_TRUE(IsZoomed(Form));
+    EXPECT_EQ(Bounds(), Screen_());
+    ExpectLog({{Form, WM_SYSCOMMAND, SC_MAXIMIZE}, {Form, WM_SIZE, SIZE_MAXIMIZED}});
+    ClearLog();
+    Screen().Click(MaxBox(Screen_().right, 0)); // the restore box now
+    EXPECT_FALSE(IsZoomed(Form));
+    EXPECT_EQ(Bounds(), (RECT{100, 100, 400, 300}));
+    ExpectLog({{Form, WM_SYSCOMMAND, SC_RESTORE}, {Form, WM_SIZE, SIZE_RESTORED}});
+}
+
+TEST_F(StateBoxTest, TheMinimiseBoxLeavesTheCaptionAtTheBottomLeftAndItsRestoreBoxBringsItBack) {
+    HWND Other = MakeTop(RECT{500, 100, 700, 300});
+    SetActiveWindow(Form);
+    Pump();
+    Watch({WM_SIZE});
+    ClearLog();
+    Screen().Click(MinBox(400, 100));
+    EXPECT_TRUE(IsIconic(Form));
+    const RECT S = Screen_();
+    EXPECT_EQ(Bounds(), (RECT{S.left, S.bottom - 27, S.left + 160, S.bottom}));
+    EXPECT_EQ(GetActiveWindow(), Other); // the next window took over
+    ExpectLog({{Form, WM_SIZE, SIZE_MINIMIZED}});
+    ClearLog();
+    Screen().Click(MinBox(S.left + 160, S.bottom - 27));
+    EXPECT_FALSE(IsIconic(Form));
+    EXPECT_EQ(Bounds(), (RECT{100, 100, 400, 300}));
+    EXPECT_EQ(GetActiveWindow(), Form);
+    ExpectLog({{Form, WM_SIZE, SIZE_RESTORED}});
+}
+
+TEST_F(StateBoxTest, ABoxWithoutItsStyleDoesNothing) {
+    HWND Fixed =
+        MakeTop(RECT{500, 100, 700, 300}, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    Pump();
+    EXPECT_EQ(SendMessage(Fixed, WM_NCHITTEST, 0, MAKELPARAM(668, 110)), HTMAXBUTTON);
+    Screen().Click(MaxBox(700, 100));
+    EXPECT_FALSE(IsZoomed(Fixed));
+    Screen().Click(MinBox(700, 100));
+    EXPECT_TRUE(IsIconic(Fixed));
+}
+
+TEST_F(StateBoxTest, AWindowManagersStateChangeBecomesTheSystemCommand) {
+    Watch({WM_SYSCOMMAND});
+    InputTopLevelState(Form, SIZE_MAXIMIZED);
+    Pump();
+    EXPECT_TRUE(IsZoomed(Form));
+    InputTopLevelState(Form, SIZE_MAXIMIZED); // no change: nothing posted
+    Pump();
+    InputTopLevelState(Form, SIZE_RESTORED);
+    Pump();
+    EXPECT_FALSE(IsZoomed(Form));
+    ExpectLog({{Form, WM_SYSCOMMAND, SC_MAXIMIZE}, {Form, WM_SYSCOMMAND, SC_RESTORE}});
+}
+
 } // namespace
 } // namespace wintest

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,18 @@ TNativeKind NativeKindOf(DWORD Style, DWORD ExStyle, const std::string& ClassNam
 struct TNativeWindow {
     HWND Handle;
     SDL_Window* Window = nullptr;
-    std::uint32_t Id = 0; // SDL's window id
-    RECT Bounds{};        // screen coordinates, as the window system has them
+    std::uint32_t Id = 0;      // SDL's window id
+    unsigned long XWindow = 0; // on X11
+    RECT Bounds{};             // screen coordinates, as the window system has them
     TNativeKind Kind = nkNormal;
     bool Shown = false;
     bool NeedsFullUpload = true; // the native surface is new (created or resized)
+    // Our requests not yet seen done, and what the display last reported:
+    // only a report that differs from the last one says something changed.
     TEchoFilter<POINT> PendingMoves;
     TEchoFilter<SIZE> PendingSizes;
+    std::optional<POINT> ReportedPos;
+    std::optional<SIZE> ReportedSize;
 };
 
 class TSdlBackend final : public Backend {
@@ -55,6 +61,7 @@ public:
     void TopLevelBoundsChanged(HWND Wnd, const RECT& Bounds) override;
     void TopLevelShown(HWND Wnd, bool Visible) override;
     void TopLevelTitleChanged(HWND Wnd, const std::string& Title) override;
+    bool TopLevelStateChanged(HWND Wnd, WPARAM State) override;
     void ZOrderChanged(const std::vector<HWND>& TopToBottom) override;
     void Present(HWND Wnd, const Surface& Pixels, std::span<const RECT> Dirty) override;
 
@@ -68,17 +75,16 @@ public:
     DWORD Now() override;
     SIZE ScreenSize() override;
 
+    void CaptureChanged(HWND Wnd) override;
+
     void PollEvents() override;
     void WaitEvents(int TimeoutMs) override;
-
-    // SDL's hit-test callback (only where a window manager runs): what our
-    // frame is at a point of the native window, as SDL's SDL_HitTestResult.
-    int HitTest(SDL_Window* Window, int X, int Y);
 
 private:
     // --- Windows (SdlWindows.cpp) ---
     TNativeWindow* Native(HWND Wnd);
     TNativeWindow* NativeById(std::uint32_t Id);
+    TNativeWindow* NativeByXWindow(unsigned long XWindow);
     void AttachX11(SDL_Window* Window);
     void UploadRects(TNativeWindow& N, const Surface& Pixels, std::span<const RECT> Rects);
     void UploadWhole(TNativeWindow& N);
@@ -92,15 +98,24 @@ private:
     // --- Events (SdlEvents.cpp) ---
     void HandleEvent(const SDL_Event& E);
     void HandleRootPointer(const TRootPointerEvent& P);
+    // Hands on the pointer events of our grab; true when there were any.
+    bool DeliverGrabbedPointer();
     void HandleMouseMotion(const SDL_Event& E);
     void HandleMouseButton(const SDL_Event& E);
     void HandleMouseWheel(const SDL_Event& E);
     void HandleKey(const SDL_Event& E);
     void HandleText(const SDL_Event& E);
     void HandleWindowEvent(const SDL_Event& E);
-    void HandleConfigured(TNativeWindow& N, POINT* Moved, SIZE* Sized);
+    void HandleConfigured(TNativeWindow& N, const POINT* Moved, const SIZE* Sized);
+    // Asks the server where the window is now (X11).
+    void HandleServerConfigured(TNativeWindow& N);
     void HandleFocus(TNativeWindow& N, bool Gained);
     void MovePointerTo(POINT ScreenPt);
+
+    // --- Cursor (SdlCursor.cpp) ---
+    // Holds the server's pointer grab while a window has the capture or the
+    // cursor is clipped, releases it otherwise.
+    void UpdatePointerGrab();
 
     std::map<std::uint32_t, TNativeWindow> FWindows; // by HWND value
     std::vector<HWND> FZOrder;                       // the window system's, top first
@@ -109,12 +124,11 @@ private:
     bool FAppFocused = true;
     std::array<SDL_Cursor*, 16> FCursors{};
     bool FCursorHidden = false;
-    HWND FClipWindow;
+    HWND FCapture;
+    std::optional<RECT> FClip;
     TTextGate FTextGate;
     TX11Support FX11;
     bool FRootPointer = false; // pointer input comes from X11's root coordinates
-    bool FWmTookPress = false; // the window manager took the press at FWmPressAt
-    POINT FWmPressAt{};
     POINT FLastPointer{-1, -1};
 };
 

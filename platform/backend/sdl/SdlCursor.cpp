@@ -4,7 +4,11 @@
 #include <SDL.h>
 
 #include "backend/sdl/SdlBackendImpl.h"
+#include "win/Focus.h"
+#include "win/Input.h"
+#include "win/Messages.h"
 #include "win/Rects.h"
+#include "win/Window.h"
 
 namespace win::sdl::detail {
 
@@ -57,26 +61,42 @@ void TSdlBackend::SetCursorShape(TCursorShape Shape) {
     }
 }
 
-// SDL confines the pointer to a rectangle of one window: the shown window
-// that holds the clip rectangle's centre (the active one first). The window
-// system clamps the positions it reports in any case.
+// On X11 the server's pointer grab holds the pointer for the capture and
+// confines it to the clip (SDL's own confining takes effect only while its
+// window has the keyboard focus, and its grab ends the grab a pressed button
+// made). Elsewhere the window system clamps the positions it reports.
 void TSdlBackend::ApplyCursorClip(const RECT* Clip) {
-    if (TNativeWindow* Old = Native(FClipWindow)) SDL_SetWindowMouseRect(Old->Window, nullptr);
-    FClipWindow = HWND();
-    if (!Clip) return;
-    POINT Centre{(Clip->left + Clip->right) / 2, (Clip->top + Clip->bottom) / 2};
+    FClip.reset();
+    if (Clip) FClip = *Clip;
+    UpdatePointerGrab();
+}
+
+void TSdlBackend::CaptureChanged(HWND Wnd) {
+    FCapture = Wnd;
+    UpdatePointerGrab();
+}
+
+void TSdlBackend::UpdatePointerGrab() {
+    if (!FX11.Attached()) return;
     TNativeWindow* Holder = nullptr;
-    for (HWND Wnd : FStacked)
-        if (TNativeWindow* N = Native(Wnd); N && PtInRect(N->Bounds, Centre)) {
-            Holder = N;
-            break;
-        }
-    if (!Holder) return;
-    RECT Part;
-    if (!IntersectRect(Part, *Clip, Holder->Bounds)) return;
-    SDL_Rect R{Part.left - Holder->Bounds.left, Part.top - Holder->Bounds.top,
-               Part.right - Part.left, Part.bottom - Part.top};
-    if (SDL_SetWindowMouseRect(Holder->Window, &R) == 0) FClipWindow = Holder->Handle;
+    if (FCapture || FClip) {
+        // The capture's own top-level window, else the active one, else any shown.
+        for (HWND Wnd : {GetAncestor(FCapture, GA_ROOT), GetActiveWindow()})
+            if (TNativeWindow* N = Native(Wnd); N && N->Shown && !Holder) Holder = N;
+        for (HWND Wnd : FStacked)
+            if (TNativeWindow* N = Native(Wnd); N && N->Shown && !Holder) Holder = N;
+    }
+    if (!Holder) {
+        FX11.UngrabPointer();
+        return;
+    }
+    std::vector<TRootPointerEvent> Released;
+    FX11.GrabPointer(Holder->XWindow, FClip ? &*FClip : nullptr, Released);
+    // Only the buttons the window system still has down were lost.
+    for (const TRootPointerEvent& P : Released) {
+        UINT Vk = P.Button == 1 ? VK_LBUTTON : P.Button == 2 ? VK_MBUTTON : VK_RBUTTON;
+        if (GetAsyncKeyState(static_cast<int>(Vk)) & 0x8000) HandleRootPointer(P);
+    }
 }
 
 void TSdlBackend::WarpCursor(POINT ScreenPt) {

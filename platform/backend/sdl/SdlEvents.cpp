@@ -7,6 +7,7 @@
 // captured). Elsewhere they are the window's position plus the event's.
 
 #include <SDL.h>
+#include <poll.h>
 
 #include "backend/sdl/SdlBackendImpl.h"
 #include "win/Input.h"
@@ -62,19 +63,45 @@ void TSdlBackend::PollEvents() {
     SDL_Event E;
     for (int I = 0; I < MaxEventsPerPoll && SDL_PollEvent(&E); ++I)
         HandleEvent(E);
+    DeliverGrabbedPointer();
     GiveFocusToActive();
+}
+
+bool TSdlBackend::DeliverGrabbedPointer() {
+    bool Any = false;
+    TRootPointerEvent P;
+    for (int I = 0; I < MaxEventsPerPoll && FX11.NextGrabbedPointerEvent(P); ++I) {
+        HandleRootPointer(P);
+        Any = true;
+    }
+    return Any;
 }
 
 void TSdlBackend::WaitEvents(int TimeoutMs) {
     SDL_Event E;
-    if (SDL_WaitEventTimeout(&E, TimeoutMs < 0 ? -1 : TimeoutMs)) HandleEvent(E);
+    if (!FX11.PointerGrabbed()) {
+        if (SDL_WaitEventTimeout(&E, TimeoutMs < 0 ? -1 : TimeoutMs)) HandleEvent(E);
+        PollEvents();
+        return;
+    }
+    // While the pointer is grabbed its events come on the grab's own
+    // connection: wait on both. SDL_PollEvent has read SDL's connection dry.
+    if (SDL_PollEvent(&E)) {
+        HandleEvent(E);
+    } else if (!DeliverGrabbedPointer()) {
+        pollfd Fds[2] = {{FX11.ConnectionFd(), POLLIN, 0}, {FX11.GrabConnectionFd(), POLLIN, 0}};
+        poll(Fds, 2, TimeoutMs < 0 ? -1 : TimeoutMs);
+    }
     PollEvents();
 }
 
 void TSdlBackend::HandleEvent(const SDL_Event& E) {
     switch (E.type) {
     case SDL_SYSWMEVENT:
-        HandleRootPointer(TX11Support::PointerEventOf(E));
+        if (TNativeWindow* N = NativeByXWindow(TX11Support::ConfiguredWindowOf(E)))
+            HandleServerConfigured(*N);
+        else
+            HandleRootPointer(TX11Support::PointerEventOf(E));
         break;
     case SDL_MOUSEMOTION:
         HandleMouseMotion(E);
@@ -118,10 +145,6 @@ void TSdlBackend::HandleRootPointer(const TRootPointerEvent& P) {
     MovePointerTo(POINT{P.X, P.Y});
     if (P.Kind == TRootPointerEvent::pkMove) return;
     bool Down = P.Kind == TRootPointerEvent::pkPress;
-    if (Down && FWmTookPress && FWmPressAt == POINT{P.X, P.Y}) {
-        FWmTookPress = false; // the window manager moves or sizes the window
-        return;
-    }
     TMouseButton Button;
     if (ButtonOf(P.Button, Button))
         InputMouseButton(Button, Down);
@@ -178,44 +201,68 @@ void TSdlBackend::HandleWindowEvent(const SDL_Event& E) {
         UploadWhole(*N);
         break;
     case SDL_WINDOWEVENT_MOVED: {
+        // On X11 the server's own figures come with the configure notification
+        // (SDL's are wrong under a reparenting window manager).
         POINT P{E.window.data1, E.window.data2};
-        HandleConfigured(*N, &P, nullptr);
+        if (!FX11.Attached()) HandleConfigured(*N, &P, nullptr);
         break;
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         SIZE S{E.window.data1, E.window.data2};
         N->NeedsFullUpload = true;
-        HandleConfigured(*N, nullptr, &S);
+        if (!FX11.Attached()) HandleConfigured(*N, nullptr, &S);
         break;
     }
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        HandleFocus(*N, true);
+    // The window manager's own minimise, maximise and restore (its keys, its menu).
+    case SDL_WINDOWEVENT_MINIMIZED:
+        InputTopLevelState(N->Handle, SIZE_MINIMIZED);
         break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        InputTopLevelState(N->Handle, SIZE_MAXIMIZED);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        InputTopLevelState(N->Handle, SIZE_RESTORED);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        HandleFocus(*N, false);
+        HandleFocus(*N, E.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         break;
     default:
         break;
     }
 }
 
-// A move or size the display reports. Without a window manager only we move
-// windows, so every report is an echo; otherwise what is not an echo of our
-// own requests comes from the window manager and becomes the window system's.
-void TSdlBackend::HandleConfigured(TNativeWindow& N, POINT* Moved, SIZE* Sized) {
-    if (FX11.Attached() && !FX11.WindowManagerRunning()) return;
+// A move or size the display reports. A report equal to the last one says
+// nothing changed there (a report of a size change still carries the old
+// position while our move is on its way); a change that echoes one of our
+// requests is ours; any other change was made by someone else (a window
+// manager placing, moving or sizing the window) and becomes the window system's.
+void TSdlBackend::HandleConfigured(TNativeWindow& N, const POINT* Moved, const SIZE* Sized) {
     RECT R = N.Bounds;
-    if (Moved && !N.PendingMoves.IsEcho(*Moved) && (Moved->x != R.left || Moved->y != R.top)) {
-        R = RECT{Moved->x, Moved->y, Moved->x + (R.right - R.left), Moved->y + (R.bottom - R.top)};
+    if (Moved && N.ReportedPos != *Moved) {
+        N.ReportedPos = *Moved;
+        if (!N.PendingMoves.IsEcho(*Moved))
+            R = RECT{Moved->x, Moved->y, Moved->x + (R.right - R.left),
+                     Moved->y + (R.bottom - R.top)};
     }
-    if (Sized && !N.PendingSizes.IsEcho(*Sized) &&
-        (Sized->cx != R.right - R.left || Sized->cy != R.bottom - R.top)) {
-        R.right = R.left + Sized->cx;
-        R.bottom = R.top + Sized->cy;
+    if (Sized && N.ReportedSize != *Sized) {
+        N.ReportedSize = *Sized;
+        if (!N.PendingSizes.IsEcho(*Sized)) {
+            R.right = R.left + Sized->cx;
+            R.bottom = R.top + Sized->cy;
+        }
     }
     if (R == N.Bounds) return;
     N.Bounds = R; // known already: the window system's answer is no request
     InputTopLevelMoved(N.Handle, R);
+}
+
+void TSdlBackend::HandleServerConfigured(TNativeWindow& N) {
+    RECT R;
+    if (!FX11.Geometry(N.XWindow, R)) return;
+    POINT P{R.left, R.top};
+    SIZE S{R.right - R.left, R.bottom - R.top};
+    HandleConfigured(N, &P, &S);
 }
 
 void TSdlBackend::HandleFocus(TNativeWindow& N, bool Gained) {

@@ -38,6 +38,10 @@ void SetHints() {
     // A click that gives a window the focus is a click (SDL drops clicks
     // within a few milliseconds of gaining the focus otherwise).
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The pointer grab is ours (the capture's, see UpdatePointerGrab): SDL's
+    // own grab while a button is down ends when the pointer crosses into
+    // another window of ours (a hint), and ends the button's grab with it.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Our windows are uploaded in software from the window system's surfaces.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -48,11 +48,6 @@ int Height(const RECT& R) {
     return std::max<int>(1, R.bottom - R.top);
 }
 
-SDL_HitTestResult HitTestCallback(SDL_Window* Window, const SDL_Point* Area, void* Data) {
-    return static_cast<SDL_HitTestResult>(
-        static_cast<TSdlBackend*>(Data)->HitTest(Window, Area->x, Area->y));
-}
-
 } // namespace
 
 TNativeKind NativeKindOf(DWORD Style, DWORD ExStyle, const std::string& ClassName) {
@@ -72,6 +67,12 @@ TNativeWindow* TSdlBackend::Native(HWND Wnd) {
 TNativeWindow* TSdlBackend::NativeById(std::uint32_t Id) {
     for (auto& [Key, N] : FWindows)
         if (N.Id == Id) return &N;
+    return nullptr;
+}
+
+TNativeWindow* TSdlBackend::NativeByXWindow(unsigned long XWindow) {
+    for (auto& [Key, N] : FWindows)
+        if (XWindow && N.XWindow == XWindow) return &N;
     return nullptr;
 }
 
@@ -111,8 +112,12 @@ void TSdlBackend::TopLevelCreated(const TTopLevelInfo& Info) {
     if (!N.Window)
         throw vcl::EOutOfResources(std::string("Error creating window: ") + SDL_GetError());
     N.Id = SDL_GetWindowID(N.Window);
+    N.XWindow = TX11Support::XWindowOf(N.Window);
+    // A window manager may place the window elsewhere: only the display's
+    // reports say where it is.
+    N.PendingMoves.Expect(POINT{B.left, B.top});
+    N.PendingSizes.Expect(SIZE{Width(B), Height(B)});
     AttachX11(N.Window);
-    if (FX11.WindowManagerRunning()) SDL_SetWindowHitTest(N.Window, &HitTestCallback, this);
     FWindows.emplace(Info.Handle.Value, std::move(N));
     if (Info.Visible) TopLevelShown(Info.Handle, true);
 }
@@ -120,9 +125,9 @@ void TSdlBackend::TopLevelCreated(const TTopLevelInfo& Info) {
 void TSdlBackend::TopLevelDestroyed(HWND Wnd) {
     TNativeWindow* N = Native(Wnd);
     if (!N) return;
-    if (FClipWindow == Wnd) FClipWindow = HWND();
     SDL_DestroyWindow(N->Window);
     FWindows.erase(Wnd.Value);
+    UpdatePointerGrab(); // it may have been the grab's window
     std::erase(FStacked, Wnd);
     std::erase(FZOrder, Wnd);
     if (FFocusOwner == Wnd) FFocusOwner = HWND();
@@ -149,24 +154,45 @@ void TSdlBackend::TopLevelShown(HWND Wnd, bool Visible) {
     TNativeWindow* N = Native(Wnd);
     if (!N || N->Shown == Visible) return;
     N->Shown = Visible;
+    // Without a window manager SDL_ShowWindow gives the window the keyboard
+    // focus. Menus and hints never take it: the focus would bounce to them and
+    // back, and SDL reports each bounce as the held keys let go and pressed
+    // again (a phantom Alt closes the menu Alt+F just opened).
+    const bool Unfocused = (N->Kind == nkPopupMenu || N->Kind == nkTooltip) && FX11.Attached() &&
+                           !FX11.WindowManagerRunning();
     if (Visible) {
-        SDL_ShowWindow(N->Window); // maps it on top
+        if (!Unfocused || !FX11.Map(N->XWindow, true)) {
+            SDL_ShowWindow(N->Window);                           // maps it on top
+            if (!FX11.WindowManagerRunning()) FFocusOwner = Wnd; // it took the focus
+        }
         FStacked.insert(FStacked.begin(), Wnd);
-        // Without a window manager the window just shown took the keyboard focus.
-        if (!FX11.WindowManagerRunning()) FFocusOwner = Wnd;
         UploadWhole(*N);
         ApplyZOrder();
     } else {
-        SDL_HideWindow(N->Window);
+        if (!Unfocused || !FX11.Map(N->XWindow, false)) SDL_HideWindow(N->Window);
         std::erase(FStacked, Wnd);
         if (FFocusOwner == Wnd) FFocusOwner = HWND();
-        if (FClipWindow == Wnd) ApplyCursorClip(nullptr);
     }
+    UpdatePointerGrab();
     GiveFocusToActive();
 }
 
 void TSdlBackend::TopLevelTitleChanged(HWND Wnd, const std::string& Title) {
     if (TNativeWindow* N = Native(Wnd)) SDL_SetWindowTitle(N->Window, Title.c_str());
+}
+
+// A window manager minimises, maximises and restores the native window (and
+// sizes it for that); without one the window system does it on its own.
+bool TSdlBackend::TopLevelStateChanged(HWND Wnd, WPARAM State) {
+    TNativeWindow* N = Native(Wnd);
+    if (!N || !FX11.WindowManagerRunning()) return false;
+    if (State == SIZE_MINIMIZED)
+        SDL_MinimizeWindow(N->Window);
+    else if (State == SIZE_MAXIMIZED)
+        SDL_MaximizeWindow(N->Window);
+    else
+        SDL_RestoreWindow(N->Window);
+    return true;
 }
 
 void TSdlBackend::ZOrderChanged(const std::vector<HWND>& TopToBottom) {
@@ -208,48 +234,6 @@ void TSdlBackend::GiveFocusToActive() {
     std::erase(FStacked, Active);
     FStacked.insert(FStacked.begin(), Active);
     ApplyZOrder();
-}
-
-int TSdlBackend::HitTest(SDL_Window* Window, int X, int Y) {
-    TNativeWindow* N = NativeById(SDL_GetWindowID(Window));
-    if (!N) return SDL_HITTEST_NORMAL;
-    POINT P{N->Bounds.left + X, N->Bounds.top + Y};
-    LRESULT Hit = SendMessage(N->Handle, WM_NCHITTEST, 0, MAKELPARAM(P.x, P.y));
-    int Result = SDL_HITTEST_NORMAL;
-    switch (Hit) {
-    case HTCAPTION:
-        Result = SDL_HITTEST_DRAGGABLE;
-        break;
-    case HTLEFT:
-        Result = SDL_HITTEST_RESIZE_LEFT;
-        break;
-    case HTRIGHT:
-        Result = SDL_HITTEST_RESIZE_RIGHT;
-        break;
-    case HTTOP:
-        Result = SDL_HITTEST_RESIZE_TOP;
-        break;
-    case HTBOTTOM:
-        Result = SDL_HITTEST_RESIZE_BOTTOM;
-        break;
-    case HTTOPLEFT:
-        Result = SDL_HITTEST_RESIZE_TOPLEFT;
-        break;
-    case HTTOPRIGHT:
-        Result = SDL_HITTEST_RESIZE_TOPRIGHT;
-        break;
-    case HTBOTTOMLEFT:
-        Result = SDL_HITTEST_RESIZE_BOTTOMLEFT;
-        break;
-    case HTBOTTOMRIGHT:
-        Result = SDL_HITTEST_RESIZE_BOTTOMRIGHT;
-        break;
-    default:
-        break;
-    }
-    FWmTookPress = Result != SDL_HITTEST_NORMAL;
-    FWmPressAt = P;
-    return Result;
 }
 
 void TSdlBackend::Present(HWND Wnd, const Surface& Pixels, std::span<const RECT> Dirty) {

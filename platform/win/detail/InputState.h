@@ -41,7 +41,8 @@ struct TInputState {
     LRESULT LastHitCode = 0;
     TClickRecord LastClick;
     TFrameTracking Frame;
-    HWND ClosePressed; // a press on the close box of this window
+    HWND BoxPressed;        // a press on a caption box of this window ...
+    LRESULT PressedBox = 0; // ... this one (HTCLOSE, HTMINBUTTON, HTMAXBUTTON)
     // Alt went down and nothing else was pressed since: its release selects
     // the menu bar (DefWindowProc sends SC_KEYMENU).
     bool MenuKeyAlone = false;

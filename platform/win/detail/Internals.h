@@ -109,6 +109,10 @@ HCURSOR CursorForHitCode(LRESULT HitCode);
 LRESULT DefaultHitTest(const TWnd& W, POINT ScreenPt);
 void PaintFrame(HWND Wnd);
 RECT CloseBoxRect(const TWnd& W); // window coordinates; empty without one
-RECT CaptionRect(const TWnd& W);  // window coordinates; empty without a caption
+// The maximise and minimise boxes (both or neither, as Win32: a window with
+// one of the styles shows the other box disabled); window coordinates.
+RECT MaxBoxRect(const TWnd& W);
+RECT MinBoxRect(const TWnd& W);
+RECT CaptionRect(const TWnd& W); // window coordinates; empty without a caption
 
 } // namespace win::detail

@@ -71,6 +71,7 @@ struct TWnd {
     // them. Lowered whenever one of them may have become dirty or moved.
     std::size_t PaintScanFrom = 0;
     bool NcActive = false; // the caption is drawn active (WM_NCACTIVATE)
+    RECT NormalRect{};     // a minimised or maximised top-level window's bounds to restore
 
     std::unique_ptr<Surface> Pixels; // top-level windows only
     bool Destroying = false;
