@@ -29,6 +29,9 @@ void InputApplicationFocus(bool Focused) {
 void InputTopLevelMoved(HWND Wnd, const RECT& Bounds) {
     TWnd* W = Find(Wnd);
     if (!W || !IsTopLevel(*W)) return;
+    // The window manager acted on a press it kept for itself (Alt+drag):
+    // releasing that Alt is the end of the gesture, not the menu key.
+    Sys().Input.MenuKeyAlone = false;
     SetWindowPos(Wnd, HWND(), Bounds.left, Bounds.top, RectWidth(Bounds), RectHeight(Bounds),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

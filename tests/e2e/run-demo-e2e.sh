@@ -240,6 +240,7 @@ begin_step
 read -r x y < <(center btnSave)
 xdotool mousemove --sync $x $y mousedown 1
 if expect "the press selects btnSave" "select btnSave"; then
+  begin_step # what the press selected is no longer counted
   xdotool mousemove --sync $((x + 5)) $((y + 1))
   xdotool key ctrl+Right shift+Right Tab ctrl+a
   xdotool mousedown 3 mouseup 3
@@ -293,6 +294,11 @@ if step_lines | grep -qxF "delete btnSave"; then
 else
   pass "Shift-click kept btnSave selected"
 fi
+
+# The form has the keys again: F8 hides the palette, so it covers nothing later steps click.
+begin_step
+xdotool key F8
+expect "F8 hid the palette again" "palette hidden"
 
 # --- Ctrl+arrows nudge the whole selection by one pixel ----------------------------------------
 echo "nudge"

@@ -99,6 +99,10 @@ TEST_F(FrameTest, AltOrF10AloneAsksTheTopLevelWindowForItsMenu) {
     Screen().KeyDown(VK_MENU);
     Screen().Click(ClientPoint(Child, 5, 5));
     Screen().KeyUp(VK_MENU);
+    // A window manager's Alt+drag: the press never reaches us, the move does.
+    Screen().KeyDown(VK_MENU);
+    InputTopLevelMoved(Form, RECT{40, 30, 440, 330});
+    Screen().KeyUp(VK_MENU);
     EXPECT_TRUE(Log().empty());
 }
 
