@@ -382,11 +382,13 @@ if poll 10 menu_shown; then pass "Alt+F opened the File menu"; else
   fail "Alt+F opened no menu (keyboard focus: $(xdotool getwindowfocus 2>&1), windows: $(xdotool search --onlyvisible --pid "$demo_pid" 2>&1 | tr '\n' ' '))"
   xwd -root -silent >"$out/alt-f.xwd" 2>/dev/null
 fi
-xdotool key Escape
+# The first Escape closes the drop-down and leaves its caption selected, the second the bar.
+xdotool key Escape Escape
 if poll 10 menu_gone; then pass "Escape closed it"; else fail "Escape left the menu open"; fi
 xdotool key alt+d
 if poll 10 menu_shown; then pass "Alt+D opened the Design menu"; else fail "Alt+D opened no menu"; fi
-xdotool key Escape
+# The first Escape closes the drop-down and leaves its caption selected, the second the bar.
+xdotool key Escape Escape
 if poll 10 menu_gone; then pass "Escape closed it"; else fail "Escape left the menu open"; fi
 
 # --- A button pressed and released outside the window does not click ----------------------------
