@@ -71,6 +71,10 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::CreateHandle() {
     if (HandleAllocated()) return;
+    // The parent's window first: making it makes the windows of its visible
+    // children, this one's among them, and a control has one window only.
+    if (FParent != nullptr) FParent->HandleNeeded();
+    if (HandleAllocated()) return;
     CreateWnd();
     if (!HandleAllocated()) return;
     UpdateZOrder();
