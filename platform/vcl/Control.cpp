@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
 #include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
@@ -32,6 +33,14 @@ void Detail::FreeDefaultFont() {
     GDefaultFont = nullptr;
 }
 
+void Detail::ReportException(TObject* Sender) noexcept {
+    try {
+        if (Application != nullptr) Application->HandleException(Sender);
+    } catch (...) {
+        // An OnException handler that raises again: nowhere left to report it.
+    }
+}
+
 // --- Guards ---------------------------------------------------------------------------
 
 TControlGuard::TControlGuard(TControl* Control) : FControl(Control), FNext(GGuards) {
@@ -53,6 +62,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TControl::~TControl() {
+    Destroying(); // also when destroyed in place, not freed with delete
     for (TControlGuard* Guard = GGuards; Guard != nullptr; Guard = Guard->FNext)
         if (Guard->FControl == this) Guard->FControl = nullptr;
     if (Detail::GCaptureControl == this) SetCaptureControl(nullptr);

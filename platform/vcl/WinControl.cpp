@@ -6,6 +6,7 @@
 
 #include "vcl/Brush.h"
 #include "vcl/ControlCanvas.h"
+#include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
 #include "win/Focus.h"
 #include "win/Paint.h"
@@ -16,6 +17,7 @@ namespace vcl {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+    Destroying(); // also when destroyed in place: no window is made from here on
     // A subclassing procedure may belong to an object that is going too.
     SetWindowProc(nullptr);
     // Leaves the parent while still whole (the parent tells windowed children by
@@ -73,7 +75,18 @@ void TWinControl::RemoveControl(TControl* Control, bool KeepHandle) {
     }
     FControls.erase(std::find(FControls.begin(), FControls.end(), Control));
     Control->FParent = nullptr;
-    if (Control->FAlign != alNone && !ComponentState().Contains(csDestroying)) Realign();
+    if (Control->FAlign == alNone || ComponentState().Contains(csDestroying)) return;
+    if (!Control->ComponentState().Contains(csDestroying)) {
+        Realign();
+        return;
+    }
+    // The control's destructor is running: what the siblings' handlers raise
+    // while they move goes to the application, not out of the destructor.
+    try {
+        Realign();
+    } catch (...) {
+        Detail::ReportException(this);
+    }
 }
 
 void TWinControl::MoveControl(TControl* Control, bool ToFront) {

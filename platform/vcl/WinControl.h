@@ -47,9 +47,13 @@ public:
     ~TWinControl() override;
 
     // --- Window ---
-    // The window, made when asked for (with the parent's window first).
+    // The window, made when asked for (with the parent's window first); null
+    // for a control without one that is Departing.
     win::HWND Handle();
     bool HandleAllocated() const { return bool(FHandle); }
+    // Being freed, or inside a container being freed: such a control makes no
+    // window (Handle answers null without one).
+    bool Departing() const;
     void HandleNeeded() { (void)Handle(); }
     // Destroys the window and makes a new one when it existed.
     void RecreateWnd();

@@ -15,8 +15,17 @@
 
 namespace vcl {
 
+bool TWinControl::Departing() const {
+    for (const TControl* Control = this; Control != nullptr; Control = Control->Parent())
+        if (Control->ComponentState().Contains(csDestroying)) return true;
+    return false;
+}
+
 win::HWND TWinControl::Handle() {
-    if (!HandleAllocated()) CreateHandle();
+    // A control being freed, or inside a container being freed, makes no
+    // window: it answers that it has none (a destructor must not raise, and a
+    // new window would only be destroyed again).
+    if (!HandleAllocated() && !Departing()) CreateHandle();
     return FHandle;
 }
 
@@ -52,9 +61,10 @@ void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
     const bool Child = (Params.Style & win::WS_CHILD) != 0;
-    if (FParent != nullptr)
+    if (FParent != nullptr) {
         Params.WndParent = FParent->Handle();
-    else if (FParentWindow)
+        if (!Params.WndParent) return; // the parent is going and has no window
+    } else if (FParentWindow)
         Params.WndParent = FParentWindow;
     else if (Child)
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
@@ -156,8 +166,11 @@ win::LRESULT TWinControl::StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM W
     } catch (...) {
         // An exception must not unwind through the window system; the
         // application reports it, as the class library's main window procedure does.
-        if (Application == nullptr) throw;
-        Application->HandleException(Control);
+        // Without one it would leave the destructor freeing the window: dropped.
+        if (Application != nullptr)
+            Application->HandleException(Control);
+        else if (!Control->Departing() && !Control->FControlState.Contains(csDestroyingHandle))
+            throw;
     }
     return Message.Result;
 }
