@@ -184,6 +184,17 @@ protected:
     virtual void WMKillFocus(TMessage& Message);
     virtual void WMMouseLeave(TMessage& Message);
     virtual void WMNCDestroy(TMessage& Message);
+    virtual void WMWindowPosChanged(TMessage& Message);
+    virtual void WMCaptureChanged(TMessage& Message);
+    virtual void WMSetText(TMessage& Message);
+    // WM_KEYDOWN and WM_SYSKEYDOWN, WM_KEYUP and WM_SYSKEYUP, WM_CHAR.
+    virtual void WMKeyDown(TMessage& Message);
+    virtual void WMKeyUp(TMessage& Message);
+    virtual void WMChar(TMessage& Message);
+    virtual void WMContextMenu(TMessage& Message);
+    virtual void CMChildKey(TMessage& Message);
+    virtual void CMFocusChanged(TMessage& Message);
+    virtual void CMShowHintChanged(TMessage& Message);
     virtual void CNKeyDown(TMessage& Message);
     virtual void CNKeyUp(TMessage& Message);
     virtual void CNChar(TMessage& Message);

@@ -1,14 +1,13 @@
 // TWinControl: making and destroying the window, and the bridge from the
-// window system's procedure to the control's WindowProc.
+// window system's procedure to the control's WindowProc (its handlers are in
+// WinControlMessages.cpp).
 
 #include <algorithm>
 #include <exception>
 
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
-#include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
-#include "vcl/PopupMenu.h"
 #include "vcl/WinControl.h"
 #include "win/Input.h"
 #include "win/WindowPos.h"
@@ -190,154 +189,6 @@ void TWinControl::DefaultHandler(TMessage& Message) {
         return;
     }
     TControl::DefaultHandler(Message);
-}
-
-// --- The window procedure
-// --------------------------------------------------------------------------
-
-void TWinControl::WndProc(TMessage& Message) {
-    using namespace win;
-    switch (Message.Msg) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: {
-        TControlGuard Guard(this);
-        TrackMouseControl(Message);
-        if (!Guard.Alive()) return;
-        if (IsControlMouseMsg(Message)) return;
-        break;
-    }
-    default:
-        break;
-    }
-    TControl::WndProc(Message);
-}
-
-void TWinControl::Dispatch(TMessage& Message) {
-    using namespace win;
-    switch (Message.Msg) {
-    case WM_PAINT:
-        WMPaint(Message);
-        break;
-    case WM_ERASEBKGND:
-        WMEraseBkgnd(Message);
-        break;
-    case WM_SETCURSOR:
-        WMSetCursor(Message);
-        break;
-    case WM_SIZE:
-        WMSize(Message);
-        break;
-    case WM_MOVE:
-        WMMove(Message);
-        break;
-    case WM_WINDOWPOSCHANGED: {
-        const auto* Pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
-        // The window system (or the user) may move the window: keep the bounds.
-        if (Pos != nullptr &&
-            (Pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
-            RECT R;
-            GetWindowRect(FHandle, R);
-            if (FParent != nullptr) MapWindowPoints(HWND{}, FParent->FHandle, R);
-            FLeft = R.left;
-            FTop = R.top;
-            FWidth = R.right - R.left;
-            FHeight = R.bottom - R.top;
-        }
-        DefaultHandler(Message);
-        break;
-    }
-    case WM_SETFOCUS:
-        WMSetFocus(Message);
-        break;
-    case WM_KILLFOCUS:
-        WMKillFocus(Message);
-        break;
-    case WM_MOUSELEAVE:
-        WMMouseLeave(Message);
-        break;
-    case WM_NCDESTROY:
-        WMNCDestroy(Message);
-        break;
-    case WM_CAPTURECHANGED:
-        if (Detail::GCaptureControl != nullptr && HWND(std::uint32_t(Message.LParam)) != FHandle &&
-            (Detail::GCaptureControl == this || Detail::GCaptureControl->FParent == this))
-            Detail::GCaptureControl = nullptr;
-        DefaultHandler(Message);
-        break;
-    case WM_SETTEXT: {
-        DefaultHandler(Message);
-        const char* Text = reinterpret_cast<const char*>(Message.LParam);
-        const std::string NewText = Text != nullptr ? Text : "";
-        if (NewText != FText) {
-            FText = NewText;
-            Perform(CM_TEXTCHANGED, 0, 0);
-        }
-        break;
-    }
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (!DoKeyDown(Message)) DefaultHandler(Message);
-        break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-        if (!DoKeyUp(Message)) DefaultHandler(Message);
-        break;
-    case WM_CHAR:
-        if (!DoKeyPress(Message)) DefaultHandler(Message);
-        break;
-    case CN_KEYDOWN:
-    case CN_SYSKEYDOWN:
-        CNKeyDown(Message);
-        break;
-    case CN_KEYUP:
-        CNKeyUp(Message);
-        break;
-    case CN_CHAR:
-    case CN_SYSCHAR:
-        CNChar(Message);
-        break;
-    case CM_DIALOGKEY:
-        CMDialogKey(Message);
-        break;
-    case CM_DIALOGCHAR:
-        CMDialogChar(Message);
-        break;
-    case CM_ENTER:
-        CMEnter(Message);
-        break;
-    case CM_EXIT:
-        CMExit(Message);
-        break;
-    case WM_CONTEXTMENU:
-        if (!ShowContextPopup(this, Message)) DefaultHandler(Message);
-        break;
-    case CM_CHILDKEY:
-        // A key for a child: its containers may claim it, up to the form.
-        if (FParent != nullptr) FParent->CallWindowProc(Message);
-        break;
-    case CM_FOCUSCHANGED:
-        Broadcast(Message);
-        break; // down to every control (a default button)
-    case CM_SHOWINGCHANGED:
-        break;
-    case CM_SHOWHINTCHANGED: {
-        TMessage Notify{CM_PARENTSHOWHINTCHANGED, 0, 0, 0};
-        for (std::size_t I = 0; I < FControls.size(); ++I)
-            FControls[I]->CallWindowProc(Notify);
-        break;
-    }
-    default:
-        TControl::Dispatch(Message);
-        break;
-    }
 }
 
 } // namespace vcl
