@@ -7,6 +7,22 @@
 
 namespace vcl {
 
+void (*ApplicationHandleException)(TObject* Sender) = nullptr;
+
+// What the listener raises is reported: a component being freed cannot pass
+// an exception on (delete must not raise).
+void TComponent::NotifyRemoval(TComponent* Listener, TComponent* Component) noexcept {
+    try {
+        Listener->Notification(Component, opRemove);
+    } catch (...) {
+        try {
+            if (ApplicationHandleException != nullptr) ApplicationHandleException(Component);
+        } catch (...) {
+            // The handler raised in turn: nowhere left to report it.
+        }
+    }
+}
+
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner != nullptr) AOwner->InsertComponent(this);
 }
@@ -32,7 +48,7 @@ void TComponent::BeforeDestruction() {
         TComponent* Partner = FFreeNotifies.back();
         FFreeNotifies.pop_back();
         Unlink(Partner, this);
-        Partner->Notification(this, opRemove);
+        NotifyRemoval(Partner, this);
     }
     FComponentState.Include(csFreeNotification);
     DestroyComponents();
@@ -195,7 +211,11 @@ void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     while (Cursor > 0) {
         --Cursor;
         if (Cursor >= FComponents.size()) continue;
-        FComponents[Cursor]->Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent != nullptr &&
+            AComponent->FComponentState.Contains(csDestroying))
+            NotifyRemoval(FComponents[Cursor], AComponent);
+        else
+            FComponents[Cursor]->Notification(AComponent, Operation);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
 #include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
@@ -35,7 +34,7 @@ void Detail::FreeDefaultFont() {
 
 void Detail::ReportException(TObject* Sender) noexcept {
     try {
-        if (Application != nullptr) Application->HandleException(Sender);
+        if (ApplicationHandleException != nullptr) ApplicationHandleException(Sender);
     } catch (...) {
         // An OnException handler that raises again: nowhere left to report it.
     }

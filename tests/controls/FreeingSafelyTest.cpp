@@ -96,6 +96,21 @@ protected:
     }
 };
 
+// Raises when told that a component goes; counts what it was told.
+class TFailingListener : public TComponent {
+public:
+    using TComponent::TComponent;
+    int Told = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation != opRemove) return;
+        ++Told;
+        throw EInvalidOperation("listener failed");
+    }
+};
+
 // A control whose window procedure raises when its window goes.
 class TFailingDestroy : public TColorBox {
 public:
@@ -124,6 +139,23 @@ TEST_F(ControlsTest, FreeingAControlLetsNoExceptionOutOfItsDestructor) {
     EXPECT_EQ(Parent->ControlCount(), 0);
     Parent->Fail = false;
 
+    // Listeners raising when told of the free (a free-notification partner and
+    // the owner's other components): every one is still told.
+    auto* Freed = Place<TColorBox>(Form, 0, 0, 20, 20);
+    auto* Partner = new TFailingListener(nullptr);
+    Freed->FreeNotification(Partner);
+    auto* First = new TFailingListener(Form);
+    auto* Second = new TFailingListener(Form);
+    Reported.clear();
+    EXPECT_NO_THROW(delete Freed);
+    EXPECT_EQ(Partner->Told, 1);
+    EXPECT_EQ(First->Told, 1);
+    EXPECT_EQ(Second->Told, 1);
+    EXPECT_EQ(Reported, std::vector<std::string>(3, "listener failed"));
+    delete Partner;
+    delete First;
+    delete Second;
+
     // A window procedure raising while the window goes, with no application
     // to report it to (a window freed after the application).
     auto* Failing = Place<TFailingDestroy>(Form, 0, 0, 20, 20);
@@ -133,6 +165,7 @@ TEST_F(ControlsTest, FreeingAControlLetsNoExceptionOutOfItsDestructor) {
     EXPECT_NO_THROW(delete Failing);
     Application = App;
     EXPECT_EQ(win::WindowCount(), Windows - 1);
+    Application->SetOnException({});
 }
 
 } // namespace
