@@ -249,7 +249,9 @@ void TComponent::RemoveFreeNotifications() {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-    if (AComponent == nullptr) return;
+    // Links come in pairs: without any of its own this one is linked to nobody
+    // (every component of an owner passes here when one of them goes).
+    if (AComponent == nullptr || FFreeNotifies.empty()) return;
     Unlink(this, AComponent);
     Unlink(AComponent, this);
 }
