@@ -62,21 +62,34 @@ void Span(std::uint32_t* Dst, const std::uint32_t* Src, const std::uint32_t* Pat
 
 void CombineSpan(int R, std::uint32_t* Dst, const std::uint32_t* Src, const std::uint32_t* Pat,
                  int N) {
-    switch (R) {
+    // The operations the class library and the designer use get a span of
+    // their own; any other goes through the general one.
 #define FD_ROP3_CASE(V)                                                                            \
     case V:                                                                                        \
-        Span<V>(Dst, Src, Pat, N);                                                                 \
-        return;
-        FD_ROP3_CASE(0xCC)
-        FD_ROP3_CASE(0x66)
-        FD_ROP3_CASE(0x88) FD_ROP3_CASE(0xEE) FD_ROP3_CASE(0x33) FD_ROP3_CASE(0x55)
-            FD_ROP3_CASE(0xF0) FD_ROP3_CASE(0x5A) FD_ROP3_CASE(0x00) FD_ROP3_CASE(0xFF)
-                FD_ROP3_CASE(0xC0) FD_ROP3_CASE(0x44) FD_ROP3_CASE(0xBB) FD_ROP3_CASE(0x11)
-                    FD_ROP3_CASE(0xFB) FD_ROP3_CASE(0xB8) FD_ROP3_CASE(0xE2)
-#undef FD_ROP3_CASE
-                        default : for (int I = 0; I < N; ++I) Dst[I] =
-                                      Rop3Any(R, Pat ? Pat[I] : 0, Src ? Src[I] : 0, Dst[I]);
+        return Span<V>(Dst, Src, Pat, N)
+    switch (R) {
+        FD_ROP3_CASE(0xCC);
+        FD_ROP3_CASE(0x66);
+        FD_ROP3_CASE(0x88);
+        FD_ROP3_CASE(0xEE);
+        FD_ROP3_CASE(0x33);
+        FD_ROP3_CASE(0x55);
+        FD_ROP3_CASE(0xF0);
+        FD_ROP3_CASE(0x5A);
+        FD_ROP3_CASE(0x00);
+        FD_ROP3_CASE(0xFF);
+        FD_ROP3_CASE(0xC0);
+        FD_ROP3_CASE(0x44);
+        FD_ROP3_CASE(0xBB);
+        FD_ROP3_CASE(0x11);
+        FD_ROP3_CASE(0xFB);
+        FD_ROP3_CASE(0xB8);
+        FD_ROP3_CASE(0xE2);
+    default:
+        for (int I = 0; I < N; ++I)
+            Dst[I] = Rop3Any(R, Pat ? Pat[I] : 0, Src ? Src[I] : 0, Dst[I]);
     }
+#undef FD_ROP3_CASE
 }
 
 int PositiveMod(int A, int B) {
