@@ -92,11 +92,22 @@ void ReportTopLevel(TWnd& W, UINT Flags) {
     if (!(Flags & SWP_NOZORDER)) ReportZOrder();
 }
 
+bool IsTopOfSiblings(const TWnd& W) {
+    const TWnd* P = Find(W.Parent);
+    return P != nullptr && !P->Children.empty() && P->Children.front() == W.Handle;
+}
+
 void InvalidateChanges(HWND Wnd, const RECT& OldRect, bool WasVisible, UINT Flags) {
     TWnd* W = Find(Wnd);
     bool Moved = (Flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE);
     bool Restacked = !(Flags & SWP_NOZORDER);
-    if (!IsTopLevel(*W) && WasVisible && (Moved || Restacked || (Flags & SWP_HIDEWINDOW))) {
+    // Raised to the top in place, a child uncovers nothing of its parent or
+    // its siblings; only the child is painted again (below). Each control a
+    // class library puts on a form is raised so, among thousands of siblings.
+    const bool RaisedInPlace = Restacked && !Moved && !(Flags & SWP_HIDEWINDOW) && WasVisible &&
+                               W->Visible() && IsTopOfSiblings(*W);
+    if (!IsTopLevel(*W) && WasVisible && !RaisedInPlace &&
+        (Moved || Restacked || (Flags & SWP_HIDEWINDOW))) {
         Region Uncovered(OldRect);
         if (W->Visible() && !Restacked) Uncovered.Subtract(W->Window);
         if (TWnd* P = Find(W->Parent))

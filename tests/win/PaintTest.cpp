@@ -63,6 +63,24 @@ TEST_F(PaintTest, MovingAChildInvalidatesWhatItUncoversOnParentAndSiblings) {
     ExpectLog({{Form, WM_PAINT}, {Left, WM_PAINT}, {Below, WM_PAINT}});
 }
 
+// Raising a child uncovers only the child's own covered parts; lowering it
+// uncovers the siblings that now lie above it.
+TEST_F(PaintTest, RestackingInvalidatesOnlyWhatComesToLight) {
+    HWND Over = MakeChild(Form, RECT{30, 30, 80, 80}); // over Left, at the bottom
+    SetWindowPos(Over, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    SetWindowPos(Over, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Invalid(Over));
+    EXPECT_FALSE(Invalid(Form));
+    EXPECT_FALSE(Invalid(Left));
+    EXPECT_FALSE(Invalid(Right));
+    Pump();
+
+    SetWindowPos(Over, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Invalid(Left));
+    EXPECT_FALSE(Invalid(Right));
+}
+
 TEST_F(PaintTest, HidingInvalidatesTheParentAndShowingTheWindow) {
     ShowWindow(Right, SW_HIDE);
     RECT U;
