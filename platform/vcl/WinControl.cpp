@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rtl/FindNearEnd.h"
 #include "vcl/Brush.h"
 #include "vcl/ControlCanvas.h"
 #include "vcl/ControlGlobals.h"
@@ -57,7 +58,7 @@ void TWinControl::InsertControl(TControl* Control) {
 }
 
 void TWinControl::RemoveControl(TControl* Control, bool KeepHandle) {
-    auto It = std::find(FControls.begin(), FControls.end(), Control);
+    auto It = FindNearEnd(FControls, Control);
     if (It == FControls.end()) return;
     // Windowed children sit after the graphic ones.
     if (It - FControls.begin() >= FGraphicCount) {
@@ -67,13 +68,13 @@ void TWinControl::RemoveControl(TControl* Control, bool KeepHandle) {
             Win->DestroyHandle();
             Win->FShowing = false;
         }
-        std::erase(FTabList, Win);
+        if (auto Tab = FindNearEnd(FTabList, Win); Tab != FTabList.end()) FTabList.erase(Tab);
     } else {
         Control->InvalidateControl(Control->FVisible, false);
         if (HandleAllocated()) TControlCanvas::FreeDeviceContextsOf(FHandle);
         --FGraphicCount;
     }
-    FControls.erase(std::find(FControls.begin(), FControls.end(), Control));
+    FControls.erase(FindNearEnd(FControls, Control)); // the handlers above may have moved it
     Control->FParent = nullptr;
     if (Control->FAlign == alNone || ComponentState().Contains(csDestroying)) return;
     if (!Control->ComponentState().Contains(csDestroying)) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "rtl/FindNearEnd.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
 #include "vcl/Forms.h"
@@ -102,7 +103,7 @@ void TWinControl::UpdateZOrder() {
     // The window goes just below the nearest sibling above it that has a window.
     win::HWND InsertAfter = win::HWND_TOP;
     auto& Siblings = FParent->FControls;
-    auto It = std::find(Siblings.begin(), Siblings.end(), this);
+    auto It = FindNearEnd(Siblings, this);
     for (++It; It != Siblings.end(); ++It) {
         auto* Above = static_cast<TWinControl*>(*It);
         if (Above->HandleAllocated()) {

@@ -3,6 +3,8 @@
 
 #include "win/WindowPos.h"
 
+#include "rtl/FindNearEnd.h"
+
 #include "win/Focus.h"
 #include "win/Messages.h"
 #include "win/Paint.h"
@@ -25,7 +27,7 @@ bool ChangesZOrder(const TWnd& W, HWND After) {
     bool Top = IsTopLevel(W);
     if (Top && (After == HWND_TOPMOST || After == HWND_NOTOPMOST)) return true;
     const auto& C = P->Children;
-    auto Pos = std::find(C.begin(), C.end(), W.Handle);
+    auto Pos = vcl::FindNearEnd(C, W.Handle);
     if (Pos == C.end()) return false;
     if (After == HWND_TOP || After == HWND_TOPMOST || After == HWND_NOTOPMOST)
         return Pos != C.begin();
