@@ -160,8 +160,6 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
-    // Tells Listener that Component, being freed, is going.
-    static void NotifyRemoval(TComponent* Listener, TComponent* Component) noexcept;
     void IndexName(TComponent* AComponent) const; // drops the index on a shared name
     void UnindexName(TComponent* AComponent);
     void CursorsAfterErase(std::size_t Index);
