@@ -112,8 +112,13 @@ void InvalidateChanges(HWND Wnd, const RECT& OldRect, bool WasVisible, UINT Flag
         (Moved || Restacked || (Flags & SWP_HIDEWINDOW))) {
         Region Uncovered(OldRect);
         if (W->Visible() && !Restacked) Uncovered.Subtract(W->Window);
-        if (TWnd* P = Find(W->Parent))
-            Redraw(P->Handle, &Uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        // Restacked, it may have left siblings above it that it covered before.
+        if (Restacked) {
+            if (TWnd* P = Find(W->Parent))
+                Redraw(P->Handle, &Uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        } else {
+            InvalidateUncovered(W->Parent, Uncovered, Wnd);
+        }
     }
     if (!(W = Find(Wnd)) || !W->Visible()) return;
     bool Sized = !(Flags & SWP_NOSIZE) || (Flags & SWP_FRAMECHANGED);

@@ -81,6 +81,27 @@ TEST_F(PaintTest, RestackingInvalidatesOnlyWhatComesToLight) {
     EXPECT_FALSE(Invalid(Right));
 }
 
+// A child that hides uncovers its parent and the siblings below it; those
+// above it covered it and stay valid.
+TEST_F(PaintTest, HidingAChildLeavesTheSiblingsAboveItValid) {
+    HWND Middle = MakeChild(Form, RECT{30, 30, 120, 50}); // over Left and Right
+    HWND Above = MakeChild(Form, RECT{40, 20, 110, 40});  // over Middle
+    SetWindowPos(Above, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Left, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Right, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    ShowWindow(Middle, SW_HIDE);
+    EXPECT_TRUE(Invalid(Form));
+    EXPECT_TRUE(Invalid(Left));
+    EXPECT_TRUE(Invalid(Right));
+    EXPECT_FALSE(Invalid(Above));
+    Pump();
+    DestroyWindow(Right); // at the bottom: only the parent has to paint again
+    EXPECT_TRUE(Invalid(Form));
+    EXPECT_FALSE(Invalid(Left));
+    EXPECT_FALSE(Invalid(Above));
+}
+
 TEST_F(PaintTest, HidingInvalidatesTheParentAndShowingTheWindow) {
     ShowWindow(Right, SW_HIDE);
     RECT U;
