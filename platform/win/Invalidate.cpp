@@ -60,8 +60,9 @@ void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags, std::size_t
     // time one of them is made, moved or shown: children outside the area's
     // bounds are skipped before any region is copied.
     const RECT AreaBounds = Area.Bounds();
-    for (std::size_t I = FirstChild; I < W.Children.size(); ++I) {
-        TWnd* Child = Find(W.Children[I]);
+    const auto End = W.Children.end();
+    for (auto It = W.Children.begin() + static_cast<std::ptrdiff_t>(FirstChild); It != End; ++It) {
+        TWnd* Child = Find(*It);
         if (!Child || !Child->Visible()) continue;
         RECT Overlap;
         if (!Whole && !IntersectRect(Overlap, AreaBounds, Child->Window)) continue;
