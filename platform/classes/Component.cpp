@@ -7,6 +7,22 @@
 
 namespace vcl {
 
+void (*ApplicationHandleException)(TObject* Sender) = nullptr;
+
+namespace {
+
+// Inside a catch: what a listener raised when told that Component, being
+// freed, goes is reported, since delete must not raise.
+void ReportRemovalException(TComponent* Component) noexcept {
+    try {
+        if (ApplicationHandleException != nullptr) ApplicationHandleException(Component);
+    } catch (...) {
+        // The handler raised in turn: nowhere left to report it.
+    }
+}
+
+} // namespace
+
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner == nullptr) return;
     // While its owner announces it, this is still a plain TComponent owning
@@ -47,7 +63,11 @@ void TComponent::BeforeDestruction() {
         TComponent* Partner = FFreeNotifies.back();
         FFreeNotifies.pop_back();
         Unlink(Partner, this);
-        Partner->Notification(this, opRemove);
+        try {
+            Partner->Notification(this, opRemove);
+        } catch (...) {
+            ReportRemovalException(this);
+        }
     }
     FComponentState.Include(csFreeNotification);
     DestroyComponents();
@@ -248,8 +268,11 @@ void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurNa
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == opRemove && AComponent != nullptr) RemoveFreeNotification(AComponent);
-    NotifyOwned(AComponent, Operation);
+    // Every component of a form passes here when any other comes or goes: the
+    // checks are made here, before any call.
+    if (Operation == opRemove && AComponent != nullptr && !FFreeNotifies.empty())
+        RemoveFreeNotification(AComponent);
+    if (!FComponents.empty()) NotifyOwned(AComponent, Operation);
 }
 
 // Last to first, each component once, also when listeners free or move
@@ -266,10 +289,20 @@ void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
         std::vector<std::size_t*>& Cursors;
         ~TPop() { Cursors.pop_back(); }
     } Pop{FNotifyCursors};
+    const bool Freed = Operation == opRemove && AComponent != nullptr &&
+                       AComponent->FComponentState.Contains(csDestroying);
     while (Cursor > 0) {
         --Cursor;
         if (Cursor >= FComponents.size() || (Inserting && !FHearsInsertions[Cursor])) continue;
-        FComponents[Cursor]->Notification(AComponent, Operation);
+        if (!Freed) {
+            FComponents[Cursor]->Notification(AComponent, Operation);
+            continue;
+        }
+        try {
+            FComponents[Cursor]->Notification(AComponent, Operation);
+        } catch (...) {
+            ReportRemovalException(AComponent);
+        }
     }
 }
 

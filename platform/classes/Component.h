@@ -56,6 +56,11 @@ using enum TComponentStyleItem;
 using TComponentStyle = TSet<TComponentStyleItem>;
 
 class TComponent;
+
+// Reports the exception being handled (it is called inside a catch); the
+// application sets it. A free notification that raises while a component is
+// freed goes here instead of out of the delete; without a handler it is dropped.
+extern void (*ApplicationHandleException)(TObject* Sender);
 using TGetChildProc = std::function<void(TComponent* Child)>;
 
 class TComponent : public TPersistent {

@@ -54,9 +54,13 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     if (!FHandle) throw EOutOfResources("Cannot create the application window");
     win::SetWindowLongPtr(FHandle, win::GWLP_USERDATA, reinterpret_cast<win::LONG_PTR>(this));
     win::SetApplicationWindow(FHandle);
+    ApplicationHandleException = [](TObject* Sender) {
+        if (Application != nullptr) Application->HandleException(Sender);
+    };
 }
 
 TApplication::~TApplication() {
+    ApplicationHandleException = nullptr;
     FHintControl = nullptr;
     FHintWindow.reset();
     if (win::GetApplicationWindow() == FHandle) win::SetApplicationWindow(win::HWND{});

@@ -14,6 +14,12 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
     FTabStop = true;
 }
 
+void TButtonControl::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    // Others see the double click (a designer opens the button's OnClick on it).
+    Params.WindowClassStyle |= win::CS_DBLCLKS;
+}
+
 void TButtonControl::SetPressed(bool Value) {
     if (FPressed == Value) return;
     FPressed = Value;

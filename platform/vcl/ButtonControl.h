@@ -24,6 +24,9 @@ protected:
     // Shown pressed now (mouse held over it, or Space held).
     bool Pressed() const { return FPressed; }
 
+    // The window class takes double clicks, as Win32's button class does;
+    // without csDoubleClicks the control takes the second press as a press.
+    void CreateParams(TCreateParams& Params) override;
     void Dispatch(TMessage& Message) override;
     void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
     void KeyUp(std::uint16_t& Key, TShiftState Shift) override;

@@ -32,6 +32,14 @@ void Detail::FreeDefaultFont() {
     GDefaultFont = nullptr;
 }
 
+void Detail::ReportException(TObject* Sender) noexcept {
+    try {
+        if (ApplicationHandleException != nullptr) ApplicationHandleException(Sender);
+    } catch (...) {
+        // An OnException handler that raises again: nowhere left to report it.
+    }
+}
+
 // --- Guards ---------------------------------------------------------------------------
 
 TControlGuard::TControlGuard(TControl* Control) : FControl(Control), FNext(GGuards) {
@@ -53,6 +61,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TControl::~TControl() {
+    Destroying(); // also when destroyed in place, not freed with delete
     for (TControlGuard* Guard = GGuards; Guard != nullptr; Guard = Guard->FNext)
         if (Guard->FControl == this) Guard->FControl = nullptr;
     if (Detail::GCaptureControl == this) SetCaptureControl(nullptr);

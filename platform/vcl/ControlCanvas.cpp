@@ -66,6 +66,9 @@ void TControlCanvas::CreateHandle() {
         win::SetViewportOrgEx(FDeviceContext, FControl->Left(), FControl->Top());
         win::IntersectClipRect(FDeviceContext, 0, 0, FControl->Width(), FControl->Height());
     }
+    // A control being freed has no window and makes none: its canvas draws
+    // nowhere (a DC of no window would be the screen's).
+    if (!FWindowHandle && FDeviceContext) win::IntersectClipRect(FDeviceContext, 0, 0, 0, 0);
     if (!FDeviceContext) throw EOutOfResources("Out of system resources");
     CanvasList().push_back(this);
     SetHandle(FDeviceContext);

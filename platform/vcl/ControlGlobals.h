@@ -6,6 +6,7 @@
 namespace vcl {
 class TControl;
 class TFont;
+class TObject;
 } // namespace vcl
 
 namespace vcl::Detail {
@@ -24,5 +25,10 @@ void ForgetMouseControl(TControl* Control);
 // the window system is still there.
 TFont* DefaultFont();
 void FreeDefaultFont();
+
+// Inside a catch: hands the exception to the application (HandleException),
+// or drops it without one. For code that must not raise: a control's
+// destructor runs the application's handlers when its parent realigns.
+void ReportException(TObject* Sender) noexcept;
 
 } // namespace vcl::Detail

@@ -22,16 +22,24 @@ TCanvas* TCustomControl::Canvas() const {
 }
 
 void TCustomControl::PaintWindow(win::HDC DC) {
+    // A canvas made for the paint goes with it (a control keeps no drawing
+    // objects between paints); one the application asked for stays.
+    const bool MadeForThePaint = !FCanvas;
     auto* ControlCanvas = static_cast<TControlCanvas*>(Canvas());
     ControlCanvas->FreeHandle();
     ControlCanvas->Lock();
+    TControlGuard Guard(this); // Paint may free the control, and the canvas with it
     struct TGiveBack {
-        TControlCanvas* Canvas;
+        TControlGuard& Guard;
+        std::unique_ptr<TControlCanvas>& Canvas;
+        bool Free;
         ~TGiveBack() {
+            if (!Guard.Alive()) return;
             Canvas->SetHandle(nullptr);
             Canvas->Unlock();
+            if (Free) Canvas.reset();
         }
-    } GiveBack{ControlCanvas};
+    } GiveBack{Guard, FCanvas, MadeForThePaint};
     ControlCanvas->SetHandle(DC);
     Paint();
 }

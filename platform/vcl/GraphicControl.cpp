@@ -26,16 +26,24 @@ void TGraphicControl::WndProc(TMessage& Message) {
 // The parent's painting lends its DC, moved to this control and clipped to it.
 void TGraphicControl::WMPaint(TMessage& Message) {
     if (Message.WParam == 0) return;
+    // A canvas made for the paint goes with it (a control keeps no drawing
+    // objects between paints); one the application asked for stays.
+    const bool MadeForThePaint = !FCanvas;
     auto* ControlCanvas = static_cast<TControlCanvas*>(Canvas());
     ControlCanvas->FreeHandle();
     ControlCanvas->Lock();
+    TControlGuard Guard(this); // Paint may free the control, and the canvas with it
     struct TGiveBack {
-        TControlCanvas* Canvas;
+        TControlGuard& Guard;
+        std::unique_ptr<TControlCanvas>& Canvas;
+        bool Free;
         ~TGiveBack() {
+            if (!Guard.Alive()) return;
             Canvas->SetHandle(nullptr);
             Canvas->Unlock();
+            if (Free) Canvas.reset();
         }
-    } GiveBack{ControlCanvas};
+    } GiveBack{Guard, FCanvas, MadeForThePaint};
     ControlCanvas->SetHandle(win::HDC(static_cast<std::uint32_t>(Message.WParam)));
     Paint();
 }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "rtl/FindNearEnd.h"
 #include "vcl/Brush.h"
 #include "vcl/ControlCanvas.h"
+#include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
 #include "win/Focus.h"
 #include "win/Paint.h"
@@ -16,6 +18,7 @@ namespace vcl {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+    Destroying(); // also when destroyed in place: no window is made from here on
     // A subclassing procedure may belong to an object that is going too.
     SetWindowProc(nullptr);
     // Leaves the parent while still whole (the parent tells windowed children by
@@ -55,7 +58,7 @@ void TWinControl::InsertControl(TControl* Control) {
 }
 
 void TWinControl::RemoveControl(TControl* Control, bool KeepHandle) {
-    auto It = std::find(FControls.begin(), FControls.end(), Control);
+    auto It = FindNearEnd(FControls, Control);
     if (It == FControls.end()) return;
     // Windowed children sit after the graphic ones.
     if (It - FControls.begin() >= FGraphicCount) {
@@ -65,15 +68,26 @@ void TWinControl::RemoveControl(TControl* Control, bool KeepHandle) {
             Win->DestroyHandle();
             Win->FShowing = false;
         }
-        std::erase(FTabList, Win);
+        if (auto Tab = FindNearEnd(FTabList, Win); Tab != FTabList.end()) FTabList.erase(Tab);
     } else {
         Control->InvalidateControl(Control->FVisible, false);
         if (HandleAllocated()) TControlCanvas::FreeDeviceContextsOf(FHandle);
         --FGraphicCount;
     }
-    FControls.erase(std::find(FControls.begin(), FControls.end(), Control));
+    FControls.erase(FindNearEnd(FControls, Control)); // the handlers above may have moved it
     Control->FParent = nullptr;
-    if (Control->FAlign != alNone && !ComponentState().Contains(csDestroying)) Realign();
+    if (Control->FAlign == alNone || ComponentState().Contains(csDestroying)) return;
+    if (!Control->ComponentState().Contains(csDestroying)) {
+        Realign();
+        return;
+    }
+    // The control's destructor is running: what the siblings' handlers raise
+    // while they move goes to the application, not out of the destructor.
+    try {
+        Realign();
+    } catch (...) {
+        Detail::ReportException(this);
+    }
 }
 
 void TWinControl::MoveControl(TControl* Control, bool ToFront) {

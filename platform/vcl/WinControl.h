@@ -47,9 +47,13 @@ public:
     ~TWinControl() override;
 
     // --- Window ---
-    // The window, made when asked for (with the parent's window first).
+    // The window, made when asked for (with the parent's window first); null
+    // for a control without one that is Departing.
     win::HWND Handle();
     bool HandleAllocated() const { return bool(FHandle); }
+    // Being freed, or inside a container being freed: such a control makes no
+    // window (Handle answers null without one).
+    bool Departing() const;
     void HandleNeeded() { (void)Handle(); }
     // Destroys the window and makes a new one when it existed.
     void RecreateWnd();
@@ -180,6 +184,17 @@ protected:
     virtual void WMKillFocus(TMessage& Message);
     virtual void WMMouseLeave(TMessage& Message);
     virtual void WMNCDestroy(TMessage& Message);
+    virtual void WMWindowPosChanged(TMessage& Message);
+    virtual void WMCaptureChanged(TMessage& Message);
+    virtual void WMSetText(TMessage& Message);
+    // WM_KEYDOWN and WM_SYSKEYDOWN, WM_KEYUP and WM_SYSKEYUP, WM_CHAR.
+    virtual void WMKeyDown(TMessage& Message);
+    virtual void WMKeyUp(TMessage& Message);
+    virtual void WMChar(TMessage& Message);
+    virtual void WMContextMenu(TMessage& Message);
+    virtual void CMChildKey(TMessage& Message);
+    virtual void CMFocusChanged(TMessage& Message);
+    virtual void CMShowHintChanged(TMessage& Message);
     virtual void CNKeyDown(TMessage& Message);
     virtual void CNKeyUp(TMessage& Message);
     virtual void CNChar(TMessage& Message);

@@ -1,22 +1,31 @@
 // TWinControl: making and destroying the window, and the bridge from the
-// window system's procedure to the control's WindowProc.
+// window system's procedure to the control's WindowProc (its handlers are in
+// WinControlMessages.cpp).
 
 #include <algorithm>
 #include <exception>
 
+#include "rtl/FindNearEnd.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
-#include "vcl/ControlGlobals.h"
 #include "vcl/Forms.h"
-#include "vcl/PopupMenu.h"
 #include "vcl/WinControl.h"
 #include "win/Input.h"
 #include "win/WindowPos.h"
 
 namespace vcl {
 
+bool TWinControl::Departing() const {
+    for (const TControl* Control = this; Control != nullptr; Control = Control->Parent())
+        if (Control->ComponentState().Contains(csDestroying)) return true;
+    return false;
+}
+
 win::HWND TWinControl::Handle() {
-    if (!HandleAllocated()) CreateHandle();
+    // A control being freed, or inside a container being freed, makes no
+    // window: it answers that it has none (a destructor must not raise, and a
+    // new window would only be destroyed again).
+    if (!HandleAllocated() && !Departing()) CreateHandle();
     return FHandle;
 }
 
@@ -52,9 +61,10 @@ void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
     const bool Child = (Params.Style & win::WS_CHILD) != 0;
-    if (FParent != nullptr)
+    if (FParent != nullptr) {
         Params.WndParent = FParent->Handle();
-    else if (FParentWindow)
+        if (!Params.WndParent) return; // the parent is going and has no window
+    } else if (FParentWindow)
         Params.WndParent = FParentWindow;
     else if (Child)
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
@@ -70,6 +80,10 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::CreateHandle() {
+    if (HandleAllocated()) return;
+    // The parent's window first: making it makes the windows of its visible
+    // children, this one's among them, and a control has one window only.
+    if (FParent != nullptr) FParent->HandleNeeded();
     if (HandleAllocated()) return;
     CreateWnd();
     if (!HandleAllocated()) return;
@@ -89,7 +103,7 @@ void TWinControl::UpdateZOrder() {
     // The window goes just below the nearest sibling above it that has a window.
     win::HWND InsertAfter = win::HWND_TOP;
     auto& Siblings = FParent->FControls;
-    auto It = std::find(Siblings.begin(), Siblings.end(), this);
+    auto It = FindNearEnd(Siblings, this);
     for (++It; It != Siblings.end(); ++It) {
         auto* Above = static_cast<TWinControl*>(*It);
         if (Above->HandleAllocated()) {
@@ -152,8 +166,11 @@ win::LRESULT TWinControl::StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM W
     } catch (...) {
         // An exception must not unwind through the window system; the
         // application reports it, as the class library's main window procedure does.
-        if (Application == nullptr) throw;
-        Application->HandleException(Control);
+        // Without one it would leave the destructor freeing the window: dropped.
+        if (Application != nullptr)
+            Application->HandleException(Control);
+        else if (!Control->Departing() && !Control->FControlState.Contains(csDestroyingHandle))
+            throw;
     }
     return Message.Result;
 }
@@ -173,154 +190,6 @@ void TWinControl::DefaultHandler(TMessage& Message) {
         return;
     }
     TControl::DefaultHandler(Message);
-}
-
-// --- The window procedure
-// --------------------------------------------------------------------------
-
-void TWinControl::WndProc(TMessage& Message) {
-    using namespace win;
-    switch (Message.Msg) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: {
-        TControlGuard Guard(this);
-        TrackMouseControl(Message);
-        if (!Guard.Alive()) return;
-        if (IsControlMouseMsg(Message)) return;
-        break;
-    }
-    default:
-        break;
-    }
-    TControl::WndProc(Message);
-}
-
-void TWinControl::Dispatch(TMessage& Message) {
-    using namespace win;
-    switch (Message.Msg) {
-    case WM_PAINT:
-        WMPaint(Message);
-        break;
-    case WM_ERASEBKGND:
-        WMEraseBkgnd(Message);
-        break;
-    case WM_SETCURSOR:
-        WMSetCursor(Message);
-        break;
-    case WM_SIZE:
-        WMSize(Message);
-        break;
-    case WM_MOVE:
-        WMMove(Message);
-        break;
-    case WM_WINDOWPOSCHANGED: {
-        const auto* Pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
-        // The window system (or the user) may move the window: keep the bounds.
-        if (Pos != nullptr &&
-            (Pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
-            RECT R;
-            GetWindowRect(FHandle, R);
-            if (FParent != nullptr) MapWindowPoints(HWND{}, FParent->FHandle, R);
-            FLeft = R.left;
-            FTop = R.top;
-            FWidth = R.right - R.left;
-            FHeight = R.bottom - R.top;
-        }
-        DefaultHandler(Message);
-        break;
-    }
-    case WM_SETFOCUS:
-        WMSetFocus(Message);
-        break;
-    case WM_KILLFOCUS:
-        WMKillFocus(Message);
-        break;
-    case WM_MOUSELEAVE:
-        WMMouseLeave(Message);
-        break;
-    case WM_NCDESTROY:
-        WMNCDestroy(Message);
-        break;
-    case WM_CAPTURECHANGED:
-        if (Detail::GCaptureControl != nullptr && HWND(std::uint32_t(Message.LParam)) != FHandle &&
-            (Detail::GCaptureControl == this || Detail::GCaptureControl->FParent == this))
-            Detail::GCaptureControl = nullptr;
-        DefaultHandler(Message);
-        break;
-    case WM_SETTEXT: {
-        DefaultHandler(Message);
-        const char* Text = reinterpret_cast<const char*>(Message.LParam);
-        const std::string NewText = Text != nullptr ? Text : "";
-        if (NewText != FText) {
-            FText = NewText;
-            Perform(CM_TEXTCHANGED, 0, 0);
-        }
-        break;
-    }
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (!DoKeyDown(Message)) DefaultHandler(Message);
-        break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-        if (!DoKeyUp(Message)) DefaultHandler(Message);
-        break;
-    case WM_CHAR:
-        if (!DoKeyPress(Message)) DefaultHandler(Message);
-        break;
-    case CN_KEYDOWN:
-    case CN_SYSKEYDOWN:
-        CNKeyDown(Message);
-        break;
-    case CN_KEYUP:
-        CNKeyUp(Message);
-        break;
-    case CN_CHAR:
-    case CN_SYSCHAR:
-        CNChar(Message);
-        break;
-    case CM_DIALOGKEY:
-        CMDialogKey(Message);
-        break;
-    case CM_DIALOGCHAR:
-        CMDialogChar(Message);
-        break;
-    case CM_ENTER:
-        CMEnter(Message);
-        break;
-    case CM_EXIT:
-        CMExit(Message);
-        break;
-    case WM_CONTEXTMENU:
-        if (!ShowContextPopup(this, Message)) DefaultHandler(Message);
-        break;
-    case CM_CHILDKEY:
-        // A key for a child: its containers may claim it, up to the form.
-        if (FParent != nullptr) FParent->CallWindowProc(Message);
-        break;
-    case CM_FOCUSCHANGED:
-        Broadcast(Message);
-        break; // down to every control (a default button)
-    case CM_SHOWINGCHANGED:
-        break;
-    case CM_SHOWHINTCHANGED: {
-        TMessage Notify{CM_PARENTSHOWHINTCHANGED, 0, 0, 0};
-        for (std::size_t I = 0; I < FControls.size(); ++I)
-            FControls[I]->CallWindowProc(Notify);
-        break;
-    }
-    default:
-        TControl::Dispatch(Message);
-        break;
-    }
 }
 
 } // namespace vcl

@@ -47,10 +47,22 @@ void TWinControl::CMParentFontChanged(TMessage& Message) {
         FControls[I]->CallWindowProc(Notify);
 }
 
+// Without a brush of its own (one the application asked for, which may hold a
+// bitmap or a style) the control erases with its colour's brush, made for the
+// erase, or the system's for a system colour: a control keeps no brush.
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
     const win::RECT R = ClientRect();
-    win::FillRect(DCFromWParam(Message.WParam), R, Brush()->Handle());
+    const win::HDC DC = DCFromWParam(Message.WParam);
     Message.Result = 1;
+    if (FBrush) {
+        win::FillRect(DC, R, FBrush->Handle());
+    } else if (FColor < 0) {
+        win::FillRect(DC, R, win::GetSysColorBrush(int(FColor & 0xFF)));
+    } else {
+        const win::HBRUSH Solid = win::CreateSolidBrush(ColorToRGB(FColor));
+        win::FillRect(DC, R, Solid);
+        win::DeleteObject(Solid);
+    }
 }
 
 void TWinControl::WMPaint(TMessage& Message) {

@@ -204,6 +204,50 @@ LRESULT OnRButtonUp(HWND Wnd, LPARAM L) {
     return 0;
 }
 
+LRESULT OnNcHitTest(HWND Wnd, LPARAM L) {
+    TWnd* W = Find(Wnd);
+    return W ? DefaultHitTest(*W, PointFromLParam(L)) : HTNOWHERE;
+}
+
+LRESULT OnNcPaint(HWND Wnd) {
+    PaintFrame(Wnd);
+    return 0;
+}
+
+LRESULT OnActivate(HWND Wnd, WPARAM State) {
+    if (LOWORD(State) != WA_INACTIVE) SetFocus(Wnd);
+    return 0;
+}
+
+LRESULT OnClose(HWND Wnd) {
+    DestroyWindow(Wnd);
+    return 0;
+}
+
+LRESULT OnGetTextLength(HWND Wnd) {
+    TWnd* W = Find(Wnd);
+    return W ? static_cast<LRESULT>(W->Text.size()) : 0;
+}
+
+LRESULT OnCancelMode(HWND Wnd) {
+    if (GetCapture() == Wnd) ReleaseCapture();
+    CancelFrameTracking();
+    return 0;
+}
+
+LRESULT OnSetRedraw(HWND Wnd, WPARAM Redraw) {
+    // As Win32: the visibility bit alone, without invalidation.
+    if (TWnd* W = Find(Wnd)) W->Style = Redraw ? (W->Style | WS_VISIBLE) : (W->Style & ~WS_VISIBLE);
+    return 0;
+}
+
+// A child passes the request for a context menu on to its parent.
+LRESULT OnContextMenu(HWND Wnd, WPARAM Target, LPARAM L) {
+    TWnd* W = Find(Wnd);
+    if (W && W->IsChild()) return SendMessage(W->Parent, WM_CONTEXTMENU, Target, L);
+    return 0;
+}
+
 } // namespace
 
 LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
@@ -212,13 +256,10 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
         return 1;
     case WM_NCCALCSIZE:
         return OnNcCalcSize(Wnd, W, L);
-    case WM_NCHITTEST: {
-        TWnd* Rec = Find(Wnd);
-        return Rec ? DefaultHitTest(*Rec, PointFromLParam(L)) : HTNOWHERE;
-    }
+    case WM_NCHITTEST:
+        return OnNcHitTest(Wnd, L);
     case WM_NCPAINT:
-        PaintFrame(Wnd);
-        return 0;
+        return OnNcPaint(Wnd);
     case WM_NCACTIVATE:
         return OnNcActivate(Wnd, W);
     case WM_PAINT:
@@ -230,11 +271,9 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
     case WM_MOUSEACTIVATE:
         return OnMouseActivate(Wnd, W, L);
     case WM_ACTIVATE:
-        if (LOWORD(W) != WA_INACTIVE) SetFocus(Wnd);
-        return 0;
+        return OnActivate(Wnd, W);
     case WM_CLOSE:
-        DestroyWindow(Wnd);
-        return 0;
+        return OnClose(Wnd);
     case WM_SYSCOMMAND:
         return OnSysCommand(Wnd, W, L);
     case WM_NCLBUTTONDOWN:
@@ -245,33 +284,22 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
         return DefSetText(Wnd, reinterpret_cast<const char*>(L));
     case WM_GETTEXT:
         return DefGetText(Wnd, W, reinterpret_cast<char*>(L));
-    case WM_GETTEXTLENGTH: {
-        TWnd* Rec = Find(Wnd);
-        return Rec ? static_cast<LRESULT>(Rec->Text.size()) : 0;
-    }
+    case WM_GETTEXTLENGTH:
+        return OnGetTextLength(Wnd);
     case WM_WINDOWPOSCHANGED:
         return OnWindowPosChanged(Wnd, reinterpret_cast<const WINDOWPOS*>(L));
     case WM_CANCELMODE:
-        if (GetCapture() == Wnd) ReleaseCapture();
-        CancelFrameTracking();
-        return 0;
+        return OnCancelMode(Wnd);
     case WM_SYSKEYDOWN:
         return OnSysKeyDown(Wnd, W, L);
     case WM_SYSKEYUP:
         return OnSysKeyUp(Wnd, W);
     case WM_RBUTTONUP:
         return OnRButtonUp(Wnd, L);
-    case WM_SETREDRAW: {
-        // As Win32: the visibility bit alone, without invalidation.
-        if (TWnd* Rec = Find(Wnd))
-            Rec->Style = W ? (Rec->Style | WS_VISIBLE) : (Rec->Style & ~WS_VISIBLE);
-        return 0;
-    }
-    case WM_CONTEXTMENU: {
-        TWnd* Rec = Find(Wnd);
-        if (Rec && Rec->IsChild()) return SendMessage(Rec->Parent, WM_CONTEXTMENU, W, L);
-        return 0;
-    }
+    case WM_SETREDRAW:
+        return OnSetRedraw(Wnd, W);
+    case WM_CONTEXTMENU:
+        return OnContextMenu(Wnd, W, L);
     default:
         return 0;
     }

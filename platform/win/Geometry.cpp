@@ -6,6 +6,8 @@
 #include "win/WindowPos.h"
 #include "win/detail/Internals.h"
 
+#include "rtl/FindNearEnd.h"
+
 namespace win::detail {
 
 bool IsTopLevel(const TWnd& W) {
@@ -125,14 +127,12 @@ namespace win::detail {
 void UnlinkChild(TWnd& Parent, HWND Wnd) {
     ChildrenChanged(Parent);
     auto& C = Parent.Children;
-    for (auto It = C.begin(); It != C.end(); ++It)
-        if (*It == Wnd) {
-            // The clean prefix of the paint search loses one window if this was in it.
-            const auto Index = static_cast<std::size_t>(It - C.begin());
-            if (Index < Parent.PaintScanFrom) --Parent.PaintScanFrom;
-            C.erase(It);
-            return;
-        }
+    const auto It = vcl::FindNearEnd(C, Wnd);
+    if (It == C.end()) return;
+    // The clean prefix of the paint search loses one window if this was in it.
+    const auto Index = static_cast<std::size_t>(It - C.begin());
+    if (Index < Parent.PaintScanFrom) --Parent.PaintScanFrom;
+    C.erase(It);
 }
 
 void LinkChild(TWnd& Parent, HWND Wnd, HWND After) {

@@ -7,6 +7,8 @@
 #include "win/detail/Internals.h"
 #include "win/gdi/Objects.h"
 
+#include "rtl/FindNearEnd.h"
+
 namespace win {
 
 using namespace detail;
@@ -31,8 +33,9 @@ bool HasFrame(const TWnd& W) {
     return !EqualRect(W.Window, W.Client);
 }
 
-// Area: W's client coordinates; Whole: the whole window (frame included).
-void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags) {
+// Area: W's client coordinates; Whole: the whole window (frame included);
+// FirstChild: the children before it (above it in the z-order) are left alone.
+void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags, std::size_t FirstChild = 0) {
     Region Own = Area;
     Own.Intersect(ClientBox(W));
     if (Flags & RDW_INVALIDATE) {
@@ -57,8 +60,9 @@ void ChangeTree(TWnd& W, const Region& Area, bool Whole, UINT Flags) {
     // time one of them is made, moved or shown: children outside the area's
     // bounds are skipped before any region is copied.
     const RECT AreaBounds = Area.Bounds();
-    for (HWND C : W.Children) {
-        TWnd* Child = Find(C);
+    const auto End = W.Children.end();
+    for (auto It = W.Children.begin() + static_cast<std::ptrdiff_t>(FirstChild); It != End; ++It) {
+        TWnd* Child = Find(*It);
         if (!Child || !Child->Visible()) continue;
         RECT Overlap;
         if (!Whole && !IntersectRect(Overlap, AreaBounds, Child->Window)) continue;
@@ -128,6 +132,17 @@ void Redraw(HWND Wnd, const Region* Area, UINT Flags) {
         ChangeTree(*W, Area ? *Area : WholeArea, Whole, Flags);
     }
     if (Flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(Wnd, Flags);
+}
+
+void InvalidateUncovered(HWND Parent, const Region& Area, HWND Child) {
+    TWnd* P = Find(Parent);
+    if (!P || Parent == Sys().Desktop || !IsShown(*P)) return;
+    // The oldest controls of a form lie at the bottom: freeing them one by one
+    // then visits no sibling at all.
+    const auto It = vcl::FindNearEnd(P->Children, Child);
+    const std::size_t Below =
+        It == P->Children.end() ? 0 : static_cast<std::size_t>(It - P->Children.begin()) + 1;
+    ChangeTree(*P, Area, false, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN, Below);
 }
 
 void InvalidateOnParent(const TWnd& W, const RECT& R) {

@@ -3,6 +3,8 @@
 
 #include "win/WindowPos.h"
 
+#include "rtl/FindNearEnd.h"
+
 #include "win/Focus.h"
 #include "win/Messages.h"
 #include "win/Paint.h"
@@ -25,7 +27,7 @@ bool ChangesZOrder(const TWnd& W, HWND After) {
     bool Top = IsTopLevel(W);
     if (Top && (After == HWND_TOPMOST || After == HWND_NOTOPMOST)) return true;
     const auto& C = P->Children;
-    auto Pos = std::find(C.begin(), C.end(), W.Handle);
+    auto Pos = vcl::FindNearEnd(C, W.Handle);
     if (Pos == C.end()) return false;
     if (After == HWND_TOP || After == HWND_TOPMOST || After == HWND_NOTOPMOST)
         return Pos != C.begin();
@@ -92,15 +94,31 @@ void ReportTopLevel(TWnd& W, UINT Flags) {
     if (!(Flags & SWP_NOZORDER)) ReportZOrder();
 }
 
+bool IsTopOfSiblings(const TWnd& W) {
+    const TWnd* P = Find(W.Parent);
+    return P != nullptr && !P->Children.empty() && P->Children.front() == W.Handle;
+}
+
 void InvalidateChanges(HWND Wnd, const RECT& OldRect, bool WasVisible, UINT Flags) {
     TWnd* W = Find(Wnd);
     bool Moved = (Flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE);
     bool Restacked = !(Flags & SWP_NOZORDER);
-    if (!IsTopLevel(*W) && WasVisible && (Moved || Restacked || (Flags & SWP_HIDEWINDOW))) {
+    // Raised to the top in place, a child uncovers nothing of its parent or
+    // its siblings; only the child is painted again (below). Each control a
+    // class library puts on a form is raised so, among thousands of siblings.
+    const bool RaisedInPlace = Restacked && !Moved && !(Flags & SWP_HIDEWINDOW) && WasVisible &&
+                               W->Visible() && IsTopOfSiblings(*W);
+    if (!IsTopLevel(*W) && WasVisible && !RaisedInPlace &&
+        (Moved || Restacked || (Flags & SWP_HIDEWINDOW))) {
         Region Uncovered(OldRect);
         if (W->Visible() && !Restacked) Uncovered.Subtract(W->Window);
-        if (TWnd* P = Find(W->Parent))
-            Redraw(P->Handle, &Uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        // Restacked, it may have left siblings above it that it covered before.
+        if (Restacked) {
+            if (TWnd* P = Find(W->Parent))
+                Redraw(P->Handle, &Uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        } else {
+            InvalidateUncovered(W->Parent, Uncovered, Wnd);
+        }
     }
     if (!(W = Find(Wnd)) || !W->Visible()) return;
     bool Sized = !(Flags & SWP_NOSIZE) || (Flags & SWP_FRAMECHANGED);

@@ -234,6 +234,61 @@ TEST(Component, ComponentsFreedDuringANotificationAreSkippedSafely) {
     EXPECT_EQ(std::count(Second->Heard.begin(), Second->Heard.end(), "remove:Third:TControl"), 1);
 }
 
+// Counts the removals it hears; its constructor makes its owner notify (a
+// sibling made and freed) while it is still only a TComponent.
+class TListener : public TComponent {
+    FD_CLASS(TListener, TComponent)
+public:
+    explicit TListener(TComponent* AOwner) : TComponent(AOwner) {
+        if (AOwner != nullptr) delete new TComponent(AOwner);
+    }
+    int Removals = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        inherited::Notification(AComponent, Operation);
+        if (Operation == opRemove) ++Removals;
+    }
+};
+
+// A listener without FD_CLASS of its own: its metadata is TComponent's.
+class TUndeclaredListener : public TComponent {
+public:
+    using TComponent::TComponent;
+    int Own = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove) ++Own;
+    }
+};
+
+// An owner tells every component that may act on a notification: one that
+// owns a listener, one whose class has no FD_CLASS of its own, and one that
+// was told while its constructor still ran.
+TEST(Component, AnOwnerTellsEveryComponentThatMayListen) {
+    TMainForm Form(nullptr);
+    auto* Direct = new TListener(&Form);               // heard its own construction too
+    auto* Undeclared = new TUndeclaredListener(&Form); // an override the metadata misses
+    auto* Holder = new TComponent(&Form);              // owns a listener: passes it on
+    auto* Nested = new TListener(Holder);
+    auto* Control = Make<TControl>(&Form, "Control"); // a control linked to its menu
+    auto* Menu = Make<TPopupMenu>(&Form, "Menu");
+    Control->SetPopupMenu(Menu);
+    const int DirectBefore = Direct->Removals;
+    const int UndeclaredBefore = Undeclared->Own;
+    const int NestedBefore = Nested->Removals;
+
+    delete new TComponent(&Form);
+    EXPECT_EQ(Direct->Removals, DirectBefore + 1);
+    EXPECT_EQ(Undeclared->Own, UndeclaredBefore + 1);
+    EXPECT_EQ(Nested->Removals, NestedBefore + 1);
+    delete Menu;
+    EXPECT_EQ(Control->PopupMenu(), nullptr);
+    EXPECT_EQ(Direct->Removals, DirectBefore + 2);
+}
+
 TEST(Component, StateFollowsTheOwner) {
     TMainForm Form(nullptr);
     auto* Early = Make<TButton>(&Form, "Early");

@@ -63,6 +63,45 @@ TEST_F(PaintTest, MovingAChildInvalidatesWhatItUncoversOnParentAndSiblings) {
     ExpectLog({{Form, WM_PAINT}, {Left, WM_PAINT}, {Below, WM_PAINT}});
 }
 
+// Raising a child uncovers only the child's own covered parts; lowering it
+// uncovers the siblings that now lie above it.
+TEST_F(PaintTest, RestackingInvalidatesOnlyWhatComesToLight) {
+    HWND Over = MakeChild(Form, RECT{30, 30, 80, 80}); // over Left, at the bottom
+    SetWindowPos(Over, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    SetWindowPos(Over, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Invalid(Over));
+    EXPECT_FALSE(Invalid(Form));
+    EXPECT_FALSE(Invalid(Left));
+    EXPECT_FALSE(Invalid(Right));
+    Pump();
+
+    SetWindowPos(Over, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Invalid(Left));
+    EXPECT_FALSE(Invalid(Right));
+}
+
+// A child that hides uncovers its parent and the siblings below it; those
+// above it covered it and stay valid.
+TEST_F(PaintTest, HidingAChildLeavesTheSiblingsAboveItValid) {
+    HWND Middle = MakeChild(Form, RECT{30, 30, 120, 50}); // over Left and Right
+    HWND Above = MakeChild(Form, RECT{40, 20, 110, 40});  // over Middle
+    SetWindowPos(Above, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Left, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Right, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    ShowWindow(Middle, SW_HIDE);
+    EXPECT_TRUE(Invalid(Form));
+    EXPECT_TRUE(Invalid(Left));
+    EXPECT_TRUE(Invalid(Right));
+    EXPECT_FALSE(Invalid(Above));
+    Pump();
+    DestroyWindow(Right); // at the bottom: only the parent has to paint again
+    EXPECT_TRUE(Invalid(Form));
+    EXPECT_FALSE(Invalid(Left));
+    EXPECT_FALSE(Invalid(Above));
+}
+
 TEST_F(PaintTest, HidingInvalidatesTheParentAndShowingTheWindow) {
     ShowWindow(Right, SW_HIDE);
     RECT U;

@@ -55,6 +55,10 @@ HWND DeepestWindowAt(POINT ScreenPt, HWND Skip = HWND());
 void Redraw(HWND Wnd, const Region* Area, UINT Flags);
 // Invalidates R (parent client coordinates) on W's parent and its other children.
 void InvalidateOnParent(const TWnd& W, const RECT& R);
+// What a child that hides or moves away uncovers: Area (the parent's client
+// coordinates) on the parent and on the siblings below Child in the z-order
+// (those above it covered it and are not uncovered).
+void InvalidateUncovered(HWND Parent, const Region& Area, HWND Child);
 bool NeedsPaint(const TWnd& W);
 // W got an update region, a frame to draw or an internal paint: marks it and its
 // ancestors for the search of FindWindowToPaint.

@@ -62,22 +62,34 @@ void Span(std::uint32_t* Dst, const std::uint32_t* Src, const std::uint32_t* Pat
 
 void CombineSpan(int R, std::uint32_t* Dst, const std::uint32_t* Src, const std::uint32_t* Pat,
                  int N) {
-    // A run of macro cases, which clang-format cannot lay out.
-    // clang-format off
-    switch (R) {
+    // The operations the class library and the designer use get a span of
+    // their own; any other goes through the general one.
 #define FD_ROP3_CASE(V)                                                                            \
-    case V: Span<V>(Dst, Src, Pat, N); return;
-        FD_ROP3_CASE(0xCC) FD_ROP3_CASE(0x66) FD_ROP3_CASE(0x88) FD_ROP3_CASE(0xEE)
-        FD_ROP3_CASE(0x33) FD_ROP3_CASE(0x55) FD_ROP3_CASE(0xF0) FD_ROP3_CASE(0x5A)
-        FD_ROP3_CASE(0x00) FD_ROP3_CASE(0xFF) FD_ROP3_CASE(0xC0) FD_ROP3_CASE(0x44)
-        FD_ROP3_CASE(0xBB) FD_ROP3_CASE(0x11) FD_ROP3_CASE(0xFB) FD_ROP3_CASE(0xB8)
-        FD_ROP3_CASE(0xE2)
-#undef FD_ROP3_CASE
+    case V:                                                                                        \
+        return Span<V>(Dst, Src, Pat, N)
+    switch (R) {
+        FD_ROP3_CASE(0xCC);
+        FD_ROP3_CASE(0x66);
+        FD_ROP3_CASE(0x88);
+        FD_ROP3_CASE(0xEE);
+        FD_ROP3_CASE(0x33);
+        FD_ROP3_CASE(0x55);
+        FD_ROP3_CASE(0xF0);
+        FD_ROP3_CASE(0x5A);
+        FD_ROP3_CASE(0x00);
+        FD_ROP3_CASE(0xFF);
+        FD_ROP3_CASE(0xC0);
+        FD_ROP3_CASE(0x44);
+        FD_ROP3_CASE(0xBB);
+        FD_ROP3_CASE(0x11);
+        FD_ROP3_CASE(0xFB);
+        FD_ROP3_CASE(0xB8);
+        FD_ROP3_CASE(0xE2);
     default:
         for (int I = 0; I < N; ++I)
             Dst[I] = Rop3Any(R, Pat ? Pat[I] : 0, Src ? Src[I] : 0, Dst[I]);
     }
-    // clang-format on
+#undef FD_ROP3_CASE
 }
 
 int PositiveMod(int A, int B) {
@@ -130,6 +142,90 @@ struct TSource {
     }
 };
 
+// Reads the source DC of a blit onto destination D: where its pixels are and
+// how they convert between monochrome and colour. False for a bad source DC.
+bool OpenSource(HDC Src, TDc& D, TSource& Source) {
+    TDc* SD = FindDc(Src);
+    if (!SD) return false;
+    Source.S = TargetOf(*SD);
+    if (!Source.S) return false;
+    const POINT SO = OffsetOf(*SD);
+    Source.OffsetX = SO.x;
+    Source.OffsetY = SO.y;
+    const bool SrcMono = IsMonochrome(*SD);
+    const bool DstMono = IsMonochrome(D);
+    Source.MonoToColor = SrcMono && !DstMono;
+    Source.ColorToMono = !SrcMono && DstMono;
+    Source.Zero = PixelFromColor(D.State.TextColor);
+    Source.One = PixelFromColor(D.State.BkColor);
+    Source.SrcBk = PixelFromColor(SD->State.BkColor);
+    return true;
+}
+
+// The source pixel of a destination pixel (surface coordinates): an identity
+// offset for BitBlt, the nearest pixel (through the centre) for StretchBlt.
+struct TSampler {
+    bool Stretch = false;
+    double ScaleX = 0;
+    double ScaleY = 0;
+    int SrcX0 = 0; // source surface point of destination surface point (X0, Y0)
+    int SrcY0 = 0;
+    int X0 = 0;
+    int Y0 = 0;
+
+    static int Scaled(int Src0, int Dst, int Dst0, double Scale) {
+        return ClampCoord(static_cast<std::int64_t>(std::floor(Src0 + (Dst + 0.5 - Dst0) * Scale)));
+    }
+    int SourceX(int Dx) const {
+        return Stretch ? Scaled(SrcX0, Dx, X0, ScaleX) : ClampCoord(std::int64_t{SrcX0} + Dx - X0);
+    }
+    int SourceY(int Dy) const {
+        return Stretch ? Scaled(SrcY0, Dy, Y0, ScaleY) : ClampCoord(std::int64_t{SrcY0} + Dy - Y0);
+    }
+};
+
+// What one blit combines, for each destination row of a clip part.
+struct TBlitJob {
+    Surface* Target = nullptr;
+    int Rop = 0; // the ROP's index byte
+    const TSource* Source = nullptr;
+    TSampler Sampler;
+    const TFill* Pattern = nullptr; // null when the ROP uses no pattern
+    const std::uint32_t* Key = nullptr;
+    std::vector<std::uint32_t> SrcBuf;
+    std::vector<std::uint32_t> PatBuf;
+
+    void Row(int Dy, int Left, int N) {
+        const std::uint32_t* SrcPtr = nullptr;
+        const std::uint32_t* PatPtr = nullptr;
+        if (Source->S) {
+            const int Sy = Sampler.SourceY(Dy);
+            for (int I = 0; I < N; ++I)
+                SrcBuf[I] = Source->Read(Sampler.SourceX(Left + I), Sy);
+            SrcPtr = SrcBuf.data();
+        }
+        if (Pattern) {
+            PatternSpan(*Pattern, Dy, Left, N, PatBuf.data());
+            PatPtr = PatBuf.data();
+        }
+        std::uint32_t* DstPtr = Target->Row(Dy) + Left;
+        if (Key) {
+            for (int I = 0; I < N; ++I)
+                if (SrcBuf[I] != *Key) DstPtr[I] = SrcBuf[I];
+        } else {
+            CombineSpan(Rop, DstPtr, SrcPtr, PatPtr, N);
+        }
+    }
+
+    void Part(const RECT& Part) {
+        const int N = Part.right - Part.left;
+        SrcBuf.resize(N);
+        PatBuf.resize(N);
+        for (int Dy = Part.top; Dy < Part.bottom; ++Dy)
+            Row(Dy, Part.left, N);
+    }
+};
+
 // Key: a source colour that is not copied (TransparentBlt), or nullptr.
 bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int SrcY, int SrcWidth,
           int SrcHeight, DWORD Rop, const std::uint32_t* Key = nullptr) {
@@ -138,22 +234,7 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
     Surface* Target = TargetOf(*D);
     const int R = Index(Rop);
     TSource Source;
-    if (UsesSource(R)) {
-        TDc* SD = FindDc(Src);
-        if (!SD) return false;
-        Source.S = TargetOf(*SD);
-        if (!Source.S) return false;
-        const POINT SO = OffsetOf(*SD);
-        Source.OffsetX = SO.x;
-        Source.OffsetY = SO.y;
-        const bool SrcMono = IsMonochrome(*SD);
-        const bool DstMono = IsMonochrome(*D);
-        Source.MonoToColor = SrcMono && !DstMono;
-        Source.ColorToMono = !SrcMono && DstMono;
-        Source.Zero = PixelFromColor(D->State.TextColor);
-        Source.One = PixelFromColor(D->State.BkColor);
-        Source.SrcBk = PixelFromColor(SD->State.BkColor);
-    }
+    if (UsesSource(R) && !OpenSource(Src, *D, Source)) return false;
     if (!Target || Width == 0 || Height == 0) return true;
     const POINT O = OffsetOf(*D);
     const int X0 = ToSurfaceCoord(X, O.x);
@@ -173,51 +254,20 @@ bool Blit(HDC Dst, int X, int Y, int Width, int Height, HDC Src, int SrcX, int S
     const bool HasPattern = UsesPattern(R) && FillOf(*D, BrushOf(*D), Pattern);
     if (UsesPattern(R) && !HasPattern) return true; // a null brush paints nothing
 
-    // Source coordinate of a destination pixel: identity offset for BitBlt,
-    // nearest pixel (through the centre) for StretchBlt.
-    const bool Stretch = SrcWidth != Width || SrcHeight != Height;
-    const double ScaleX = Width != 0 ? static_cast<double>(SrcWidth) / Width : 0;
-    const double ScaleY = Height != 0 ? static_cast<double>(SrcHeight) / Height : 0;
-    const int SrcX0 = ToSurfaceCoord(SrcX, Source.OffsetX);
-    const int SrcY0 = ToSurfaceCoord(SrcY, Source.OffsetY);
-    auto Scaled = [](int Src0, int Dst, int Dst0, double Scale) {
-        return ClampCoord(static_cast<std::int64_t>(std::floor(Src0 + (Dst + 0.5 - Dst0) * Scale)));
-    };
-    auto SourceX = [&](int Dx) {
-        return Stretch ? Scaled(SrcX0, Dx, X0, ScaleX) : ClampCoord(std::int64_t{SrcX0} + Dx - X0);
-    };
-    auto SourceY = [&](int Dy) {
-        return Stretch ? Scaled(SrcY0, Dy, Y0, ScaleY) : ClampCoord(std::int64_t{SrcY0} + Dy - Y0);
-    };
-
-    std::vector<std::uint32_t> SrcBuf;
-    std::vector<std::uint32_t> PatBuf;
-    ForEachClipPart(Clip, Box, [&](const RECT& Part) {
-        const int N = Part.right - Part.left;
-        SrcBuf.resize(N);
-        PatBuf.resize(N);
-        for (int Dy = Part.top; Dy < Part.bottom; ++Dy) {
-            const std::uint32_t* SrcPtr = nullptr;
-            const std::uint32_t* PatPtr = nullptr;
-            if (Source.S) {
-                const int Sy = SourceY(Dy);
-                for (int I = 0; I < N; ++I)
-                    SrcBuf[I] = Source.Read(SourceX(Part.left + I), Sy);
-                SrcPtr = SrcBuf.data();
-            }
-            if (HasPattern) {
-                PatternSpan(Pattern, Dy, Part.left, N, PatBuf.data());
-                PatPtr = PatBuf.data();
-            }
-            std::uint32_t* DstPtr = Target->Row(Dy) + Part.left;
-            if (Key) {
-                for (int I = 0; I < N; ++I)
-                    if (SrcBuf[I] != *Key) DstPtr[I] = SrcBuf[I];
-            } else {
-                CombineSpan(R, DstPtr, SrcPtr, PatPtr, N);
-            }
-        }
-    });
+    TBlitJob Job;
+    Job.Target = Target;
+    Job.Rop = R;
+    Job.Source = &Source;
+    Job.Pattern = HasPattern ? &Pattern : nullptr;
+    Job.Key = Key;
+    Job.Sampler.Stretch = SrcWidth != Width || SrcHeight != Height;
+    Job.Sampler.ScaleX = static_cast<double>(SrcWidth) / Width;
+    Job.Sampler.ScaleY = static_cast<double>(SrcHeight) / Height;
+    Job.Sampler.SrcX0 = ToSurfaceCoord(SrcX, Source.OffsetX);
+    Job.Sampler.SrcY0 = ToSurfaceCoord(SrcY, Source.OffsetY);
+    Job.Sampler.X0 = X0;
+    Job.Sampler.Y0 = Y0;
+    ForEachClipPart(Clip, Box, [&Job](const RECT& Part) { Job.Part(Part); });
     Target->AddDirty(Box);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include "rtl/Exceptions.h"
 #include "win/gdi/Images.h"
@@ -65,96 +67,135 @@ struct TChannel {
     }
 };
 
-// Reads the DIB whose header starts at Header; Bits is where the pixel rows
-// start, or 0 for "right after the colour table".
-Surface ReadDibAt(const TReader& R, std::size_t Header, std::size_t Bits) {
-    const std::uint32_t HeaderSize = R.U32(Header);
-    std::int32_t Width, Height;
-    std::uint16_t BitCount;
+// What a DIB's header says about its pixels.
+struct TDibHeader {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0; // negative: the rows run top-down
+    std::uint16_t BitCount = 0;
     std::uint32_t Compression = BI_RGB;
     std::uint32_t ColorsUsed = 0;
-    std::size_t PaletteEntry = 4;
+    std::size_t PaletteEntry = 4; // bytes per colour-table entry
     std::array<std::uint32_t, 3> Masks{};
-    std::size_t TableStart = Header + HeaderSize;
+    std::size_t TableStart = 0; // where the colour table (or the rows) start
+
+    bool TopDown() const { return Height < 0; }
+    std::int64_t AbsHeight() const { return TopDown() ? -std::int64_t{Height} : Height; }
+    bool Paletted() const { return BitCount == 1 || BitCount == 4 || BitCount == 8; }
+};
+
+// Reads a core (OS/2) or info header and its bit-field masks.
+TDibHeader ReadDibHeader(const TReader& R, std::size_t Header) {
+    const std::uint32_t HeaderSize = R.U32(Header);
+    TDibHeader H;
+    H.TableStart = Header + HeaderSize;
     if (HeaderSize == 12) {
-        Width = R.U16(Header + 4);
-        Height = static_cast<std::int16_t>(R.U16(Header + 6));
-        BitCount = R.U16(Header + 10);
-        PaletteEntry = 3;
+        H.Width = R.U16(Header + 4);
+        H.Height = static_cast<std::int16_t>(R.U16(Header + 6));
+        H.BitCount = R.U16(Header + 10);
+        H.PaletteEntry = 3;
     } else if (HeaderSize >= InfoHeaderSize) {
-        Width = R.I32(Header + 4);
-        Height = R.I32(Header + 8);
-        BitCount = R.U16(Header + 14);
-        Compression = R.U32(Header + 16);
-        ColorsUsed = R.U32(Header + 32);
-        if (Compression == BI_BITFIELDS) {
-            const std::size_t MaskAt = HeaderSize >= 52 ? Header + InfoHeaderSize : TableStart;
+        H.Width = R.I32(Header + 4);
+        H.Height = R.I32(Header + 8);
+        H.BitCount = R.U16(Header + 14);
+        H.Compression = R.U32(Header + 16);
+        H.ColorsUsed = R.U32(Header + 32);
+        if (H.Compression == BI_BITFIELDS) {
+            const std::size_t MaskAt = HeaderSize >= 52 ? Header + InfoHeaderSize : H.TableStart;
             for (std::size_t I = 0; I < 3; ++I)
-                Masks[I] = R.U32(MaskAt + I * 4);
-            if (HeaderSize == InfoHeaderSize) TableStart += 12;
+                H.Masks[I] = R.U32(MaskAt + I * 4);
+            if (HeaderSize == InfoHeaderSize) H.TableStart += 12;
         }
     } else {
         Invalid();
     }
-    const bool TopDown = Height < 0;
-    const std::int64_t AbsHeight = TopDown ? -static_cast<std::int64_t>(Height) : Height;
-    if (Width <= 0 || AbsHeight <= 0 || Width > MaxSide || AbsHeight > MaxSide) Invalid();
-    const bool Paletted = BitCount == 1 || BitCount == 4 || BitCount == 8;
-    const bool Valid = Paletted || BitCount == 24 ||
-                       ((BitCount == 16 || BitCount == 32) &&
-                        (Compression == BI_RGB || Compression == BI_BITFIELDS));
-    if (!Valid || (Paletted && Compression != BI_RGB) || (BitCount == 24 && Compression != BI_RGB))
+    return H;
+}
+
+// Raises EReadError for a size or a format this reader does not take.
+void CheckDibHeader(const TDibHeader& H) {
+    if (H.Width <= 0 || H.AbsHeight() <= 0 || H.Width > MaxSide || H.AbsHeight() > MaxSide)
         Invalid();
+    const bool Valid = H.Paletted() || H.BitCount == 24 ||
+                       ((H.BitCount == 16 || H.BitCount == 32) &&
+                        (H.Compression == BI_RGB || H.Compression == BI_BITFIELDS));
+    if (!Valid || (H.Paletted() && H.Compression != BI_RGB) ||
+        (H.BitCount == 24 && H.Compression != BI_RGB))
+        Invalid();
+}
 
+// Reads the colour table of a paletted DIB and moves TableStart past it.
+std::vector<std::uint32_t> ReadPalette(const TReader& R, TDibHeader& H) {
     std::vector<std::uint32_t> Palette;
-    if (Paletted) {
-        const std::uint32_t Max = 1u << BitCount;
-        const std::uint32_t Count = ColorsUsed == 0 || ColorsUsed > Max ? Max : ColorsUsed;
-        const std::uint8_t* P = R.At(TableStart, Count * PaletteEntry);
-        for (std::uint32_t I = 0; I < Count; ++I, P += PaletteEntry)
-            Palette.push_back((static_cast<std::uint32_t>(P[2]) << 16) | (P[1] << 8) | P[0]);
-        TableStart += Count * PaletteEntry;
-    }
-    if (Compression != BI_BITFIELDS) {
-        if (BitCount == 16)
-            Masks = {0x7C00, 0x03E0, 0x001F};
-        else if (BitCount == 32)
-            Masks = {0xFF0000, 0x00FF00, 0x0000FF};
-    }
-    const TChannel Red(Masks[0]), Green(Masks[1]), Blue(Masks[2]);
+    if (!H.Paletted()) return Palette;
+    const std::uint32_t Max = 1u << H.BitCount;
+    const std::uint32_t Count = H.ColorsUsed == 0 || H.ColorsUsed > Max ? Max : H.ColorsUsed;
+    const std::uint8_t* P = R.At(H.TableStart, Count * H.PaletteEntry);
+    for (std::uint32_t I = 0; I < Count; ++I, P += H.PaletteEntry)
+        Palette.push_back((static_cast<std::uint32_t>(P[2]) << 16) | (P[1] << 8) | P[0]);
+    H.TableStart += Count * H.PaletteEntry;
+    return Palette;
+}
 
-    const std::size_t Stride = ((static_cast<std::size_t>(Width) * BitCount + 31) / 32) * 4;
-    const std::uint8_t* Rows = R.At(Bits ? Bits : TableStart, Stride * AbsHeight);
-    Surface Result(Width, static_cast<int>(AbsHeight));
-    for (int Y = 0; Y < Result.Height(); ++Y) {
-        const std::uint8_t* Src = Rows + Stride * (TopDown ? Y : Result.Height() - 1 - Y);
-        std::uint32_t* Dst = Result.Row(Y);
-        for (int X = 0; X < Width; ++X) {
-            std::uint32_t V = 0;
-            switch (BitCount) {
-            case 1:
-            case 4:
-            case 8: {
-                const int PerByte = 8 / BitCount;
-                const int Shift = 8 - BitCount * (X % PerByte + 1);
-                const std::uint32_t Index = (Src[X / PerByte] >> Shift) & ((1u << BitCount) - 1);
-                V = Index < Palette.size() ? Palette[Index] : 0;
-                break;
-            }
-            case 24:
-                V = (static_cast<std::uint32_t>(Src[X * 3 + 2]) << 16) | (Src[X * 3 + 1] << 8) |
-                    Src[X * 3];
-                break;
-            default: {
-                const std::uint32_t Raw =
-                    BitCount == 16 ? static_cast<std::uint32_t>(Src[X * 2] | (Src[X * 2 + 1] << 8))
-                                   : (Src[X * 4] | (Src[X * 4 + 1] << 8) | (Src[X * 4 + 2] << 16) |
-                                      (static_cast<std::uint32_t>(Src[X * 4 + 3]) << 24));
-                V = (Red.Extract(Raw) << 16) | (Green.Extract(Raw) << 8) | Blue.Extract(Raw);
-            }
-            }
-            Dst[X] = V;
+// Turns the pixels of one row into surface pixels.
+class TPixelDecoder {
+public:
+    TPixelDecoder(const TDibHeader& H, std::vector<std::uint32_t> Palette)
+        : FBitCount(H.BitCount), FPalette(std::move(Palette)), FRed(Mask(H, 0)), FGreen(Mask(H, 1)),
+          FBlue(Mask(H, 2)) {}
+
+    std::uint32_t Pixel(const std::uint8_t* Row, int X) const {
+        switch (FBitCount) {
+        case 1:
+        case 4:
+        case 8: {
+            const int PerByte = 8 / FBitCount;
+            const int Shift = 8 - FBitCount * (X % PerByte + 1);
+            const std::uint32_t Index = (Row[X / PerByte] >> Shift) & ((1u << FBitCount) - 1);
+            return Index < FPalette.size() ? FPalette[Index] : 0;
         }
+        case 24:
+            return (static_cast<std::uint32_t>(Row[X * 3 + 2]) << 16) | (Row[X * 3 + 1] << 8) |
+                   Row[X * 3];
+        default: {
+            const std::uint32_t Raw =
+                FBitCount == 16 ? static_cast<std::uint32_t>(Row[X * 2] | (Row[X * 2 + 1] << 8))
+                                : (Row[X * 4] | (Row[X * 4 + 1] << 8) | (Row[X * 4 + 2] << 16) |
+                                   (static_cast<std::uint32_t>(Row[X * 4 + 3]) << 24));
+            return (FRed.Extract(Raw) << 16) | (FGreen.Extract(Raw) << 8) | FBlue.Extract(Raw);
+        }
+        }
+    }
+
+private:
+    // The masks of 16 and 32 bits per pixel without bit fields are the defaults.
+    static std::uint32_t Mask(const TDibHeader& H, std::size_t Channel) {
+        if (H.Compression == BI_BITFIELDS) return H.Masks[Channel];
+        static constexpr std::array<std::uint32_t, 3> Mask16{0x7C00, 0x03E0, 0x001F};
+        static constexpr std::array<std::uint32_t, 3> Mask32{0xFF0000, 0x00FF00, 0x0000FF};
+        if (H.BitCount == 16) return Mask16[Channel];
+        if (H.BitCount == 32) return Mask32[Channel];
+        return H.Masks[Channel];
+    }
+
+    int FBitCount;
+    std::vector<std::uint32_t> FPalette;
+    TChannel FRed, FGreen, FBlue;
+};
+
+// Reads the DIB whose header starts at Header; Bits is where the pixel rows
+// start, or 0 for "right after the colour table".
+Surface ReadDibAt(const TReader& R, std::size_t Header, std::size_t Bits) {
+    TDibHeader H = ReadDibHeader(R, Header);
+    CheckDibHeader(H);
+    const TPixelDecoder Decoder(H, ReadPalette(R, H));
+    const std::size_t Stride = ((static_cast<std::size_t>(H.Width) * H.BitCount + 31) / 32) * 4;
+    const std::uint8_t* Rows = R.At(Bits ? Bits : H.TableStart, Stride * H.AbsHeight());
+    Surface Result(H.Width, static_cast<int>(H.AbsHeight()));
+    for (int Y = 0; Y < Result.Height(); ++Y) {
+        const std::uint8_t* Src = Rows + Stride * (H.TopDown() ? Y : Result.Height() - 1 - Y);
+        std::uint32_t* Dst = Result.Row(Y);
+        for (int X = 0; X < H.Width; ++X)
+            Dst[X] = Decoder.Pixel(Src, X);
     }
     Result.TakeDirty();
     return Result;

@@ -29,20 +29,31 @@ std::uint32_t ApplyRop2(int Rop2Code, std::uint32_t P, std::uint32_t D);
 
 // Calls F(std::integral_constant<int, R>) for Rop2Code R in 1..16.
 template <class F> void DispatchRop2(int Rop2Code, F&& Fn) {
-    // A run of macro cases, which clang-format cannot lay out.
-    // clang-format off
-    switch (Rop2Code) {
 #define FD_ROP2_CASE(N)                                                                            \
-    case N: Fn(std::integral_constant<int, N>{}); break;
-        FD_ROP2_CASE(1) FD_ROP2_CASE(2) FD_ROP2_CASE(3) FD_ROP2_CASE(4) FD_ROP2_CASE(5)
-        FD_ROP2_CASE(6) FD_ROP2_CASE(7) FD_ROP2_CASE(8) FD_ROP2_CASE(9) FD_ROP2_CASE(10)
-        FD_ROP2_CASE(11) FD_ROP2_CASE(12) FD_ROP2_CASE(13) FD_ROP2_CASE(14) FD_ROP2_CASE(15)
-        FD_ROP2_CASE(16)
-#undef FD_ROP2_CASE
+    case N:                                                                                        \
+        Fn(std::integral_constant<int, N>{});                                                      \
+        break
+    switch (Rop2Code) {
+        FD_ROP2_CASE(1);
+        FD_ROP2_CASE(2);
+        FD_ROP2_CASE(3);
+        FD_ROP2_CASE(4);
+        FD_ROP2_CASE(5);
+        FD_ROP2_CASE(6);
+        FD_ROP2_CASE(7);
+        FD_ROP2_CASE(8);
+        FD_ROP2_CASE(9);
+        FD_ROP2_CASE(10);
+        FD_ROP2_CASE(11);
+        FD_ROP2_CASE(12);
+        FD_ROP2_CASE(13);
+        FD_ROP2_CASE(14);
+        FD_ROP2_CASE(15);
+        FD_ROP2_CASE(16);
     default:
         break;
     }
-    // clang-format on
+#undef FD_ROP2_CASE
 }
 
 // Calls Fn(Part) for each part of Box inside Clip, top to bottom: the clip's
