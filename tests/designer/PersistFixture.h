@@ -21,6 +21,16 @@
 
 namespace fdtest {
 
+inline std::string ReadFile(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+inline void WriteFile(const std::string& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+}
+
 class PersistTest : public DesignerTest {
 protected:
     void SetUp() override {
@@ -38,16 +48,6 @@ protected:
     }
 
     std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
-
-    static std::string ReadFile(const std::string& Path) {
-        std::ifstream In(Path, std::ios::binary);
-        std::stringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
-    static void WriteFile(const std::string& Path, const std::string& Bytes) {
-        std::ofstream(Path, std::ios::binary) << Bytes;
-    }
 
     // A control of class T named Name on Parent (the form when null), owned by Owner (the form).
     template <class T>
