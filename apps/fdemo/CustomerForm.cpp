@@ -51,6 +51,7 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     CreateButtons();
     FillSampleRecord();
     CreateDesigner();
+    CreateEditCommands();
     UpdateMenu();
     SetStatusText("Ready. Tick \"Design mode\" (or press F12) to rearrange the form.");
 }
@@ -146,14 +147,17 @@ void TCustomerForm::CreateButtons() {
 }
 
 void TCustomerForm::FillSampleRecord() {
-    edtName->SetText("Ada Lovelace");
-    edtCompany->SetText("Analytical Engines Ltd");
-    edtEmail->SetText("ada@engines.example");
-    edtPhone->SetText("+44 20 7946 0321");
-    edtCity->SetText("London");
-    chkNewsletter->SetChecked(true);
-    rbtEmail->SetChecked(true);
-    lsbGroups->SetItemIndex(2);
+    // The user may have cut or deleted any of them while designing.
+    const std::pair<TEdit*, const char*> Texts[] = {{edtName, "Ada Lovelace"},
+                                                    {edtCompany, "Analytical Engines Ltd"},
+                                                    {edtEmail, "ada@engines.example"},
+                                                    {edtPhone, "+44 20 7946 0321"},
+                                                    {edtCity, "London"}};
+    for (const auto& [Edit, Text] : Texts)
+        if (Edit != nullptr) Edit->SetText(Text);
+    if (chkNewsletter != nullptr) chkNewsletter->SetChecked(true);
+    if (rbtEmail != nullptr) rbtEmail->SetChecked(true);
+    if (lsbGroups != nullptr) lsbGroups->SetItemIndex(2);
 }
 
 void TCustomerForm::ButtonClick(TObject* Sender) {
@@ -161,13 +165,14 @@ void TCustomerForm::ButtonClick(TObject* Sender) {
     if (Button == nullptr) return;
     LogLine("click " + Button->Name());
     if (Button == btnSave || Button == sbtSave) {
-        SetStatusText("Saved the record of " + edtName->Text() + ".");
+        SetStatusText("Saved the record of " + (edtName != nullptr ? edtName->Text() : "nobody") +
+                      ".");
     } else if (Button == btnRevert) {
         FillSampleRecord();
         SetStatusText("Reverted to the saved record.");
     } else if (Button == sbtNew) {
         for (TEdit* Edit : {edtName, edtCompany, edtEmail, edtPhone, edtCity})
-            Edit->Clear();
+            if (Edit != nullptr) Edit->Clear();
         SetStatusText("A new, empty record.");
     } else if (Button == btnClose) {
         Close();

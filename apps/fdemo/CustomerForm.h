@@ -73,6 +73,30 @@ public:
     vcl::TMenuItem *mniDesignMode, *mniSnapToGrid, *mniShowGrid, *mniMoveSizeHint, *mniSelectAll;
     vcl::TMenuItem *mniGridStep4, *mniGridStep8, *mniGridStep16;
 
+    // CustomerPersistence.cpp: the layout kept in a file (saved on leaving design mode and
+    // by File > Save layout, restored by KeepLayoutIn) and the Edit commands on the
+    // designer's selection. Without a file (the tour) no layout is kept.
+    void KeepLayoutIn(const std::string& FileName);
+    void SaveLayout();
+    void ResetLayout();
+    void CutSelection();
+    void CopySelection();
+    void PasteClipboard();
+    void DeleteSelection();
+
+protected:
+    // Forgets a control of the form that goes (cut, deleted, or left out of a layout).
+    void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
+
+private:
+    void CreateEditCommands();
+    void UpdateEditCommands();
+    void RestoreLayout();
+    void LogPasted(int ComponentsBefore);
+    std::string FLayoutFile;
+    vcl::TMenuItem *mniCut = nullptr, *mniCopy = nullptr, *mniPaste = nullptr, *mniDelete = nullptr,
+                   *mniSaveLayout = nullptr, *mniResetLayout = nullptr;
+
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.
     void CreateToolbar();

@@ -4,6 +4,7 @@
 
 #include "CustomerForm.h"
 #include "EventLog.h"
+#include "LayoutPlace.h"
 #include "rtl/Exceptions.h"
 #include "vcl/Application.h"
 
@@ -37,6 +38,7 @@ int RunOnDisplay(TEventLog& Log) {
     TApplicationScope Scope;
     auto* Form = vcl::Application->CreateForm<TCustomerForm>();
     Form->SetLog(&Log);
+    Form->KeepLayoutIn(DemoLayoutFile());
     Form->Show();
     vcl::Application->ProcessMessages();
     Log.Ready(Form);

@@ -10,6 +10,9 @@
 //   movesize NAME L,T,W,H              bounds in the parent's client coordinates
 //   option snap|grid|hint on|off | option gridstep N
 //   click NAME                         a button of the form, used while not designing
+//   copy N | cut N                     controls put on the clipboard (cut: destroyed)
+//   paste NAME L,T,W,H in PARENT       each control a paste added
+//   layout saved | layout not saved | layout restored | layout reset
 //   control NAME L,T,W,H screen=X,Y    before READY: every control and its screen position
 //   READY client=X,Y                   the form is up; X,Y is its client origin on screen
 
