@@ -106,11 +106,25 @@ std::vector<TPlannedControl> PlanLayout(const TIniFile& Ini, const TCustomForm* 
     return Plan;
 }
 
+// Whether Control sits inside a control the form owns (and goes with it).
+bool InsideOwnedControl(const TCustomForm* Form, const TControl* Control) {
+    for (const TWinControl* P = Control->Parent(); P != nullptr && P != Form; P = P->Parent())
+        if (P->Owner() == Form) return true;
+    return false;
+}
+
 // Every control the form owns, with the controls inside them; the other
-// components stay.
+// components stay. The outermost go, each taking what it holds with it: a
+// container's window goes once instead of once for every child.
 void DestroyOwnedControls(TCustomForm* Form) {
     for (int I = Form->ComponentCount() - 1; I >= 0; --I) {
         if (I >= Form->ComponentCount()) continue; // a container took others with it
+        auto* Control = dynamic_cast<TControl*>(Form->Components(I));
+        if (Control != nullptr && !InsideOwnedControl(Form, Control)) delete Control;
+    }
+    // Anything a handler of the destruction kept alive.
+    for (int I = Form->ComponentCount() - 1; I >= 0; --I) {
+        if (I >= Form->ComponentCount()) continue;
         if (auto* Control = dynamic_cast<TControl*>(Form->Components(I))) delete Control;
     }
 }
