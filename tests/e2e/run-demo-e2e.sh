@@ -5,7 +5,8 @@
 # snapping on (the drop lands on the grid) and off (the drop lands where the
 # drag says), a Shift-click adding btnRevert to the selection, Ctrl+arrows
 # nudging both, a label copied by Ctrl+C (the clipboard read with xclip) and
-# pasted back by Ctrl+V, text another program put on the clipboard pasted,
+# pasted back by Ctrl+V, text another program put on the clipboard pasted
+# (and deleted again by Del),
 # design mode off by F12 (which saves the layout), the moved button clicked at
 # its new place, the form closed by its Close button, and the demo started
 # again with the layout where it was left. Every step waits for the demo's log
@@ -238,6 +239,16 @@ begin_step
 xdotool key ctrl+v
 expect "text from xclip pastes" "paste Extra1 8,296,64,22 in CustomerForm"
 
+# --- Del: the pasted button goes again ---------------------------------------------------------------
+begin_step
+read -r x y < <(echo "$((sx[lblCity] - left[lblCity] + 8 + 32)) $((sy[lblCity] - top[lblCity] + 296 + 11))")
+xdotool mousemove --sync $x $y click 1
+if expect "a click selects the pasted Extra1" "select Extra1"; then
+  begin_step
+  xdotool key Delete
+  expect "Del deleted Extra1" "delete Extra1"
+fi
+
 # --- F12: design mode off ----------------------------------------------------------------------
 echo "design mode off"
 begin_step
@@ -283,11 +294,14 @@ start_demo second
 if has_line "layout restored"; then pass "the second start restored the layout"; else
   fail "the second start restored the layout: $(step_lines | grep -v '^control ' | tr '\n' '|')"
 fi
-for want in "btnSave $moved_save" "Extra1 8,296,64,22" "TLabel1 ${left[lblCity]},${top[lblCity]},"; do
+for want in "btnSave $moved_save" "TLabel1 ${left[lblCity]},${top[lblCity]},"; do
   if step_lines | grep -q "^control $want"; then pass "back in place: $want"; else
     fail "back in place: $want (got: $(step_lines | grep "^control ${want%% *} "))"
   fi
 done
+if step_lines | grep -q "^control Extra1 "; then fail "the deleted Extra1 stayed away"; else
+  pass "the deleted Extra1 stayed away"
+fi
 read_controls
 begin_step
 read -r x y < <(center btnClose)
