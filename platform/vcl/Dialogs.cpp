@@ -96,7 +96,8 @@ TFileDialogForm::TFileDialogForm(TOpenDialog& Dialog, const fs::path& Folder)
         Key = 0;
         OpenFolder(FFolder.parent_path());
     });
-    if (!Dialog.FileName().empty()) FName->SetText(fs::path(Dialog.FileName()).filename().string());
+    FName->SetText(Dialog.FileName().empty() ? std::string()
+                                             : fs::path(Dialog.FileName()).filename().string());
     OpenFolder(Folder);
     SetActiveControl(FName);
 }

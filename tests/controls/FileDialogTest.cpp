@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "ControlsFixture.h"
 #include "vcl/Dialogs.h"
@@ -92,11 +93,16 @@ TEST_F(FileDialogTest, KeysAndTheMouseChooseAFileOrOpenAFolder) {
     auto Key = [this](win::UINT Vk) {
         return [this, Vk](TOpenDialog&) { Backend().KeyPress(Vk); };
     };
-    auto ClickItemAndOk = [this](int Index) {
+    auto ClickItem = [this](int Index) {
         return [this, Index](TOpenDialog& D) {
             Backend().Click(ItemPoint(D, Index));
             Backend().AdvanceTime(1000);
-            Backend().Click(TVclTestSession::Center(Find<TControl>(D, "btnOk")));
+        };
+    };
+    auto ClickOk = [this] {
+        return [this](TOpenDialog& D) {
+            auto* Ok = Find<TControl>(D, "btnOk");
+            Backend().Click(TVclTestSession::ScreenPoint(Ok, TVclTestSession::Center(Ok)));
         };
     };
     const TCase Cases[] = {
@@ -109,7 +115,8 @@ TEST_F(FileDialogTest, KeysAndTheMouseChooseAFileOrOpenAFolder) {
          {DoubleClickItem(1), DoubleClickItem(1)},
          true,
          "Sub/inner.dfm"},
-        {"a click on a file and OK", false, {ClickItemAndOk(3)}, true, "b.dfm"},
+        {"a click on a file and Enter", false, {ClickItem(3), Key(win::VK_RETURN)}, true, "b.dfm"},
+        {"a click on a file and on OK", false, {ClickItem(2), ClickOk()}, true, "A.DFM"},
         {"the open dialog keeps asking for a file that is not there",
          false,
          {Type("missing"), Key(win::VK_ESCAPE)},
@@ -137,9 +144,17 @@ TEST_F(FileDialogTest, KeysAndTheMouseChooseAFileOrOpenAFolder) {
         D.SetDefaultExt("dfm");
         for (const auto& Step : Case.Steps)
             Backend().WhenIdle([&D, Step] { Step(D); });
-        // A dialog still open when the steps are done raises: nothing more can arrive.
-        bool Chosen = false;
-        EXPECT_NO_THROW(Chosen = D.Execute());
+        // A dialog still open when the steps are done is closed, and the case fails.
+        auto Done = std::make_shared<bool>(false);
+        bool Stuck = false;
+        Backend().WhenIdle([&D, &Stuck, Done] {
+            if (*Done || D.Dialog() == nullptr) return;
+            Stuck = true;
+            D.Dialog()->SetModalResult(mrCancel);
+        });
+        const bool Chosen = D.Execute();
+        *Done = true;
+        EXPECT_FALSE(Stuck);
         EXPECT_EQ(Chosen, Case.Chosen);
         if (Case.Chosen)
             EXPECT_EQ(fs::path(D.FileName()), fs::weakly_canonical(Dir) / Case.Expected);
