@@ -88,7 +88,7 @@ void TCustomerForm::SetDesignMode(bool Value) {
     const bool Leaving = FDesigner->Active() && !Value;
     try {
         FDesigner->SetActive(Value);
-        chkDesignMode->SetChecked(FDesigner->Active());
+        if (chkDesignMode != nullptr) chkDesignMode->SetChecked(FDesigner->Active());
         if (Leaving) SaveLayout();
     } catch (...) {
         FSwitching = false;

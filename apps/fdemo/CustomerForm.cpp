@@ -187,7 +187,8 @@ void TCustomerForm::LogLine(const std::string& Text) {
 
 void TCustomerForm::SetStatusText(const std::string& Text) {
     // The designer reports its last events while the form's controls go.
-    if (!ComponentState().Contains(csDestroying)) pnlStatus->SetCaption(" " + Text);
+    if (!ComponentState().Contains(csDestroying) && pnlStatus != nullptr)
+        pnlStatus->SetCaption(" " + Text);
 }
 
 } // namespace fdemo

@@ -83,6 +83,10 @@ public:
     void CopySelection();
     void PasteClipboard();
     void DeleteSelection();
+    // File > Export form and Import form: the whole form as a form file, through the
+    // class library's save and open dialogs.
+    void ExportForm();
+    void ImportForm();
 
 protected:
     // Forgets a control of the form that goes (cut, deleted, or left out of a layout).
@@ -93,9 +97,12 @@ private:
     void UpdateEditCommands();
     void RestoreLayout();
     void LogPasted(int ComponentsBefore);
+    // After an import: the fields find the controls read, which get the form's handlers.
+    void BindImportedControls();
     std::string FLayoutFile;
     vcl::TMenuItem *mniCut = nullptr, *mniCopy = nullptr, *mniPaste = nullptr, *mniDelete = nullptr,
-                   *mniSaveLayout = nullptr, *mniResetLayout = nullptr;
+                   *mniSaveLayout = nullptr, *mniResetLayout = nullptr, *mniExportForm = nullptr,
+                   *mniImportForm = nullptr;
 
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CustomerForm.h"
@@ -17,10 +19,12 @@
 #include "LayoutPlace.h"
 #include "classes/ClassRegistry.h"
 #include "classes/IniFiles.h"
+#include "classes/ObjectConversions.h"
 #include "classes/StringList.h"
 #include "classes/TypInfo.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Dialogs.h"
 #include "win/Messages.h"
 
 namespace fdemo {
@@ -79,6 +83,16 @@ void TCustomerForm::CreateEditCommands() {
     mniResetLayout->SetCaption("&Reset layout");
     mniResetLayout->SetOnClick([this](TObject*) { ResetLayout(); });
     mniSaveLayout->Parent()->Insert(mniSaveLayout->MenuIndex() + 1, mniResetLayout);
+
+    // One command each way: the dialog's type says text or binary.
+    mniExportForm = Item("mniSaveFormText");
+    mniExportForm->SetCaption("&Export form...");
+    mniExportForm->SetOnClick([this](TObject*) { ExportForm(); });
+    mniImportForm = Item("mniLoadFormText");
+    mniImportForm->SetCaption("&Import form...");
+    mniImportForm->SetOnClick([this](TObject*) { ImportForm(); });
+    for (const char* Name : {"mniSaveFormBinary", "mniLoadFormBinary"})
+        delete Item(Name);
 }
 
 // The clipboard's keys belong to the edits while the form is used, to the
@@ -88,6 +102,8 @@ void TCustomerForm::UpdateEditCommands() {
     const bool Designing = FDesigner->Active();
     for (TMenuItem* Item : {mniCut, mniCopy, mniPaste, mniDelete})
         Item->SetEnabled(Designing);
+    mniExportForm->SetEnabled(true);
+    mniImportForm->SetEnabled(true);
     mniSaveLayout->SetEnabled(!FLayoutFile.empty());
     mniResetLayout->SetEnabled(!FLayoutFile.empty());
 }
@@ -186,6 +202,116 @@ void TCustomerForm::ResetLayout() {
     FillSampleRecord();
     LogLine("layout reset");
     SetStatusText("The built-in layout is back.");
+}
+
+namespace {
+
+const char* const FormFileFilter = "Text form (*.dfm)|*.dfm|Binary form (*.dfm)|*.dfm|All files|*";
+
+std::string FormFileFolder(const std::string& LayoutFile) {
+    if (LayoutFile.empty()) return {};
+    return std::filesystem::path(LayoutFile).parent_path().string();
+}
+
+} // namespace
+
+void TCustomerForm::ExportForm() {
+    TSaveDialog Dialog(nullptr);
+    Dialog.SetTitle("Export form");
+    Dialog.SetFilter(FormFileFilter);
+    Dialog.SetDefaultExt("dfm");
+    Dialog.SetFileName("CustomerForm.dfm");
+    std::error_code Ignored;
+    const std::string Folder = FormFileFolder(FLayoutFile);
+    if (!Folder.empty()) std::filesystem::create_directories(Folder, Ignored);
+    Dialog.SetInitialDir(Folder);
+    if (!Dialog.Execute()) return;
+    const fd::TDFMFormat Format = Dialog.FilterIndex() == 2 ? fd::dfmBinary : fd::dfmText;
+    try {
+        FDesigner->SaveToDFM(Dialog.FileName(), Format);
+        LogLine("export " + Dialog.FileName());
+        SetStatusText("Exported the form to " + Dialog.FileName() + ".");
+    } catch (const Exception& E) {
+        SetStatusText("The form was not exported: " + E.Message());
+    }
+}
+
+void TCustomerForm::ImportForm() {
+    TOpenDialog Dialog(nullptr);
+    Dialog.SetTitle("Import form");
+    Dialog.SetFilter(FormFileFilter);
+    Dialog.SetInitialDir(FormFileFolder(FLayoutFile));
+    if (!Dialog.Execute()) return;
+    // The file says what it is; the dialog's type only chose what was listed.
+    std::string Head(3, '\0');
+    {
+        std::ifstream In(Dialog.FileName(), std::ios::binary);
+        In.read(Head.data(), 3);
+        Head.resize(std::size_t(In.gcount()));
+    }
+    const fd::TDFMFormat Format =
+        DetectStreamFormat(Head.data(), Head.size()) == sfResource ? fd::dfmBinary : fd::dfmText;
+    FDesigner->SetClearBeforeLoad(true);
+    try {
+        FDesigner->LoadFromDFM(Dialog.FileName(), Format);
+    } catch (const Exception& E) {
+        BindImportedControls();
+        SetStatusText("The form was not imported: " + E.Message());
+        return;
+    }
+    BindImportedControls();
+    LogLine("import " + Dialog.FileName());
+    SetStatusText("Imported the form from " + Dialog.FileName() + ".");
+}
+
+void TCustomerForm::BindImportedControls() {
+    const auto Bind = [this](auto*& Field, const char* Name) {
+        using T = std::remove_pointer_t<std::remove_reference_t<decltype(Field)>>;
+        if (Field == nullptr) Field = dynamic_cast<T*>(FindComponent(Name));
+    };
+#define FDEMO_BIND(Field) Bind(Field, #Field)
+    FDEMO_BIND(pnlToolbar);
+    FDEMO_BIND(sbtNew);
+    FDEMO_BIND(sbtOpen);
+    FDEMO_BIND(sbtSave);
+    FDEMO_BIND(sbtPrint);
+    FDEMO_BIND(sbtFind);
+    FDEMO_BIND(chkDesignMode);
+    FDEMO_BIND(shpLogo);
+    FDEMO_BIND(lblTitle);
+    FDEMO_BIND(lblSubtitle);
+    FDEMO_BIND(lblName);
+    FDEMO_BIND(lblCompany);
+    FDEMO_BIND(lblEmail);
+    FDEMO_BIND(lblPhone);
+    FDEMO_BIND(lblCity);
+    FDEMO_BIND(edtName);
+    FDEMO_BIND(edtCompany);
+    FDEMO_BIND(edtEmail);
+    FDEMO_BIND(edtPhone);
+    FDEMO_BIND(edtCity);
+    FDEMO_BIND(chkNewsletter);
+    FDEMO_BIND(grbContact);
+    FDEMO_BIND(rbtEmail);
+    FDEMO_BIND(rbtPhone);
+    FDEMO_BIND(rbtLetter);
+    FDEMO_BIND(lblGroups);
+    FDEMO_BIND(lsbGroups);
+    FDEMO_BIND(pnlButtons);
+    FDEMO_BIND(btnSave);
+    FDEMO_BIND(btnRevert);
+    FDEMO_BIND(btnClose);
+    FDEMO_BIND(pnlStatus);
+#undef FDEMO_BIND
+    // The handlers are the form's code, not part of the file.
+    for (TControl* Button : std::initializer_list<TControl*>{sbtNew, sbtOpen, sbtSave, sbtPrint,
+                                                             sbtFind, btnSave, btnRevert, btnClose})
+        if (Button != nullptr && !Button->OnClick())
+            Button->SetOnClick([this](TObject* Sender) { ButtonClick(Sender); });
+    if (chkDesignMode != nullptr && !chkDesignMode->OnClick()) {
+        chkDesignMode->SetChecked(FDesigner->Active());
+        chkDesignMode->SetOnClick([this](TObject*) { SetDesignMode(chkDesignMode->Checked()); });
+    }
 }
 
 void TCustomerForm::CopySelection() {

@@ -9,7 +9,9 @@
 # (and deleted again by Del),
 # design mode off by F12 (which saves the layout), the moved button clicked at
 # its new place, the form closed by its Close button, and the demo started
-# again with the layout where it was left. Every step waits for the demo's log
+# again with the layout where it was left, the form exported and imported
+# through File > Export form and Import form (the class library's dialogs),
+# and the imported form's Close button still closing it. Every step waits for the demo's log
 # lines (polling with a timeout, never a fixed sleep).
 #
 #   run-demo-e2e.sh FDEMO OUTDIR
@@ -303,6 +305,49 @@ if step_lines | grep -q "^control Extra1 "; then fail "the deleted Extra1 stayed
   pass "the deleted Extra1 stayed away"
 fi
 read_controls
+
+# --- File > Export form and Import form, through the class library's dialogs --------------------
+echo "export and import"
+dialog_up() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
+# Opens the File menu (its drop-down is one more window on the screen) and
+# walks Down N items from the first one, then Return.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+more_windows() { [ "$(visible_windows)" -gt "$1" ]; }
+file_menu_item() {
+  local before x y
+  # A click on the status line first, so the form is the active window.
+  read -r x y < <(at pnlStatus 300 10)
+  xdotool mousemove --sync $x $y click 1
+  before=$(visible_windows)
+  xdotool key alt+f
+  poll 10 more_windows "$before" || fail "the File menu opens"
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+}
+exported=$XDG_CONFIG_HOME/fdemo/exported.dfm
+begin_step
+# The File menu opens on its first item; Export form is three down (past the
+# greyed Load layout and the line).
+file_menu_item 3
+if poll 10 dialog_up "Export form"; then pass "the export dialog is up"; else fail "the export dialog is up"; fi
+xdotool type --delay 20 exported
+xdotool key Return
+if expect "File > Export form wrote the form" "export $exported"; then
+  if head -c 40 "$exported" | grep -q '^object CustomerForm: TCustomerForm'; then
+    pass "the export is the form's text"
+  else
+    fail "the export is the form's text: $(head -c 60 "$exported")"
+  fi
+fi
+dialog_gone() { ! dialog_up "$1"; }
+poll 10 dialog_gone "Export form"
+begin_step
+file_menu_item 4
+if poll 10 dialog_up "Import form"; then pass "the import dialog is up"; else fail "the import dialog is up"; fi
+xdotool type --delay 20 exported.dfm
+xdotool key Return
+expect "File > Import form read it back" "import $exported"
+
 begin_step
 read -r x y < <(center btnClose)
 xdotool mousemove --sync $x $y click 1
