@@ -52,6 +52,14 @@ void TFDReader::SetName(TComponent* Component, std::string& Name) {
     if (FGivenNames != nullptr && !Name.empty()) FGivenNames->insert(LowerCase(Name));
 }
 
+TComponentClass TFDReader::FindComponentClass(const std::string& ClassName) {
+    TComponentClass Class = TReader::FindComponentClass(ClassName);
+    if (Class->InheritsFrom(TCustomFormDesigner::StaticClass()))
+        throw EClassNotFound("Class " + ClassName +
+                             " cannot be read: a designer comes with its form");
+    return Class;
+}
+
 TComponent* TFDReader::FindComponentToReadInto(const std::string& ClassName,
                                                const std::string& Name, bool& Skip) {
     Skip = false;

@@ -49,6 +49,9 @@ public:
     bool Error(const std::string& Message) override;
     // Settles Name by FreeComponentName against the designer's form.
     void SetName(vcl::TComponent* Component, std::string& Name) override;
+    // Designers are never made from a stream: EClassNotFound for a designer
+    // class (a root component; a designer inside the stream is passed over).
+    vcl::TComponentClass FindComponentClass(const std::string& ClassName) override;
     // The form's own component of that name and class when neither is a
     // control; Skip for designers.
     vcl::TComponent* FindComponentToReadInto(const std::string& ClassName, const std::string& Name,

@@ -180,6 +180,7 @@ TEST_F(ClipboardTest, PastesThatAddNothing) {
         {"text that does not parse, after a good object",
          "object Ok1: TButton\nend\nobject Bad: TButton\n  Left = \n", Raises<EParserError>},
         {"plain text from another program", "hello world", Raises<EParserError>},
+        {"a designer", "object FormDesigner2: TFormDesigner\nend\n", Raises<EClassNotFound>},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
