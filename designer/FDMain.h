@@ -37,6 +37,7 @@ class TBrush;
 class TCanvas;
 class TCustomForm;
 class THintWindow;
+class TStream;
 class TStringList;
 class TStrings;
 } // namespace vcl
@@ -197,6 +198,23 @@ public:
     void ShowAlignmentPalette();
     void HideAlignmentPalette();
     vcl::THintWindow* HintWindow() const { return FHintWindow; }
+
+    // --- Persistence and clipboard (FDLayoutFile.cpp, FDFormStreams.cpp, FDClipboard.cpp) ---
+    // Saves replace the file only once it is whole; loads check their input before the
+    // form loses anything. Without a parent form they do nothing.
+    void SaveToFile(const std::string& FileName);
+    void LoadFromFile(const std::string& FileName);
+    void SaveToDFM(const std::string& FileName, TDFMFormat Format) const;
+    void LoadFromDFM(const std::string& FileName, TDFMFormat Format);
+    void SaveToStream(vcl::TStream& Stream, TDFMFormat Format) const;
+    void LoadFromStream(vcl::TStream& Stream, TDFMFormat Format);
+    std::string GetFormData() const;
+    void SetFormData(const std::string& Value);
+    std::string FormData() const { return GetFormData(); }
+    void ClearForm();
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
 
     // --- Properties ---
     bool ClearBeforeLoad() const { return FClearBeforeLoad; }

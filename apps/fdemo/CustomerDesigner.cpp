@@ -97,9 +97,11 @@ void TCustomerForm::DesignerMoveSize(TControl* Control) {
 void TCustomerForm::SetDesignMode(bool Value) {
     if (FSwitching) return;
     FSwitching = true;
+    const bool Leaving = FDesigner->Active() && !Value;
     try {
         FDesigner->SetActive(Value);
-        chkDesignMode->SetChecked(FDesigner->Active());
+        if (chkDesignMode != nullptr) chkDesignMode->SetChecked(FDesigner->Active());
+        if (Leaving) SaveLayout();
     } catch (...) {
         FSwitching = false;
         UpdateMenu();

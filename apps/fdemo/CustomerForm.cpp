@@ -56,6 +56,7 @@ TCustomerForm::TCustomerForm(TComponent* AOwner) : TForm(AOwner) {
     FLaidOutHeight = FormClientHeight;
     FillSampleRecord();
     CreateDesigner();
+    CreateEditCommands();
     UpdateMenu();
     SetStatusText("Ready. Tick \"Design mode\" (or press F12) to rearrange the form.");
 }
@@ -154,14 +155,17 @@ void TCustomerForm::CreateButtons() {
 }
 
 void TCustomerForm::FillSampleRecord() {
-    edtName->SetText("Ada Lovelace");
-    edtCompany->SetText("Analytical Engines Ltd");
-    edtEmail->SetText("ada@engines.example");
-    edtPhone->SetText("+44 20 7946 0321");
-    edtCity->SetText("London");
-    chkNewsletter->SetChecked(true);
-    rbtEmail->SetChecked(true);
-    lsbGroups->SetItemIndex(2);
+    // The user may have cut or deleted any of them while designing.
+    const std::pair<TEdit*, const char*> Texts[] = {{edtName, "Ada Lovelace"},
+                                                    {edtCompany, "Analytical Engines Ltd"},
+                                                    {edtEmail, "ada@engines.example"},
+                                                    {edtPhone, "+44 20 7946 0321"},
+                                                    {edtCity, "London"}};
+    for (const auto& [Edit, Text] : Texts)
+        if (Edit != nullptr) Edit->SetText(Text);
+    if (chkNewsletter != nullptr) chkNewsletter->SetChecked(true);
+    if (rbtEmail != nullptr) rbtEmail->SetChecked(true);
+    if (lsbGroups != nullptr) lsbGroups->SetItemIndex(2);
 }
 
 void TCustomerForm::ButtonClick(TObject* Sender) {
@@ -169,13 +173,14 @@ void TCustomerForm::ButtonClick(TObject* Sender) {
     if (Button == nullptr) return;
     LogLine("click " + Button->Name());
     if (Button == btnSave || Button == sbtSave) {
-        SetStatusText("Saved the record of " + edtName->Text() + ".");
+        SetStatusText("Saved the record of " + (edtName != nullptr ? edtName->Text() : "nobody") +
+                      ".");
     } else if (Button == btnRevert) {
         FillSampleRecord();
         SetStatusText("Reverted to the saved record.");
     } else if (Button == sbtNew) {
         for (TEdit* Edit : {edtName, edtCompany, edtEmail, edtPhone, edtCity})
-            Edit->Clear();
+            if (Edit != nullptr) Edit->Clear();
         SetStatusText("A new, empty record.");
     } else if (Button == btnClose) {
         Close();
@@ -215,7 +220,8 @@ void TCustomerForm::LogLine(const std::string& Text) {
 
 void TCustomerForm::SetStatusText(const std::string& Text) {
     // The designer reports its last events while the form's controls go.
-    if (!ComponentState().Contains(csDestroying)) pnlStatus->SetCaption(" " + Text);
+    if (!ComponentState().Contains(csDestroying) && pnlStatus != nullptr)
+        pnlStatus->SetCaption(" " + Text);
 }
 
 } // namespace fdemo

@@ -81,8 +81,37 @@ public:
     // Shows the alignment palette (beside the form the first time) or hides it.
     void ToggleAlignmentPalette();
 
+    // CustomerPersistence.cpp: the layout kept in a file (saved on leaving design mode and
+    // by File > Save layout, restored by KeepLayoutIn) and the Edit commands on the
+    // designer's selection. Without a file (the tour) no layout is kept.
+    void KeepLayoutIn(const std::string& FileName);
+    void SaveLayout();
+    void ResetLayout();
+    void CutSelection();
+    void CopySelection();
+    void PasteClipboard();
+    void DeleteSelection();
+    // File > Export form and Import form: the whole form as a form file, through the
+    // class library's save and open dialogs.
+    void ExportForm();
+    void ImportForm();
+
 protected:
     void WndProc(vcl::TMessage& Message) override;
+    // Forgets a control of the form that goes (cut, deleted, or left out of a layout).
+    void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
+
+private:
+    void CreateEditCommands();
+    void UpdateEditCommands();
+    void RestoreLayout();
+    void LogPasted(int ComponentsBefore);
+    // After an import: the fields find the controls read, which get the form's handlers.
+    void BindImportedControls();
+    std::string FLayoutFile;
+    vcl::TMenuItem *mniCut = nullptr, *mniCopy = nullptr, *mniPaste = nullptr, *mniDelete = nullptr,
+                   *mniSaveLayout = nullptr, *mniResetLayout = nullptr, *mniExportForm = nullptr,
+                   *mniImportForm = nullptr;
 
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.

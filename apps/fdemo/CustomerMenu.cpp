@@ -111,6 +111,7 @@ void TCustomerForm::ApplicationMessage(win::MSG& Msg, bool& Handled) {
 }
 
 void TCustomerForm::UpdateMenu() {
+    UpdateEditCommands();
     mniDesignMode->SetChecked(FDesigner->Active());
     mniSelectAll->SetEnabled(FDesigner->Active());
     mniSnapToGrid->SetChecked(FDesigner->SnapToGrid());

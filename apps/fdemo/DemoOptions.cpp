@@ -58,10 +58,16 @@ A customer record form with a run-time form designer on it.
                       option snap|grid|hint on|off | option gridstep N
                       click NAME                        a button used (not designing)
                       palette shown client=X,Y | palette hidden
+                      copy N | cut N | paste NAME L,T,W,H in PARENT
+                      layout saved | layout restored | layout reset
+                      export FILE | import FILE
   --help            shows this text.
 
-Keys: F12 design mode, F8 the alignment palette, Ctrl+G snap to grid, Shift+Ctrl+G show grid, Ctrl+H the
-move/size hint, Ctrl+A select all (while designing). Locked (selectable, not
+Keys: F12 design mode, F8 the alignment palette, Ctrl+G snap to grid, Shift+Ctrl+G
+show grid, Ctrl+H the move/size hint, Ctrl+A select all, Ctrl+X/C/V cut, copy and
+paste through the clipboard, Del delete (while designing). The layout is kept in
+$XDG_CONFIG_HOME/fdemo/layout.ini (else ~/.config/fdemo/layout.ini) when design
+mode ends, and restored at the next start. Locked (selectable, not
 movable): the title and the logo. Protected (never selected, keeps working):
 the "Design mode" check box, the menu and the status line. Transparent (looked
 through): the toolbar panel, so its speed buttons move but the bar stays.

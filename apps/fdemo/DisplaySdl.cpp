@@ -6,7 +6,9 @@
 
 #include "CustomerForm.h"
 #include "EventLog.h"
+#include "LayoutPlace.h"
 #include "backend/sdl/SdlBackend.h"
+#include "rtl/Exceptions.h"
 #include "vcl/Application.h"
 
 namespace fdemo {
@@ -33,6 +35,7 @@ int RunOnDisplay(TEventLog& Log) {
     TApplicationScope Scope;
     auto* Form = vcl::Application->CreateForm<TCustomerForm>();
     Form->SetLog(&Log);
+    Form->KeepLayoutIn(DemoLayoutFile());
     Form->Show();
     vcl::Application->ProcessMessages();
     Log.Ready(Form);

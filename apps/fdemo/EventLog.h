@@ -15,6 +15,10 @@
 //   form L,T,W,H                       after READY: the form's bounds on screen, then
 //                                      again after every move or size (by its caption,
 //                                      its border or a window manager)
+//   copy N | cut N                     controls put on the clipboard (cut: destroyed)
+//   paste NAME L,T,W,H in PARENT       each control a paste added
+//   layout saved | layout not saved | layout restored | layout reset
+//   export FILE | import FILE           the form written or read as a form file
 //   control NAME L,T,W,H screen=X,Y    before READY: every control and its screen position
 //   READY client=X,Y                   the form is up; X,Y is its client origin on screen
 

@@ -1,6 +1,7 @@
 #include "classes/Component.h"
 
 #include "classes/Identifiers.h"
+#include "rtl/FindNearEnd.h"
 #include "rtl/SysUtils.h"
 
 #include <algorithm>
@@ -155,21 +156,6 @@ void TComponent::UnindexName(TComponent* AComponent) {
     if (Found != FNameIndex->end() && Found->second == AComponent) FNameIndex->erase(Found);
 }
 
-namespace {
-
-// From both ends at once: components are freed last first when their owner
-// goes, often first first when freed one by one, and looked up just after
-// they were inserted.
-std::size_t IndexOf(const std::vector<TComponent*>& List, const TComponent* AComponent) {
-    for (std::size_t Front = 0, Back = List.size(); Front < Back; ++Front) {
-        if (List[Front] == AComponent) return Front;
-        if (List[--Back] == AComponent) return Back;
-    }
-    return List.size();
-}
-
-} // namespace
-
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     const bool Hears = AComponent->HearsInsertions();
@@ -185,7 +171,7 @@ void TComponent::Insert(TComponent* AComponent) {
 void TComponent::Remove(TComponent* AComponent) {
     AComponent->SetReference(false);
     UnindexName(AComponent);
-    const std::size_t Index = IndexOf(FComponents, AComponent);
+    const auto Index = std::size_t(FindNearEnd(FComponents, AComponent) - FComponents.begin());
     if (Index < FComponents.size()) {
         FComponents.erase(FComponents.begin() + std::ptrdiff_t(Index));
         FInsertionHearers -= FHearsInsertions[Index];
@@ -203,7 +189,8 @@ void TComponent::IgnoreInsertions() {
 
 void TComponent::UpdateHearingInOwner() {
     if (FOwner == nullptr) return;
-    const std::size_t Index = IndexOf(FOwner->FComponents, this);
+    const auto Index =
+        std::size_t(FindNearEnd(FOwner->FComponents, this) - FOwner->FComponents.begin());
     if (Index == FOwner->FComponents.size()) return;
     const std::uint8_t Hears = HearsInsertions();
     std::uint8_t& Flag = FOwner->FHearsInsertions[Index];

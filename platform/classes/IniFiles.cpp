@@ -2,19 +2,15 @@
 
 #include "classes/StringList.h"
 #include "rtl/Exceptions.h"
-#include "rtl/RtlConsts.h"
+#include "rtl/FileReplace.h"
 #include "rtl/Streams.h"
 #include "rtl/SysUtils.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <list>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 
 namespace vcl {
@@ -22,8 +18,9 @@ namespace vcl {
 // ---- The model ----
 //
 // Sections live in a list (erasing one leaves the others in place) indexed by
-// their lower-case names; each section's lines live in a list indexed by the
-// lower-case key names. Every operation is a hash lookup plus a list edit.
+// their lower-case names; each section's lines live in a list, indexed by the
+// lower-case key names once there are more than a few. Every operation is a
+// hash lookup plus a list edit, or a walk of a few lines.
 
 namespace {
 
@@ -35,10 +32,42 @@ struct TIniLine {
 };
 using TLines = std::list<TIniLine>;
 
+// A section's keys are found by a walk of its lines while it holds a few
+// (most sections of a layout hold six), through an index of lower-case names
+// once it holds more: thousands of small sections cost no hash table each.
 struct TIniSection {
+    static constexpr std::size_t IndexFrom = 16;
+
     std::string Name;
     TLines Lines;
-    std::unordered_map<std::string, TLines::iterator> Keys;
+    std::size_t KeyCount = 0;
+    std::unordered_map<std::string, TLines::iterator> Index; // empty below IndexFrom keys
+
+    // Key is trimmed.
+    TLines::iterator Find(std::string_view Key) {
+        if (!Index.empty()) {
+            const auto It = Index.find(LowerCase(Key));
+            return It == Index.end() ? Lines.end() : It->second;
+        }
+        for (auto It = Lines.begin(); It != Lines.end(); ++It)
+            if (It->IsKey && SameText(It->Key, Key)) return It;
+        return Lines.end();
+    }
+    // Line is a key just inserted.
+    void Indexed(TLines::iterator Line) {
+        ++KeyCount;
+        if (!Index.empty()) {
+            Index.emplace(LowerCase(Line->Key), Line);
+        } else if (KeyCount > IndexFrom) {
+            for (auto It = Lines.begin(); It != Lines.end(); ++It)
+                if (It->IsKey) Index.emplace(LowerCase(It->Key), It);
+        }
+    }
+    void Erase(TLines::iterator Line) {
+        if (!Index.empty()) Index.erase(LowerCase(Line->Key));
+        Lines.erase(Line);
+        --KeyCount;
+    }
 };
 using TSections = std::list<TIniSection>;
 
@@ -89,7 +118,7 @@ struct TIniFile::TData {
         const std::string Trimmed = Trim(Name);
         auto [It, Added] = Index.try_emplace(LowerCase(Trimmed));
         if (Added) {
-            Sections.push_back(TIniSection{Trimmed, {}, {}});
+            Sections.push_back(TIniSection{Trimmed, {}, 0, {}});
             It->second = std::prev(Sections.end());
         }
         return *It->second;
@@ -97,20 +126,20 @@ struct TIniFile::TData {
 
     static const TIniLine* FindKey(const TIniSection* Section, const std::string& Key) {
         if (Section == nullptr) return nullptr;
-        const auto It = Section->Keys.find(LowerCase(Trim(Key)));
-        return It == Section->Keys.end() ? nullptr : &*It->second;
+        const auto It = const_cast<TIniSection*>(Section)->Find(Trim(Key));
+        return It == Section->Lines.end() ? nullptr : &*It;
     }
 
     // Adds a key after the section's last line that is not blank, so a blank
     // line that separates it from the next section stays last. A key that is
     // already there is dropped (the first one wins).
     static void AddKey(TIniSection& Section, std::string Key, std::string Value) {
-        auto [It, Added] = Section.Keys.try_emplace(LowerCase(Key));
-        if (!Added) return;
+        if (Section.Find(Key) != Section.Lines.end()) return;
         auto Pos = Section.Lines.end();
         while (Pos != Section.Lines.begin() && IsBlankLine(*std::prev(Pos)))
             --Pos;
-        It->second = Section.Lines.insert(Pos, TIniLine{true, std::move(Key), std::move(Value)});
+        Section.Indexed(
+            Section.Lines.insert(Pos, TIniLine{true, std::move(Key), std::move(Value)}));
     }
 
     void Parse(std::string_view Text);
@@ -122,7 +151,9 @@ void TIniFile::TData::Parse(std::string_view Text) {
     TIniSection* Current = nullptr;
     std::size_t P = 0;
     while (P < Text.size()) {
-        const std::size_t End = std::min(Text.find('\n', P), Text.find('\r', P));
+        // One scan to the next line end (searching for each kind apart would scan to the
+        // end of the text for the kind it lacks, on every line).
+        const std::size_t End = Text.find_first_of("\r\n", P);
         const std::size_t Stop = End == std::string_view::npos ? Text.size() : End;
         const std::string_view Raw = Text.substr(P, Stop - P);
         P = Stop;
@@ -189,57 +220,6 @@ std::string ReadWholeFile(const std::string& FileName) {
     return Bytes;
 }
 
-bool WriteAll(int Fd, std::string_view Bytes) {
-    while (!Bytes.empty()) {
-        const ssize_t N = ::write(Fd, Bytes.data(), Bytes.size());
-        if (N < 0 && errno == EINTR) continue;
-        if (N <= 0) {
-            if (N == 0) errno = EIO;
-            return false;
-        }
-        Bytes.remove_prefix(static_cast<std::size_t>(N));
-    }
-    return true;
-}
-
-// Opens a new file next to FileName; -1 with errno when none can be made.
-int CreateTemporary(const std::string& FileName, std::string& TempName) {
-    static std::atomic<unsigned> Counter{0};
-    for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        TempName = FileName + ".tmp" + IntToStr(::getpid()) + "-" + IntToStr(Counter++);
-        const int Fd = ::open(TempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Fd >= 0 || errno != EEXIST) return Fd;
-    }
-    return -1;
-}
-
-// Writes Bytes to FileName through a temporary file in the same folder that
-// replaces the old file only once it is complete and on disk.
-void ReplaceFile(const std::string& FileName, std::string_view Bytes) {
-    std::string TempName;
-    const int Fd = CreateTemporary(FileName, TempName);
-    if (Fd < 0) throw EFCreateError(Format(SFCreateErrorEx, FileName, std::strerror(errno)));
-
-    // The new file keeps the old one's permissions.
-    struct stat Info {};
-    if (::stat(FileName.c_str(), &Info) == 0 && S_ISREG(Info.st_mode))
-        (void)::fchmod(Fd, Info.st_mode & 07777);
-
-    const bool Written = WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
-    const int WriteErrno = errno;
-    const bool Closed = ::close(Fd) == 0;
-    if (!Written || !Closed) {
-        const int Error = Written ? errno : WriteErrno;
-        ::unlink(TempName.c_str());
-        throw EWriteError(Format(SFWriteErrorEx, FileName, std::strerror(Error)));
-    }
-    if (::rename(TempName.c_str(), FileName.c_str()) != 0) {
-        const int Error = errno;
-        ::unlink(TempName.c_str());
-        throw EFCreateError(Format(SFCreateErrorEx, FileName, std::strerror(Error)));
-    }
-}
-
 } // namespace
 
 // ---- TIniFile ----
@@ -262,6 +242,13 @@ bool TIniFile::Modified() const {
     return FData->Modified;
 }
 
+void TIniFile::DiscardChanges() {
+    FData->Modified = false; // nothing is written even when reading again fails
+    auto Fresh = std::make_unique<TData>();
+    Fresh->Parse(ReadWholeFile(FFileName));
+    FData = std::move(Fresh);
+}
+
 void TIniFile::UpdateFile() {
     ReplaceFile(FFileName, FData->Render());
     FData->Modified = false;
@@ -281,10 +268,10 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
     const TIniLine* Existing = TData::FindKey(FData->Find(Section), Key);
     CheckWritable(Trim(Section), Existing != nullptr ? Existing->Key : Key, Trimmed);
     TIniSection& S = FData->FindOrAdd(Section);
-    const auto It = S.Keys.find(LowerCase(Key));
-    if (It != S.Keys.end()) {
-        if (It->second->Value == Trimmed) return;
-        It->second->Value = std::move(Trimmed);
+    const auto It = S.Find(Key);
+    if (It != S.Lines.end()) {
+        if (It->Value == Trimmed) return;
+        It->Value = std::move(Trimmed);
     } else {
         TData::AddKey(S, Key, std::move(Trimmed));
     }
@@ -354,7 +341,7 @@ void TIniFile::ReadSectionValues(const std::string& Section, TStrings& Strings) 
 
 bool TIniFile::SectionExists(const std::string& Section) const {
     const TIniSection* S = FData->Find(Section);
-    return S != nullptr && !S->Keys.empty();
+    return S != nullptr && S->KeyCount > 0;
 }
 
 bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident) const {
@@ -372,10 +359,9 @@ void TIniFile::EraseSection(const std::string& Section) {
 void TIniFile::DeleteKey(const std::string& Section, const std::string& Ident) {
     TIniSection* S = FData->Find(Section);
     if (S == nullptr) return;
-    const auto It = S->Keys.find(LowerCase(Trim(Ident)));
-    if (It == S->Keys.end()) return;
-    S->Lines.erase(It->second);
-    S->Keys.erase(It);
+    const auto It = S->Find(Trim(Ident));
+    if (It == S->Lines.end()) return;
+    S->Erase(It);
     FData->Modified = true;
 }
 

@@ -23,7 +23,7 @@
 //   'Cannot create file "NAME". REASON' when the file cannot be created or
 //   replaced, EWriteError 'Cannot write file "NAME". REASON' when writing fails.
 // - The destructor writes pending changes and swallows a failure (it never
-//   raises); call UpdateFile to learn of one.
+//   raises); call UpdateFile to learn of one, DiscardChanges to write none.
 
 #include "classes/Object.h"
 #include "rtl/Exceptions.h"
@@ -75,6 +75,10 @@ public:
     void UpdateFile();
     // Whether there are changes that have not reached the file.
     bool Modified() const;
+    // Drops the changes that have not reached the file by reading it again,
+    // so that the destructor writes nothing (an operation that failed half-way
+    // leaves the file as it was).
+    void DiscardChanges();
 
 private:
     struct TData;

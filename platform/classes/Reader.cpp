@@ -85,6 +85,11 @@ TComponentClass TReader::FindComponentClass(const std::string& ClassName) {
     return Class;
 }
 
+TComponent* TReader::FindComponentToReadInto(const std::string&, const std::string&, bool& Skip) {
+    Skip = false;
+    return nullptr;
+}
+
 // ---- components -------------------------------------------------------------
 
 TComponent* TReader::ReadRootComponent(TComponent* Root) {
@@ -166,12 +171,18 @@ TComponent* TReader::ReadComponentBody(TComponent* Component) {
 
     TComponent* Result = Component;
     bool Created = false;
+    bool Existing = Inherited;
     if (Result == nullptr) {
+        bool Skip = false;
         if (Inherited) {
             Result = FindExistingComponent(Name);
         } else {
-            Result = CreateComponent(ClassName);
-            Created = Result != nullptr;
+            Result = FindComponentToReadInto(ClassName, Name, Skip);
+            Existing = Result != nullptr;
+            if (!Existing && !Skip) {
+                Result = CreateComponent(ClassName);
+                Created = Result != nullptr;
+            }
         }
         if (Result == nullptr) {
             SkipComponentBody();
@@ -181,7 +192,7 @@ TComponent* TReader::ReadComponentBody(TComponent* Component) {
     FTracker->Watch(Result);
     try {
         StateOf(Result).Include(csLoading);
-        if (!Inherited) {
+        if (!Existing) {
             std::string NewName = Name;
             SetName(Result, NewName);
             Result->SetName(NewName);

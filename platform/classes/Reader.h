@@ -110,6 +110,12 @@ public:
     // The class of a component named in the stream: a registered component
     // class, else EClassNotFound.
     virtual TComponentClass FindComponentClass(const std::string& ClassName);
+    // What becomes of a component the stream lists (one not marked inherited):
+    // null has it created anew; a component returned is read into instead and
+    // keeps its name; Skip passes over it with everything inside it. The base
+    // creates every one.
+    virtual TComponent* FindComponentToReadInto(const std::string& ClassName,
+                                                const std::string& Name, bool& Skip);
 
     // Values, as DefineProperty's ReadData reads them. A value of another kind
     // raises EReadError "Invalid property value".

@@ -64,7 +64,9 @@ start_xvfb() {
   for n in $(seq $start $((start + 50))); do
     display_free $n || continue
     : >"$out/display"
-    Xvfb :$n -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    # -noreset: without it the server resets when its last client leaves (our
+    # readiness check), and a client connecting during the reset is refused.
+    Xvfb :$n -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
     xvfb_pid=$!
     poll 20 xvfb_ready
     display_known && break

@@ -248,6 +248,48 @@ TEST_F(IniFile, ManySections) {
     EXPECT_EQ(FileText(Path), "");
 }
 
+// A section's keys are found by walking its lines while it holds a few and
+// through an index beyond that: the lookups must agree on either side.
+TEST_F(IniFile, KeysOfBigAndSmallSectionsAreFoundAlikeAfterGrowingAndShrinking) {
+    const std::string Path = PathOf("keys.ini");
+    TIniFile Ini(Path);
+    for (int I = 0; I < 40; ++I)
+        Ini.WriteInteger("Big", "Key" + std::to_string(I), I);
+    for (int I = 0; I < 40; I += 2)
+        Ini.DeleteKey("big", "KEY" + std::to_string(I));
+    for (int I = 0; I < 40; I += 4)
+        Ini.WriteInteger("BIG", "key" + std::to_string(I), 100 + I);
+    Ini.WriteInteger("Small", "A", 1);
+    for (int I = 0; I < 40; ++I) {
+        const int Expected = I % 4 == 0 ? 100 + I : I % 2 == 0 ? -1 : I;
+        EXPECT_EQ(Ini.ReadInteger("Big", "kEy" + std::to_string(I), -1), Expected) << I;
+    }
+    TStringList Keys;
+    Ini.ReadSection("Big", Keys);
+    EXPECT_EQ(Keys.Count(), 30);
+    EXPECT_EQ(Keys.Strings(0), "Key1");
+    EXPECT_EQ(Keys.Strings(29), "key36");
+    EXPECT_EQ(Ini.ReadInteger("small", "a", 0), 1);
+    Ini.UpdateFile();
+    TIniFile Again(Path);
+    EXPECT_EQ(Again.ReadInteger("Big", "KEY39", -1), 39);
+}
+
+TEST_F(IniFile, DiscardChangesLeavesTheFileAsItWas) {
+    const std::string Path = PathOf("discard.ini");
+    WriteText(Path, "; note\n[A]\nx = 1\n");
+    {
+        TIniFile Ini(Path);
+        Ini.EraseSection("A");
+        Ini.WriteString("B", "y", "2");
+        Ini.DiscardChanges();
+        EXPECT_FALSE(Ini.Modified());
+        EXPECT_EQ(Ini.ReadString("A", "x", ""), "1");
+        EXPECT_EQ(Ini.ReadString("B", "y", ""), "");
+    }
+    EXPECT_EQ(FileText(Path), "; note\n[A]\nx = 1\n");
+}
+
 TEST_F(IniFile, UnreadableFileRaises) {
     fs::create_directories(FDir / "folder.ini");
     EXPECT_THROW(TIniFile(PathOf("folder.ini")), EFOpenError);
