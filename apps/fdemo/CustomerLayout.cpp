@@ -7,6 +7,7 @@
 #include "CustomerForm.h"
 
 #include "EventLog.h"
+#include "MenuItems.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Screen.h"
 
@@ -18,16 +19,6 @@ using namespace vcl;
 
 namespace {
 
-TMenuItem* AddCommand(TCustomForm* Form, TMenuItem* Parent, const std::string& Name,
-                      const std::string& Caption, TShortCut Keys = scNone) {
-    auto* Item = new TMenuItem(Form);
-    Item->SetName(Name);
-    Item->SetCaption(Caption);
-    Item->SetShortCut(Keys);
-    Parent->Add(Item);
-    return Item;
-}
-
 std::string PointText(win::POINT P) {
     return std::to_string(P.x) + "," + std::to_string(P.y);
 }
@@ -35,12 +26,12 @@ std::string PointText(win::POINT P) {
 } // namespace
 
 void TCustomerForm::CreateLayoutItems(TMenuItem* Design) {
-    mniAlignmentPalette = AddCommand(this, Design, "mniAlignmentPalette", "Alignment &palette",
-                                     ShortCut(win::VK_F8, {}));
+    mniAlignmentPalette = AddMenuItem(this, Design, "mniAlignmentPalette", "Alignment &palette",
+                                      ShortCut(win::VK_F8, {}));
     mniAlignmentPalette->SetOnClick([this](TObject*) { ToggleAlignmentPalette(); });
-    mniAlign = AddCommand(this, Design, "mniAlign", "&Align...");
+    mniAlign = AddMenuItem(this, Design, "mniAlign", "&Align...");
     mniAlign->SetOnClick([this](TObject*) { FDesigner->AlignDialog(); });
-    mniSize = AddCommand(this, Design, "mniSize", "Si&ze...");
+    mniSize = AddMenuItem(this, Design, "mniSize", "Si&ze...");
     mniSize->SetOnClick([this](TObject*) { FDesigner->SizeDialog(); });
 }
 

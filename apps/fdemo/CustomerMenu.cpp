@@ -7,6 +7,7 @@
 
 #include "CustomerForm.h"
 
+#include "MenuItems.h"
 #include "vcl/Application.h"
 #include "win/Messages.h"
 
@@ -16,24 +17,14 @@ using namespace vcl;
 
 namespace {
 
-TMenuItem* AddItem(TCustomForm* Form, TMenuItem* Parent, const std::string& Name,
-                   const std::string& Caption, TShortCut Keys = scNone) {
-    auto* Item = new TMenuItem(Form);
-    if (!Name.empty()) Item->SetName(Name);
-    Item->SetCaption(Caption);
-    Item->SetShortCut(Keys);
-    Parent->Add(Item);
-    return Item;
-}
-
 void AddLine(TCustomForm* Form, TMenuItem* Parent) {
-    AddItem(Form, Parent, "", "-");
+    AddMenuItem(Form, Parent, "", "-");
 }
 
 // A command that a later version of the demo carries out.
 void AddLater(TCustomForm* Form, TMenuItem* Parent, const std::string& Name,
               const std::string& Caption, TShortCut Keys = scNone) {
-    AddItem(Form, Parent, Name, Caption, Keys)->SetEnabled(false);
+    AddMenuItem(Form, Parent, Name, Caption, Keys)->SetEnabled(false);
 }
 
 } // namespace
@@ -43,7 +34,7 @@ void TCustomerForm::CreateMenu() {
     mnuMain->SetName("mnuMain");
     TMenuItem* Root = mnuMain->Items();
 
-    TMenuItem* File = AddItem(this, Root, "mniFile", "&File");
+    TMenuItem* File = AddMenuItem(this, Root, "mniFile", "&File");
     AddLater(this, File, "mniSaveLayout", "&Save layout...");
     AddLater(this, File, "mniLoadLayout", "&Load layout...");
     AddLine(this, File);
@@ -54,31 +45,31 @@ void TCustomerForm::CreateMenu() {
     AddLine(this, File);
     AddLater(this, File, "mniClearForm", "&Clear form");
     AddLine(this, File);
-    AddItem(this, File, "mniExit", "E&xit")->SetOnClick([this](TObject*) { Close(); });
+    AddMenuItem(this, File, "mniExit", "E&xit")->SetOnClick([this](TObject*) { Close(); });
 
-    TMenuItem* Edit = AddItem(this, Root, "mniEdit", "&Edit");
+    TMenuItem* Edit = AddMenuItem(this, Root, "mniEdit", "&Edit");
     AddLater(this, Edit, "mniCut", "Cu&t", ShortCut('X', {ssCtrl}));
     AddLater(this, Edit, "mniCopy", "&Copy", ShortCut('C', {ssCtrl}));
     AddLater(this, Edit, "mniPaste", "&Paste", ShortCut('V', {ssCtrl}));
     AddLine(this, Edit);
-    mniSelectAll = AddItem(this, Edit, "mniSelectAll", "Select &all", ShortCut('A', {ssCtrl}));
+    mniSelectAll = AddMenuItem(this, Edit, "mniSelectAll", "Select &all", ShortCut('A', {ssCtrl}));
     mniSelectAll->SetOnClick([this](TObject*) { FDesigner->SelectAll(); });
 
-    TMenuItem* Design = AddItem(this, Root, "mniDesign", "&Design");
+    TMenuItem* Design = AddMenuItem(this, Root, "mniDesign", "&Design");
     mniDesignMode =
-        AddItem(this, Design, "mniDesignMode", "&Design mode", ShortCut(win::VK_F12, {}));
+        AddMenuItem(this, Design, "mniDesignMode", "&Design mode", ShortCut(win::VK_F12, {}));
     mniDesignMode->SetOnClick([this](TObject*) { SetDesignMode(!DesignMode()); });
     AddLine(this, Design);
     mniSnapToGrid =
-        AddItem(this, Design, "mniSnapToGrid", "&Snap to grid", ShortCut('G', {ssCtrl}));
+        AddMenuItem(this, Design, "mniSnapToGrid", "&Snap to grid", ShortCut('G', {ssCtrl}));
     mniSnapToGrid->SetOnClick([this](TObject*) { SetSnapToGrid(!FDesigner->SnapToGrid()); });
     mniShowGrid =
-        AddItem(this, Design, "mniShowGrid", "Show g&rid", ShortCut('G', {ssCtrl, ssShift}));
+        AddMenuItem(this, Design, "mniShowGrid", "Show g&rid", ShortCut('G', {ssCtrl, ssShift}));
     mniShowGrid->SetOnClick([this](TObject*) { SetDisplayGrid(!FDesigner->DisplayGrid()); });
-    TMenuItem* Step = AddItem(this, Design, "mniGridStep", "Grid st&ep");
-    mniGridStep4 = AddItem(this, Step, "mniGridStep4", "&4 pixels");
-    mniGridStep8 = AddItem(this, Step, "mniGridStep8", "&8 pixels");
-    mniGridStep16 = AddItem(this, Step, "mniGridStep16", "1&6 pixels");
+    TMenuItem* Step = AddMenuItem(this, Design, "mniGridStep", "Grid st&ep");
+    mniGridStep4 = AddMenuItem(this, Step, "mniGridStep4", "&4 pixels");
+    mniGridStep8 = AddMenuItem(this, Step, "mniGridStep8", "&8 pixels");
+    mniGridStep16 = AddMenuItem(this, Step, "mniGridStep16", "1&6 pixels");
     for (const auto& Choice :
          {std::pair{mniGridStep4, 4}, std::pair{mniGridStep8, 8}, std::pair{mniGridStep16, 16}}) {
         const int Pixels = Choice.second;
@@ -87,7 +78,7 @@ void TCustomerForm::CreateMenu() {
         Choice.first->SetOnClick([this, Pixels](TObject*) { SetGridStep(Pixels); });
     }
     mniMoveSizeHint =
-        AddItem(this, Design, "mniMoveSizeHint", "Move/size &hint", ShortCut('H', {ssCtrl}));
+        AddMenuItem(this, Design, "mniMoveSizeHint", "Move/size &hint", ShortCut('H', {ssCtrl}));
     mniMoveSizeHint->SetOnClick(
         [this](TObject*) { SetMoveSizeHint(!FDesigner->ShowMoveSizeHint()); });
     AddLine(this, Design);

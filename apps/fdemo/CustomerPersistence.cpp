@@ -17,6 +17,7 @@
 #include "CustomerForm.h"
 #include "EventLog.h"
 #include "LayoutPlace.h"
+#include "MenuItems.h"
 #include "classes/ClassRegistry.h"
 #include "classes/IniFiles.h"
 #include "classes/ObjectConversions.h"
@@ -69,18 +70,13 @@ void TCustomerForm::CreateEditCommands() {
     mniPaste->SetOnClick([this](TObject*) { PasteClipboard(); });
 
     TMenuItem* Edit = mniPaste->Parent();
-    mniDelete = new TMenuItem(this);
-    mniDelete->SetName("mniDelete");
-    mniDelete->SetCaption("&Delete");
-    mniDelete->SetShortCut(ShortCut(win::VK_DELETE, {}));
+    mniDelete = NewMenuItem(this, "mniDelete", "&Delete", ShortCut(win::VK_DELETE, {}));
     mniDelete->SetOnClick([this](TObject*) { DeleteSelection(); });
     Edit->Insert(mniPaste->MenuIndex() + 1, mniDelete);
 
     mniSaveLayout->SetCaption("&Save layout");
     mniSaveLayout->SetOnClick([this](TObject*) { SaveLayout(); });
-    mniResetLayout = new TMenuItem(this);
-    mniResetLayout->SetName("mniResetLayout");
-    mniResetLayout->SetCaption("&Reset layout");
+    mniResetLayout = NewMenuItem(this, "mniResetLayout", "&Reset layout");
     mniResetLayout->SetOnClick([this](TObject*) { ResetLayout(); });
     mniSaveLayout->Parent()->Insert(mniSaveLayout->MenuIndex() + 1, mniResetLayout);
 
