@@ -77,9 +77,10 @@ void TCustomFormDesigner::LeaveMouseAction() {
         // The pointer is let go also when erasing the feedback fails.
         const detail::TMouseRelease Release(*this);
         HideHint();
-        if (Action == maDragging)
+        if (Action == maDragging) {
             DrawDragRects();
-        else
+            FGuideDrag.reset();
+        } else
             DrawSelectRect();
     }
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);

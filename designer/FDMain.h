@@ -44,6 +44,9 @@ class TStrings;
 namespace fd {
 
 class TfrmAlignmentPalette;
+namespace detail {
+class TGuideDrag;
+}
 
 // The designer's own errors (the class library's errors pass unchanged).
 class EFormDesigner : public vcl::Exception {
@@ -432,9 +435,27 @@ private:
     TTileLook FTileLook;
     // Deactivates the designer when it is freed, before its parts go.
     std::unique_ptr<vcl::TComponent> FDestroyWatch;
+
+public:
+    // --- Design aids beyond the classic designer (off by default) ---
+    // Smart guides: a control dragged, resized or moved by keys snaps to the
+    // edges and centre lines of its siblings and of its parent's client area,
+    // and to gaps equal to those between siblings; the guides met are shown.
+    bool SmartGuides() const { return FSmartGuides; }
+    void SetSmartGuides(bool Value) { FSmartGuides = Value; }
+    // The distance in pixels at which a guide takes hold; clamped to 1..32.
+    int GuideThreshold() const { return FGuideThreshold; }
+    void SetGuideThreshold(int Value);
+
+private:
+    bool FSmartGuides = false;
+    int FGuideThreshold = 4;
+    // The guides of the drag under way while SmartGuides is set.
+    std::shared_ptr<detail::TGuideDrag> FGuideDrag;
 };
 
-// Publishes the 40 properties and events of the designer; applications use this class.
+// Publishes the 40 properties and events of the designer, then the design aids' options;
+// applications use this class.
 class TFormDesigner : public TCustomFormDesigner {
     FD_CLASS(TFormDesigner, TCustomFormDesigner)
 public:

@@ -60,7 +60,9 @@ TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
                                                "OnMessage",
                                                "OnMoveLimit",
                                                "OnSizeLimit",
-                                               "OnReadError"};
+                                               "OnReadError",
+                                               "SmartGuides",
+                                               "GuideThreshold"};
     std::vector<std::string> Names;
     for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))
         Names.push_back(Prop->Name());
