@@ -446,6 +446,9 @@ public:
     // The distance in pixels at which a guide takes hold; clamped to 1..32.
     int GuideThreshold() const { return FGuideThreshold; }
     void SetGuideThreshold(int Value);
+    // Equal gaps between neighbouring controls of the (pruned) selection along
+    // each chosen axis; the outermost two stay. Events as AlignControls.
+    void DistributeControls(bool Horizontally, bool Vertically);
 
 private:
     bool FSmartGuides = false;
