@@ -449,6 +449,13 @@ public:
     // Equal gaps between neighbouring controls of the (pruned) selection along
     // each chosen axis; the outermost two stay. Events as AlignControls.
     void DistributeControls(bool Horizontally, bool Vertically);
+    // The stacking order of the (pruned) selection among its siblings: to the
+    // front or back as a block, or one step past the nearest unselected
+    // sibling; the selected controls keep their order among themselves.
+    void BringToFront();
+    void SendToBack();
+    void BringForward();
+    void SendBackward();
 
 private:
     bool FSmartGuides = false;
