@@ -54,7 +54,9 @@ void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
         WalkTo(FindNextControl(ShiftUp));
         if (ControlCount() > 0) Msg.message = win::WM_NULL;
     } else if (Key == win::VK_ESCAPE) {
-        if (FMouseAction != maNone)
+        if (FTabOrderMode)
+            SetTabOrderMode(false);
+        else if (FMouseAction != maNone)
             LeaveMouseAction();
         else
             SetControl(FindSelectableParent(GetControl()));

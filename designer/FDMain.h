@@ -19,6 +19,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classes/Reader.h"
 #include "designer/FDControlList.h"
@@ -456,12 +458,22 @@ public:
     void SendToBack();
     void BringForward();
     void SendBackward();
+    // The tab-order mode (only while active): every windowed control shows its
+    // TabOrder in a badge, and clicking controls in turn numbers them 0, 1,
+    // 2, ... within their parent; Escape or deactivation ends it.
+    bool TabOrderMode() const { return FTabOrderMode; }
+    void SetTabOrderMode(bool Value);
+    void DrawTabOrderBadges();
 
 private:
     bool FSmartGuides = false;
     int FGuideThreshold = 4;
     // The guides of the drag under way while SmartGuides is set.
     std::shared_ptr<detail::TGuideDrag> FGuideDrag;
+    bool FTabOrderMode = false;
+    // The next number of each parent clicked in the tab-order mode.
+    std::vector<std::pair<const vcl::TWinControl*, int>> FTabOrderNext;
+    void TabOrderClick(win::MSG& Msg);
 };
 
 // Publishes the 40 properties and events of the designer, then the design aids' options;
