@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "designer/FDReparent.h"
 #include "designer/FDShared.h"
 #include "designer/FDSmartGuides.h"
 #include "vcl/Application.h"
@@ -158,6 +159,9 @@ void TCustomFormDesigner::StartDrag() {
     win::SetCapture(GetParentForm()->Handle());
     win::ClipCursor(&Clip);
     FGuideDrag = FSmartGuides ? std::make_shared<detail::TGuideDrag>(*this, Clip) : nullptr;
+    FReparentDrag = FReparentByDrag && FGrabPosition == gpNone
+                        ? std::make_shared<detail::TReparentDrag>(*this)
+                        : nullptr;
 }
 
 void TCustomFormDesigner::DragMove() {
@@ -176,6 +180,7 @@ void TCustomFormDesigner::DragMove() {
     } else if (FGuideDrag != nullptr) {
         R = FGuideDrag->Place(R, R, FDragStart, FGrabPosition);
     }
+    if (FReparentDrag != nullptr) FReparentDrag->Track(Cursor);
     if (R == FDragRect) return;
     HideHint();
     // The frames at FDragRect erased and drawn at R, in one pass.
@@ -198,6 +203,8 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
     FGrabPosition = gpNone;
     DrawDragRects();
     FGuideDrag.reset();
+    TWinControl* Target = FReparentDrag != nullptr ? FReparentDrag->Finish() : nullptr;
+    FReparentDrag.reset();
     // A handler's exception must never leave the pointer captured or confined.
     const detail::TMouseRelease Release(*this);
     TControl* Primary = GetControl();
@@ -211,7 +218,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
             win::RECT R = C->BoundsRect();
             win::OffsetRect(R, Dx, Dy);
             if (R == C->BoundsRect()) continue;
-            C->SetBoundsRect(R);
+            detail::SetDroppedBounds(C, R, Target);
             TControlGuard Guard(C);
             DrawMultiSelect(C);
             if (Guard.Alive()) FOnMoveSizeControl(this, C);
@@ -221,7 +228,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
         detail::LimitSize(*this, Primary, R);
         TControlGuard Guard(Primary);
         if (R != Primary->BoundsRect()) {
-            Primary->SetBoundsRect(R);
+            detail::SetDroppedBounds(Primary, R, Target);
             Primary->Repaint();
             PumpMessages();
             if (Guard.Alive()) FOnMoveSizeControl(this, Primary);

@@ -2,6 +2,7 @@
 // the multi-select marks, the move and size hint, the arrow cursor and the
 // cancelling of a mouse action (its frames erased, nothing applied).
 
+#include "designer/FDReparent.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
@@ -80,6 +81,8 @@ void TCustomFormDesigner::LeaveMouseAction() {
         if (Action == maDragging) {
             DrawDragRects();
             FGuideDrag.reset();
+            if (FReparentDrag != nullptr) FReparentDrag->Finish();
+            FReparentDrag.reset();
         } else
             DrawSelectRect();
     }

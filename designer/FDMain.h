@@ -48,7 +48,8 @@ namespace fd {
 class TfrmAlignmentPalette;
 namespace detail {
 class TGuideDrag;
-}
+class TReparentDrag;
+} // namespace detail
 
 // The designer's own errors (the class library's errors pass unchanged).
 class EFormDesigner : public vcl::Exception {
@@ -464,12 +465,21 @@ public:
     bool TabOrderMode() const { return FTabOrderMode; }
     void SetTabOrderMode(bool Value);
     void DrawTabOrderBadges();
+    // Reparenting by drag: a selection dropped with the cursor over a
+    // container that takes part in the design (not protected, not selected)
+    // moves into it, keeping its place on the screen; the container is
+    // highlighted during the drag.
+    bool ReparentByDrag() const { return FReparentByDrag; }
+    void SetReparentByDrag(bool Value) { FReparentByDrag = Value; }
 
 private:
     bool FSmartGuides = false;
     int FGuideThreshold = 4;
     // The guides of the drag under way while SmartGuides is set.
     std::shared_ptr<detail::TGuideDrag> FGuideDrag;
+    bool FReparentByDrag = false;
+    // The drop target of the drag under way while ReparentByDrag is set.
+    std::shared_ptr<detail::TReparentDrag> FReparentDrag;
     bool FTabOrderMode = false;
     // The next number of each parent clicked in the tab-order mode.
     std::vector<std::pair<const vcl::TWinControl*, int>> FTabOrderNext;

@@ -62,7 +62,8 @@ TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
                                                "OnSizeLimit",
                                                "OnReadError",
                                                "SmartGuides",
-                                               "GuideThreshold"};
+                                               "GuideThreshold",
+                                               "ReparentByDrag"};
     std::vector<std::string> Names;
     for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))
         Names.push_back(Prop->Name());
