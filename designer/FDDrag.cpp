@@ -174,8 +174,10 @@ void TCustomFormDesigner::DragMove() {
     win::RECT R = DraggedBounds(Primary->BoundsRect(), FGrabPosition, RawDx, RawDy);
     if (FSnapToGrid) {
         const win::RECT Raw = R;
-        R = DraggedBounds(Primary->BoundsRect(), FGrabPosition, SnapDisplacement(RawDx, FGridStep),
-                          SnapDisplacement(RawDy, FGridStep));
+        R = FSnapToGridPoints ? guides::OnGridPoints(Raw, detail::EdgesOf(FGrabPosition), FGridStep)
+                              : DraggedBounds(Primary->BoundsRect(), FGrabPosition,
+                                              SnapDisplacement(RawDx, FGridStep),
+                                              SnapDisplacement(RawDy, FGridStep));
         if (FGuideDrag != nullptr) R = FGuideDrag->Place(Raw, R, FDragStart, FGrabPosition);
     } else if (FGuideDrag != nullptr) {
         R = FGuideDrag->Place(R, R, FDragStart, FGrabPosition);

@@ -67,6 +67,7 @@ void TFormDesigner::DeclarePublished(TClassBuilder<TFormDesigner>& c) {
     // The design aids beyond the classic designer, off by default (nothing stored).
     c.Prop("SmartGuides", &D::SmartGuides, &D::SetSmartGuides).Default(false);
     c.Prop("GuideThreshold", &D::GuideThreshold, &D::SetGuideThreshold).Default(4);
+    c.Prop("SnapToGridPoints", &D::SnapToGridPoints, &D::SetSnapToGridPoints).Default(false);
     c.Prop("ReparentByDrag", &D::ReparentByDrag, &D::SetReparentByDrag).Default(false);
 }
 

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "win/Rects.h"
+
 namespace fd::guides {
 
 namespace {
@@ -272,6 +274,27 @@ TSnapResult TGuideIndex::SnapAhead(const win::RECT& From, const win::RECT& Propo
     const TRule RuleX{Threshold, Sign(StepX), StepX};
     const TRule RuleY{Threshold, Sign(StepY), StepY};
     return SnapBoth(FX, FY, Proposed, Moving, RuleX, RuleY);
+}
+
+namespace {
+int NearestGridLine(int Value, int Step) {
+    const int Half = Step / 2;
+    return (Value >= 0 ? (Value + Half) / Step : -((-Value + Half) / Step)) * Step;
+}
+} // namespace
+
+win::RECT OnGridPoints(const win::RECT& R, TMovingEdges Edges, int Step) {
+    win::RECT Result = R;
+    if (Edges.IsMove()) {
+        win::OffsetRect(Result, NearestGridLine(R.left, Step) - R.left,
+                        NearestGridLine(R.top, Step) - R.top);
+        return Result;
+    }
+    if (Edges.Left) Result.left = NearestGridLine(R.left, Step);
+    if (Edges.Top) Result.top = NearestGridLine(R.top, Step);
+    if (Edges.Right) Result.right = NearestGridLine(R.right, Step);
+    if (Edges.Bottom) Result.bottom = NearestGridLine(R.bottom, Step);
+    return Result;
 }
 
 } // namespace fd::guides

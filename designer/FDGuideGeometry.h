@@ -95,4 +95,9 @@ private:
     TAxis FX, FY;
 };
 
+// The rectangle whose moving edges are put on the nearest grid lines (a
+// multiple of Step, halves away from zero); a move keeps the size, putting
+// the left and top edges on the grid.
+win::RECT OnGridPoints(const win::RECT& R, TMovingEdges Edges, int Step);
+
 } // namespace fd::guides

@@ -465,6 +465,10 @@ public:
     bool TabOrderMode() const { return FTabOrderMode; }
     void SetTabOrderMode(bool Value);
     void DrawTabOrderBadges();
+    // With SnapToGrid: the dragged edges land on grid points instead of
+    // moving by whole steps from where they started.
+    bool SnapToGridPoints() const { return FSnapToGridPoints; }
+    void SetSnapToGridPoints(bool Value) { FSnapToGridPoints = Value; }
     // Reparenting by drag: a selection dropped with the cursor over a
     // container that takes part in the design (not protected, not selected)
     // moves into it, keeping its place on the screen; the container is
@@ -477,6 +481,7 @@ private:
     int FGuideThreshold = 4;
     // The guides of the drag under way while SmartGuides is set.
     std::shared_ptr<detail::TGuideDrag> FGuideDrag;
+    bool FSnapToGridPoints = false;
     bool FReparentByDrag = false;
     // The drop target of the drag under way while ReparentByDrag is set.
     std::shared_ptr<detail::TReparentDrag> FReparentDrag;

@@ -165,5 +165,31 @@ TEST(GuideGeometry, KeyPressesSnapOnlyAhead) {
     }
 }
 
+TEST(GuideGeometry, GridPointsForMovesAndResizes) {
+    struct TCase {
+        const char* What;
+        win::RECT R;
+        TMovingEdges Edges;
+        win::RECT Expected;
+    };
+    const std::vector<TCase> Cases = {
+        {"a move keeps the size", {59, 37, 119, 77}, Move, {56, 40, 116, 80}},
+        {"a half step goes on", {4, 12, 10, 20}, Move, {8, 16, 14, 24}},
+        {"negative coordinates", {-5, -3, 5, 7}, Move, {-8, 0, 2, 10}},
+        {"a resize moves its edges only",
+         {13, 13, 61, 61},
+         {false, false, true, true},
+         {13, 13, 64, 64}},
+        {"the left edge of a resize",
+         {13, 13, 61, 61},
+         {true, false, false, false},
+         {16, 13, 61, 61}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        EXPECT_EQ(OnGridPoints(Case.R, Case.Edges, 8), Case.Expected);
+    }
+}
+
 } // namespace
 } // namespace fdtest

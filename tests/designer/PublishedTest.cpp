@@ -63,6 +63,7 @@ TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
                                                "OnReadError",
                                                "SmartGuides",
                                                "GuideThreshold",
+                                               "SnapToGridPoints",
                                                "ReparentByDrag"};
     std::vector<std::string> Names;
     for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))

@@ -102,6 +102,22 @@ TEST_P(SmartGuidesTest, TheGuideWinsOverTheGridOnItsAxisOnly) {
     EXPECT_EQ(Box->BoundsRect(), (win::RECT{38, 129, 62, 149}));
 }
 
+TEST_P(SmartGuidesTest, WithGridPointsADraggedBoxLandsOnTheGrid) {
+    TBox* Box = MakeBox("Box", {43, 41, 103, 81});
+    Designer->SetSnapToGrid(true);
+    Designer->SetSnapToGridPoints(true);
+    Activate();
+    DragBy(Box, {10, 10}, 13, -4); // by steps it would be (59, 41)
+    EXPECT_EQ(Box->BoundsRect(), (win::RECT{56, 40, 116, 80}));
+    Designer->SetControl(Box);
+    Session.Pump();
+    TGrabHandle* Corner = Designer->GrabHandles()->Handles(gpRightBottom);
+    Press(Corner, {2, 2});
+    MoveTo(Corner, {2 + 5, 2 + 5}); // the corner at (121, 85)
+    Release();
+    EXPECT_EQ(Box->BoundsRect(), (win::RECT{56, 40, 120, 88}));
+}
+
 TEST_P(SmartGuidesTest, AGuideTheCursorCouldNotReachIsNotTaken) {
     MakeBox("Sibling", {20, 20, 80, 60});
     TBox* Box = MakeBox("Box", {100, 120, 124, 140});
