@@ -73,8 +73,13 @@ std::vector<TSegment> MergedSegments(const std::vector<guides::TGuideLine>& Line
         const int Far = L.Vertical ? Client.right : Client.bottom;
         All.push_back({L.Vertical, std::min(L.Pos, Far - 1), L.From, L.To});
     }
-    for (const guides::TGapMark& G : Gaps)
+    // A gap mark is a line across the gap with a short bar at each end, so
+    // it stands out from a guide line that may run along it.
+    for (const guides::TGapMark& G : Gaps) {
         All.push_back({!G.AlongX, G.Across, G.From, G.To});
+        All.push_back({G.AlongX, G.From, G.Across - 3, G.Across + 4});
+        All.push_back({G.AlongX, G.To - 1, G.Across - 3, G.Across + 4});
+    }
     std::sort(All.begin(), All.end(), [](const TSegment& A, const TSegment& B) {
         return std::tie(A.Vertical, A.Pos, A.From) < std::tie(B.Vertical, B.Pos, B.From);
     });

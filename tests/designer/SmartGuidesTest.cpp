@@ -85,9 +85,15 @@ TEST_P(SmartGuidesTest, ADragSnapsToAGapEqualToOneBetweenSiblingsAndMarksBoth) {
     EXPECT_NE(Pixel(Form, 80, 40), White);
     EXPECT_NE(Pixel(Form, 160, 40), White);
     EXPECT_EQ(Pixel(Form, 160, 35), White);
+    // Short bars close each mark, just outside the controls on either side.
+    EXPECT_NE(Pixel(Form, 140, 38), White);
+    EXPECT_NE(Pixel(Form, 179, 37), White);
     Release();
     EXPECT_EQ(Box->BoundsRect(), (win::RECT{180, 30, 210, 50}));
-    EXPECT_EQ(FormPixels({{80, 40}, {160, 40}, {175, 40}}), std::vector<win::COLORREF>(3, White));
+    Designer->SetControl(nullptr); // its grab handles off the form's pixels
+    Session.Pump();
+    EXPECT_EQ(FormPixels({{80, 40}, {160, 40}, {175, 40}, {140, 38}, {179, 37}}),
+              std::vector<win::COLORREF>(5, White));
 }
 
 TEST_P(SmartGuidesTest, TheGuideWinsOverTheGridOnItsAxisOnly) {
