@@ -39,15 +39,18 @@ std::vector<win::RECT> GuidingSiblings(const TCustomFormDesigner& Designer,
 // The bounding box of the selected controls that move with Primary (its
 // siblings, locked ones left out: they stay).
 win::RECT GroupBounds(const TCustomFormDesigner& Designer, const TControl* Primary) {
-    win::RECT Box = Primary->BoundsRect();
+    bool Any = false;
+    win::RECT Box{};
     for (int I = 0; I < Designer.ControlCount(); ++I) {
         const TControl* C = Designer.Controls(I);
         if (C == nullptr || C->Parent() != Primary->Parent() || Designer.IsLocked(C)) continue;
         const win::RECT R = C->BoundsRect();
-        Box = {std::min(Box.left, R.left), std::min(Box.top, R.top), std::max(Box.right, R.right),
-               std::max(Box.bottom, R.bottom)};
+        Box = Any ? win::RECT{std::min(Box.left, R.left), std::min(Box.top, R.top),
+                              std::max(Box.right, R.right), std::max(Box.bottom, R.bottom)}
+                  : R;
+        Any = true;
     }
-    return Box;
+    return Any ? Box : Primary->BoundsRect();
 }
 
 // The clip's far edges count as inside: a frame grabbed at its edge may
