@@ -64,10 +64,10 @@ void TCustomFormDesigner::SetTabOrderMode(bool Value) {
         SetControl(nullptr);
         DrawTabOrderBadges();
     } else if (Form != nullptr && Form->HandleAllocated()) {
-        // The badges go with a repaint of everything they were painted on.
+        // The badges go with a repaint of everything they were painted on,
+        // left to the message loop: this also runs while the designer goes.
         win::RedrawWindow(Form->Handle(), nullptr, win::HRGN(),
                           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
-        detail::PumpMessages();
     }
 }
 

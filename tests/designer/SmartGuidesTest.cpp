@@ -51,6 +51,30 @@ TEST_P(SmartGuidesTest, ADragSnapsToASiblingsCentreAndShowsTheGuideUntilTheDrop)
     EXPECT_EQ(FormPixels({{50, 90}, {50, 70}, {50, 110}}), Before);
 }
 
+TEST_P(SmartGuidesTest, EscapeOrAFreedDesignerErasesTheGuides) {
+    MakeBox("Sibling", {20, 20, 80, 60});
+    TBox* Box = MakeBox("Box", {100, 120, 124, 140});
+    Designer->SetSmartGuides(true);
+    Activate();
+    Press(Box, {10, 10});
+    MoveTo(Box, {10 - 60, 10});
+    EXPECT_NE(Pixel(Form, 50, 90), White);
+    Input().KeyPress(win::VK_ESCAPE);
+    EXPECT_EQ(Pixel(Form, 50, 90), White);
+    Release();
+    EXPECT_EQ(Box->Left(), 100);
+
+    Input().AdvanceTime(1000); // no double click
+    Press(Box, {10, 10});
+    MoveTo(Box, {10 - 60, 10});
+    EXPECT_NE(Pixel(Form, 50, 90), White);
+    delete Designer;
+    Designer = nullptr;
+    EXPECT_EQ(Pixel(Form, 50, 90), White);
+    Release();
+    EXPECT_EQ(Box->Left(), 100);
+}
+
 TEST_P(SmartGuidesTest, TheFormsCentreLineAndTheThreshold) {
     struct TCase {
         int Threshold, Left;

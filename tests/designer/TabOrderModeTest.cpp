@@ -76,5 +76,18 @@ TEST_P(TabOrderModeTest, DeactivatingEndsTheModeAndItNeedsAnActiveDesigner) {
     EXPECT_EQ(Pixel(A, 3, 3), Fill);
 }
 
+TEST_P(TabOrderModeTest, ADesignerFreedInTheModeLeavesNoBadge) {
+    TBox* A = MakeBox("A", {10, 10, 80, 60});
+    Activate();
+    const win::COLORREF Fill = Pixel(A, 3, 3);
+    Designer->SetTabOrderMode(true);
+    Session.Pump();
+    delete Designer;
+    Designer = nullptr;
+    Session.Pump();
+    EXPECT_EQ(Pixel(A, 3, 3), Fill);
+    Click(A); // an ordinary click again
+}
+
 } // namespace
 } // namespace fdtest
