@@ -80,6 +80,7 @@ void TCustomFormDesigner::Activate(std::exception_ptr& Pending) {
 
 void TCustomFormDesigner::Deactivate(std::exception_ptr& Pending) {
     HideAlignmentPalette();
+    SetTabOrderMode(false);
     LeaveMouseAction();
     HideHint();
     if (TCustomForm* Form = GetParentForm()) {

@@ -7,6 +7,7 @@
 
 #include "designer/FDAlignGeometry.h"
 #include "designer/FDMain.h"
+#include "designer/FDShared.h"
 #include "vcl/WinControl.h"
 
 namespace fd {
@@ -29,8 +30,10 @@ constexpr TAxis Horizontal{&TControl::Left, &TControl::SetLeft, &TControl::Width
 constexpr TAxis Vertical{&TControl::Top, &TControl::SetTop, &TControl::Height, &TControl::SetHeight,
                          &TControl::ClientHeight};
 
+} // namespace
+
 // The unlocked selected controls, in selection order.
-std::vector<TControl*> UnlockedSelection(const TCustomFormDesigner& D) {
+std::vector<TControl*> detail::UnlockedSelection(const TCustomFormDesigner& D) {
     std::vector<TControl*> Result;
     for (int I = 0; I < D.ControlCount(); ++I)
         if (TControl* C = D.Controls(I); C != nullptr && !D.IsLocked(C)) Result.push_back(C);
@@ -39,11 +42,14 @@ std::vector<TControl*> UnlockedSelection(const TCustomFormDesigner& D) {
 
 // Steps 1 to 3 of a group operation: active, something selected, and after
 // pruning to unlocked controls of one parent still something left.
-bool PrepareGroup(TCustomFormDesigner& D) {
+bool detail::PrepareGroup(TCustomFormDesigner& D) {
     if (!D.Active() || D.ControlCount() == 0) return false;
     D.CheckParent();
     return D.ControlCount() > 0;
 }
+
+namespace {
+using detail::UnlockedSelection;
 
 void AlignPass(TCustomFormDesigner& D, const TAxis& Axis, TAlignMode Mode) {
     if (Mode == amNoChange) return;
@@ -78,9 +84,11 @@ void SizePass(TCustomFormDesigner& D, const TAxis& Axis, TSizeMode Mode, int Val
         if (!D.IsLocked(Group[I])) (Group[I]->*Axis.SetExtent)(NewExtents[I]);
 }
 
+} // namespace
+
 // Step 5: one control is repainted and its grab handles follow it; a group
 // gets its multi-select marks again.
-void RedrawGroup(TCustomFormDesigner& D) {
+void detail::RedrawGroup(TCustomFormDesigner& D) {
     const int Count = D.ControlCount();
     if (Count == 1) {
         D.Control()->Repaint();
@@ -93,14 +101,16 @@ void RedrawGroup(TCustomFormDesigner& D) {
 
 // Step 6: every selected control, index 0 first (a handler may shrink the
 // selection; the controls it took out are passed over).
-void NotifyMoveSize(TCustomFormDesigner& D) {
+void detail::NotifyMoveSize(TCustomFormDesigner& D) {
     if (!D.OnMoveSizeControl()) return;
     const int Count = D.ControlCount();
     for (int I = 0; I < Count; ++I)
         if (TControl* C = D.Controls(I)) D.OnMoveSizeControl()(&D, C);
 }
 
-} // namespace
+using detail::NotifyMoveSize;
+using detail::PrepareGroup;
+using detail::RedrawGroup;
 
 void TCustomFormDesigner::AlignControls(TAlignMode HorMode, TAlignMode VerMode) {
     if (!PrepareGroup(*this)) return;

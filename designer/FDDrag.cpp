@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "designer/FDReparent.h"
 #include "designer/FDShared.h"
+#include "designer/FDSmartGuides.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Forms.h"
@@ -31,6 +33,40 @@ int SnapDisplacement(int Value, int Step) {
     const int Twice = 2 * std::abs(Value % Step);
     if (Twice > Step || (Twice == Step && Quotient % 2 != 0)) Quotient += Value < 0 ? -1 : 1;
     return Quotient * Step;
+}
+
+// R changed by the displacement (Dx, Dy) as the grab handle at Position moves it.
+win::RECT DraggedBounds(win::RECT R, TGrabPosition Position, int Dx, int Dy) {
+    switch (Position) {
+    case gpNone:
+        win::OffsetRect(R, Dx, Dy);
+        break;
+    case gpLeftTop:
+        R.left += Dx, R.top += Dy;
+        break;
+    case gpLeftMiddle:
+        R.left += Dx;
+        break;
+    case gpLeftBottom:
+        R.left += Dx, R.bottom += Dy;
+        break;
+    case gpMiddleTop:
+        R.top += Dy;
+        break;
+    case gpMiddleBottom:
+        R.bottom += Dy;
+        break;
+    case gpRightTop:
+        R.right += Dx, R.top += Dy;
+        break;
+    case gpRightMiddle:
+        R.right += Dx;
+        break;
+    case gpRightBottom:
+        R.right += Dx, R.bottom += Dy;
+        break;
+    }
+    return R;
 }
 
 // The selection may have changed under the drag (the application's doing):
@@ -97,6 +133,7 @@ void ToggleDragFrames(TCustomFormDesigner& Designer, TCanvas& Canvas,
 
 void TCustomFormDesigner::DrawDragRects() {
     ToggleDragFrames(*this, *FDrawCanvas, {FDragRect});
+    if (FGuideDrag != nullptr) FGuideDrag->Toggle();
 }
 
 void TCustomFormDesigner::StartDrag() {
@@ -121,6 +158,10 @@ void TCustomFormDesigner::StartDrag() {
     const win::RECT Clip{TopLeft.x, TopLeft.y, BottomRight.x, BottomRight.y};
     win::SetCapture(GetParentForm()->Handle());
     win::ClipCursor(&Clip);
+    FGuideDrag = FSmartGuides ? std::make_shared<detail::TGuideDrag>(*this, Clip) : nullptr;
+    FReparentDrag = FReparentByDrag && FGrabPosition == gpNone
+                        ? std::make_shared<detail::TReparentDrag>(*this)
+                        : nullptr;
 }
 
 void TCustomFormDesigner::DragMove() {
@@ -128,46 +169,25 @@ void TCustomFormDesigner::DragMove() {
     if (Primary == nullptr) return;
     win::POINT Cursor;
     win::GetCursorPos(Cursor);
-    int Dx = Cursor.x - FDragStart.x;
-    int Dy = Cursor.y - FDragStart.y;
+    const int RawDx = Cursor.x - FDragStart.x;
+    const int RawDy = Cursor.y - FDragStart.y;
+    win::RECT R = DraggedBounds(Primary->BoundsRect(), FGrabPosition, RawDx, RawDy);
     if (FSnapToGrid) {
-        Dx = SnapDisplacement(Dx, FGridStep);
-        Dy = SnapDisplacement(Dy, FGridStep);
+        const win::RECT Raw = R;
+        R = FSnapToGridPoints ? guides::OnGridPoints(Raw, detail::EdgesOf(FGrabPosition), FGridStep)
+                              : DraggedBounds(Primary->BoundsRect(), FGrabPosition,
+                                              SnapDisplacement(RawDx, FGridStep),
+                                              SnapDisplacement(RawDy, FGridStep));
+        if (FGuideDrag != nullptr) R = FGuideDrag->Place(Raw, R, FDragStart, FGrabPosition);
+    } else if (FGuideDrag != nullptr) {
+        R = FGuideDrag->Place(R, R, FDragStart, FGrabPosition);
     }
-    win::RECT R = Primary->BoundsRect();
-    switch (FGrabPosition) {
-    case gpNone:
-        win::OffsetRect(R, Dx, Dy);
-        break;
-    case gpLeftTop:
-        R.left += Dx, R.top += Dy;
-        break;
-    case gpLeftMiddle:
-        R.left += Dx;
-        break;
-    case gpLeftBottom:
-        R.left += Dx, R.bottom += Dy;
-        break;
-    case gpMiddleTop:
-        R.top += Dy;
-        break;
-    case gpMiddleBottom:
-        R.bottom += Dy;
-        break;
-    case gpRightTop:
-        R.right += Dx, R.top += Dy;
-        break;
-    case gpRightMiddle:
-        R.right += Dx;
-        break;
-    case gpRightBottom:
-        R.right += Dx, R.bottom += Dy;
-        break;
-    }
+    if (FReparentDrag != nullptr) FReparentDrag->Track(Cursor);
     if (R == FDragRect) return;
     HideHint();
     // The frames at FDragRect erased and drawn at R, in one pass.
     ToggleDragFrames(*this, *FDrawCanvas, {FDragRect, R});
+    if (FGuideDrag != nullptr) FGuideDrag->Redraw();
     FDragRect = R;
     if (FGrabPosition != gpNone) {
         ShowHint(HintText(hmSize, {std::abs(win::RectWidth(R)), std::abs(win::RectHeight(R))}),
@@ -184,6 +204,9 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
     FMouseAction = maNone;
     FGrabPosition = gpNone;
     DrawDragRects();
+    FGuideDrag.reset();
+    TWinControl* Target = FReparentDrag != nullptr ? FReparentDrag->Finish() : nullptr;
+    FReparentDrag.reset();
     // A handler's exception must never leave the pointer captured or confined.
     const detail::TMouseRelease Release(*this);
     TControl* Primary = GetControl();
@@ -197,7 +220,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
             win::RECT R = C->BoundsRect();
             win::OffsetRect(R, Dx, Dy);
             if (R == C->BoundsRect()) continue;
-            C->SetBoundsRect(R);
+            detail::SetDroppedBounds(C, R, Target);
             TControlGuard Guard(C);
             DrawMultiSelect(C);
             if (Guard.Alive()) FOnMoveSizeControl(this, C);
@@ -207,7 +230,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
         detail::LimitSize(*this, Primary, R);
         TControlGuard Guard(Primary);
         if (R != Primary->BoundsRect()) {
-            Primary->SetBoundsRect(R);
+            detail::SetDroppedBounds(Primary, R, Target);
             Primary->Repaint();
             PumpMessages();
             if (Guard.Alive()) FOnMoveSizeControl(this, Primary);

@@ -2,6 +2,7 @@
 // the multi-select marks, the move and size hint, the arrow cursor and the
 // cancelling of a mouse action (its frames erased, nothing applied).
 
+#include "designer/FDReparent.h"
 #include "designer/FDShared.h"
 #include "vcl/Application.h"
 #include "vcl/ControlCanvas.h"
@@ -77,9 +78,12 @@ void TCustomFormDesigner::LeaveMouseAction() {
         // The pointer is let go also when erasing the feedback fails.
         const detail::TMouseRelease Release(*this);
         HideHint();
-        if (Action == maDragging)
+        if (Action == maDragging) {
             DrawDragRects();
-        else
+            FGuideDrag.reset();
+            if (FReparentDrag != nullptr) FReparentDrag->Finish();
+            FReparentDrag.reset();
+        } else
             DrawSelectRect();
     }
     if (FGrabHandles != nullptr) FGrabHandles->SetVisible(GetControl() != nullptr);

@@ -1,6 +1,6 @@
 // TFormDesigner: the published face of the designer, 40 properties and
-// events in their order with their defaults, so a form that owns a designer
-// streams it.
+// events in their order with their defaults, then the options of the design aids, so a form that
+// owns a designer streams it.
 
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
@@ -64,6 +64,11 @@ void TFormDesigner::DeclarePublished(TClassBuilder<TFormDesigner>& c) {
     c.Prop("OnMoveLimit", &D::OnMoveLimit, &D::SetOnMoveLimit);
     c.Prop("OnSizeLimit", &D::OnSizeLimit, &D::SetOnSizeLimit);
     c.Prop("OnReadError", &D::OnReadError, &D::SetOnReadError);
+    // The design aids beyond the classic designer, off by default (nothing stored).
+    c.Prop("SmartGuides", &D::SmartGuides, &D::SetSmartGuides).Default(false);
+    c.Prop("GuideThreshold", &D::GuideThreshold, &D::SetGuideThreshold).Default(4);
+    c.Prop("SnapToGridPoints", &D::SnapToGridPoints, &D::SetSnapToGridPoints).Default(false);
+    c.Prop("ReparentByDrag", &D::ReparentByDrag, &D::SetReparentByDrag).Default(false);
 }
 
 } // namespace fd

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "designer/FDShared.h"
+#include "designer/FDSmartGuides.h"
 #include "vcl/Forms.h"
 #include "win/Input.h"
 #include "win/Queue.h"
@@ -53,7 +54,9 @@ void TCustomFormDesigner::KeyDown(win::MSG& Msg) {
         WalkTo(FindNextControl(ShiftUp));
         if (ControlCount() > 0) Msg.message = win::WM_NULL;
     } else if (Key == win::VK_ESCAPE) {
-        if (FMouseAction != maNone)
+        if (FTabOrderMode)
+            SetTabOrderMode(false);
+        else if (FMouseAction != maNone)
             LeaveMouseAction();
         else
             SetControl(FindSelectableParent(GetControl()));
@@ -115,8 +118,11 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
         }
     }
     const int Step = FKeyShift == TKeyShift::ksShiftCtrl ? FGridStep : 1;
-    const int Dx = Key == win::VK_LEFT ? -Step : Key == win::VK_RIGHT ? Step : 0;
-    const int Dy = Key == win::VK_UP ? -Step : Key == win::VK_DOWN ? Step : 0;
+    int Dx = Key == win::VK_LEFT ? -Step : Key == win::VK_RIGHT ? Step : 0;
+    int Dy = Key == win::VK_UP ? -Step : Key == win::VK_DOWN ? Step : 0;
+    const bool Resize = FKeyShift == TKeyShift::ksShift;
+    if (FSmartGuides && FKeyShift != TKeyShift::ksNone && !Resize)
+        detail::SnapKeyMove(*this, Dx, Dy);
     const int Count = ControlCount();
     for (int I = 0; I < Count; ++I) {
         TControl* C = Controls(I);
@@ -129,8 +135,9 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
         if (IsLocked(C)) continue;
         const win::RECT Old = C->BoundsRect();
         win::RECT R = Old;
-        if (FKeyShift == TKeyShift::ksShift) {
+        if (Resize) {
             GrowRect(R, Dx / Step, Dy / Step);
+            if (FSmartGuides) detail::SnapKeySize(*this, C, Old, R);
             ApplyKeyLimits(C, R);
         } else {
             win::OffsetRect(R, Dx, Dy);

@@ -19,6 +19,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classes/Reader.h"
 #include "designer/FDControlList.h"
@@ -45,6 +47,10 @@ class TStrings;
 namespace fd {
 
 class TfrmAlignmentPalette;
+namespace detail {
+class TGuideDrag;
+class TReparentDrag;
+} // namespace detail
 
 // The designer's own errors (the class library's errors pass unchanged).
 class EFormDesigner : public vcl::Exception {
@@ -450,9 +456,61 @@ private:
     TTileLook FTileLook;
     // Deactivates the designer when it is freed, before its parts go.
     std::unique_ptr<vcl::TComponent> FDestroyWatch;
+
+public:
+    // --- Design aids beyond the classic designer (off by default) ---
+    // Smart guides: a control dragged, resized or moved by keys snaps to the
+    // edges and centre lines of its siblings and of its parent's client area,
+    // and to gaps equal to those between siblings; the guides met are shown.
+    bool SmartGuides() const { return FSmartGuides; }
+    void SetSmartGuides(bool Value) { FSmartGuides = Value; }
+    // The distance in pixels at which a guide takes hold; clamped to 1..32.
+    int GuideThreshold() const { return FGuideThreshold; }
+    void SetGuideThreshold(int Value);
+    // Equal gaps between neighbouring controls of the (pruned) selection along
+    // each chosen axis; the outermost two stay. Events as AlignControls.
+    void DistributeControls(bool Horizontally, bool Vertically);
+    // The stacking order of the (pruned) selection among its siblings: to the
+    // front or back as a block, or one step past the nearest unselected
+    // sibling; the selected controls keep their order among themselves.
+    void BringToFront();
+    void SendToBack();
+    void BringForward();
+    void SendBackward();
+    // The tab-order mode (only while active): every windowed control shows its
+    // TabOrder in a badge, and clicking controls in turn numbers them 0, 1,
+    // 2, ... within their parent; Escape or deactivation ends it.
+    bool TabOrderMode() const { return FTabOrderMode; }
+    void SetTabOrderMode(bool Value);
+    void DrawTabOrderBadges();
+    // With SnapToGrid: the dragged edges land on grid points instead of
+    // moving by whole steps from where they started.
+    bool SnapToGridPoints() const { return FSnapToGridPoints; }
+    void SetSnapToGridPoints(bool Value) { FSnapToGridPoints = Value; }
+    // Reparenting by drag: a selection dropped with the cursor over a
+    // container that takes part in the design (not protected, not selected)
+    // moves into it, keeping its place on the screen; the container is
+    // highlighted during the drag.
+    bool ReparentByDrag() const { return FReparentByDrag; }
+    void SetReparentByDrag(bool Value) { FReparentByDrag = Value; }
+
+private:
+    bool FSmartGuides = false;
+    int FGuideThreshold = 4;
+    // The guides of the drag under way while SmartGuides is set.
+    std::shared_ptr<detail::TGuideDrag> FGuideDrag;
+    bool FSnapToGridPoints = false;
+    bool FReparentByDrag = false;
+    // The drop target of the drag under way while ReparentByDrag is set.
+    std::shared_ptr<detail::TReparentDrag> FReparentDrag;
+    bool FTabOrderMode = false;
+    // The next number of each parent clicked in the tab-order mode.
+    std::vector<std::pair<const vcl::TWinControl*, int>> FTabOrderNext;
+    void TabOrderClick(win::MSG& Msg);
 };
 
-// Publishes the 40 properties and events of the designer; applications use this class.
+// Publishes the 40 properties and events of the designer, then the design aids' options;
+// applications use this class.
 class TFormDesigner : public TCustomFormDesigner {
     FD_CLASS(TFormDesigner, TCustomFormDesigner)
 public:

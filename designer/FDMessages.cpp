@@ -121,15 +121,19 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         break;
     case win::WM_PAINT:
         if (ForForm) {
-            if (ControlCount() > 1) win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
+            if (ControlCount() > 1 || FTabOrderMode)
+                win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
             // Keeps the tile in step with the form's colour and font colour.
             UpdateGrid();
         }
         // Whatever moved the current control, its handles go with it.
         if (FGrabHandles != nullptr && IsOwnWindow(Msg.hwnd)) FGrabHandles->Follow();
+        if (FTabOrderMode && IsOwnWindow(Msg.hwnd) && !ForForm)
+            win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
         break;
     case DM_REDRAWMARKS:
         detail::RedrawMultiSelect(*this);
+        DrawTabOrderBadges();
         break;
     case win::WM_NCMOUSEMOVE:
     case win::WM_NCLBUTTONDOWN:

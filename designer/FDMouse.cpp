@@ -51,6 +51,10 @@ void TCustomFormDesigner::ButtonDownCopy(win::MSG& Msg) {
     // A press on the form's caption or border.
     if (Msg.message == CopyOf(win::WM_NCLBUTTONDOWN) && Msg.hwnd == FormWnd) return;
     FLastDownParam = static_cast<std::int32_t>(Msg.lParam);
+    if (FTabOrderMode) {
+        TabOrderClick(Msg);
+        return;
+    }
     TControl* Target = FindTargetControl(Msg.hwnd, Msg.lParam);
     if (KeyIsDown(win::VK_CONTROL) || (Msg.hwnd == FormWnd && Target == nullptr)) {
         StartRubberBand(Msg);

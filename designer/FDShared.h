@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "designer/FDMain.h"
 #include "vcl/Application.h"
@@ -76,6 +77,15 @@ inline bool IsGoing(const vcl::TControl* C) {
         if (C->ComponentState().Contains(vcl::csDestroying)) return true;
     return false;
 }
+
+// The steps the group layout operations share: the unlocked selection in its
+// order; active, something selected, pruned by CheckParent and still
+// something left; one control repainted with its handles, or a group's marks;
+// OnMoveSizeControl for every selected control.
+std::vector<vcl::TControl*> UnlockedSelection(const TCustomFormDesigner& D);
+bool PrepareGroup(TCustomFormDesigner& D);
+void RedrawGroup(TCustomFormDesigner& D);
+void NotifyMoveSize(TCustomFormDesigner& D);
 
 // Hands the exception being handled to Application.HandleException; never raises.
 void ReportToApplication(vcl::TObject* Sender) noexcept;

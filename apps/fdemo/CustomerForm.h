@@ -78,6 +78,9 @@ public:
     vcl::TMenuItem *mniGridStep4, *mniGridStep8, *mniGridStep16;
     // The layout commands (CustomerLayout.cpp).
     vcl::TMenuItem *mniAlignmentPalette, *mniAlign, *mniSize;
+    // The design aids (CustomerAids.cpp).
+    vcl::TMenuItem *mniSmartGuides, *mniGridPoints, *mniReparent, *mniDistributeH, *mniDistributeV,
+        *mniBringToFront, *mniSendToBack, *mniBringForward, *mniSendBackward, *mniTabOrder;
     // Shows the alignment palette (beside the form the first time) or hides it.
     void ToggleAlignmentPalette();
 
@@ -129,6 +132,9 @@ private:
     void CreateLayoutItems(vcl::TMenuItem* Design);
     void UpdateLayoutItems();
     void PlacePalette();
+    // CustomerAids.cpp: the design aids beyond the classic designer.
+    void CreateDesignAidItems(vcl::TMenuItem* Design);
+    void UpdateDesignAidItems();
     bool FPalettePlaced = false;
     // CustomerDesigner.cpp: the designer, its lists and its events.
     void CreateDesigner();

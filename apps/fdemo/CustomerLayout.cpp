@@ -26,6 +26,8 @@ std::string PointText(win::POINT P) {
 } // namespace
 
 void TCustomerForm::CreateLayoutItems(TMenuItem* Design) {
+    // The design aids come first: the tour finds Align... and Size... from the menu's end.
+    CreateDesignAidItems(Design);
     mniAlignmentPalette = AddMenuItem(this, Design, "mniAlignmentPalette", "Alignment &palette",
                                       ShortCut(win::VK_F8, {}));
     mniAlignmentPalette->SetOnClick([this](TObject*) { ToggleAlignmentPalette(); });
@@ -40,6 +42,7 @@ void TCustomerForm::UpdateLayoutItems() {
     // palette may be shown at any time (its buttons wait for design mode).
     mniAlign->SetEnabled(FDesigner->Active());
     mniSize->SetEnabled(FDesigner->Active());
+    UpdateDesignAidItems();
 }
 
 void TCustomerForm::ToggleAlignmentPalette() {

@@ -5,6 +5,7 @@
 
 #include "Tour.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -97,6 +98,11 @@ private:
     TStepOutcome SizeToLargest();
     TStepOutcome SpaceEqually();
     TStepOutcome CenterInWindow();
+    // The design aids: a drag held on a smart guide, the tab-order badges.
+    TStepOutcome DragOnSmartGuide();
+    TStepOutcome NumberTabOrder();
+    TStepOutcome ReparentByDrag();
+    TStepOutcome DistributeToolbar();
     // A picture of the form, with the palette when it shows.
     void Picture(const std::string& Path);
     // Opens the Design menu and chooses an item with Keys; the dialog that
@@ -136,6 +142,10 @@ void TTour::Run() {
     Step("space", [this] { return SpaceEqually(); });
     Step("center-window", [this] { return CenterInWindow(); });
     Step("run-mode", [this] { return DesignModeOffAndUse(); });
+    Step("smart-guides", [this] { return DragOnSmartGuide(); });
+    Step("tab-order", [this] { return NumberTabOrder(); });
+    Step("reparent", [this] { return ReparentByDrag(); });
+    Step("distribute", [this] { return DistributeToolbar(); });
 
     std::ofstream Summary(FDir / "tour.txt");
     for (const std::string& Line : FSummary)
@@ -493,6 +503,142 @@ TStepOutcome TTour::CenterInWindow() {
                 true};
     return {"Design > Align..., \"Center in window\" centres lblSubtitle across the form (left " +
             std::to_string(Centred) + ")"};
+}
+
+// Design mode again with smart guides (Ctrl+U): btnClose, first dragged to
+// the left, is dragged back until its gap to btnRevert is a pixel short of
+// the gap between btnSave and btnRevert, where the equal gap holds it;
+// photographed with the gaps marked before the button is let go.
+TStepOutcome TTour::DragOnSmartGuide() {
+    FBackend.KeyPress(win::VK_F12);
+    FSession.Pump();
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('U');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->Active() || !FDesigner->SmartGuides())
+        return {"F12 and Ctrl+U did not switch design mode and smart guides on", true};
+    TButton* Save = FForm->btnSave;
+    TButton* Revert = FForm->btnRevert;
+    TButton* Moved = FForm->btnClose;
+    const int Gap = Revert->Left() - (Save->Left() + Save->Width());
+    const int Target = Revert->Left() + Revert->Width() + Gap;
+    const win::POINT Start = CenterOf(Moved);
+    FBackend.Drag(Start, {Start.x - 50, Start.y}, 4);
+    FSession.Pump();
+    const win::POINT From = CenterOf(Moved);
+    const win::POINT To{From.x + Target - 1 - Moved->Left(), From.y};
+    FBackend.MouseMove(From);
+    FBackend.MouseDown();
+    FBackend.MouseMove({(From.x + To.x) / 2, (From.y + To.y) / 2});
+    FBackend.MouseMove(To);
+    FSession.Pump();
+    FSession.Snapshot(FForm->Handle(), PicturePath("smart-guides"));
+    FPictureTaken = true;
+    FBackend.MouseUp();
+    FSession.Pump();
+    const std::string What = "smart guides on (Ctrl+U): btnClose dragged back to a pixel short of "
+                             "the gap of " +
+                             std::to_string(Gap) + " between btnSave and btnRevert";
+    if (Moved->Left() != Target)
+        return {What + " ended at " + std::to_string(Moved->Left()) + ", not at " +
+                    std::to_string(Target),
+                true};
+    return {What + " is held at an equal gap (left " + std::to_string(Target) +
+            "); both gaps are marked while dragging"};
+}
+
+// The tab-order mode (Ctrl+T): the buttons clicked from right to left get
+// 0, 1, 2 in their panel; Escape ends the mode, F12 design mode.
+TStepOutcome TTour::NumberTabOrder() {
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('T');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->TabOrderMode()) return {"Ctrl+T did not start the tab-order mode", true};
+    for (TButton* Button : {FForm->btnClose, FForm->btnRevert, FForm->btnSave}) {
+        FBackend.AdvanceTime(1000);
+        Click(CenterOf(Button));
+        FSession.Pump();
+    }
+    FSession.Snapshot(FForm->Handle(), PicturePath("tab-order"));
+    FPictureTaken = true;
+    const std::string Orders = "btnClose " + std::to_string(FForm->btnClose->TabOrder()) +
+                               ", btnRevert " + std::to_string(FForm->btnRevert->TabOrder()) +
+                               ", btnSave " + std::to_string(FForm->btnSave->TabOrder());
+    FBackend.KeyPress(win::VK_ESCAPE);
+    FBackend.KeyPress(win::VK_F12);
+    FSession.Pump();
+    const bool Numbered = FForm->btnClose->TabOrder() == 0 && FForm->btnRevert->TabOrder() == 1 &&
+                          FForm->btnSave->TabOrder() == 2;
+    return {"the tab-order mode (Ctrl+T): every control shows its number; clicks on the buttons "
+            "from right to left give " +
+                Orders,
+            !Numbered};
+}
+
+// Reparenting by drag (Ctrl+R, design mode on again): lblCity dragged into
+// the Preferred contact group box, photographed while the box is outlined,
+// lands in it at the place it was dropped.
+TStepOutcome TTour::ReparentByDrag() {
+    FBackend.KeyPress(win::VK_F12);
+    FSession.Pump();
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('R');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->Active() || !FDesigner->ReparentByDrag())
+        return {"F12 and Ctrl+R did not switch design mode and reparenting on", true};
+    TControl* Label = FForm->lblCity;
+    TWinControl* Box = FForm->grbContact;
+    const win::POINT From = ScreenAt(Label, {2, 2});
+    const win::POINT To = ScreenAt(Box, {170, 40});
+    FBackend.MouseMove(From);
+    FBackend.MouseDown();
+    FBackend.MouseMove({(From.x + To.x) / 2, (From.y + To.y) / 2});
+    FBackend.MouseMove(To);
+    FSession.Pump();
+    FSession.Snapshot(FForm->Handle(), PicturePath("reparent"));
+    FPictureTaken = true;
+    FBackend.MouseUp();
+    FSession.Pump();
+    const std::string What = "reparenting by drag on (Ctrl+R): lblCity dragged into grbContact";
+    if (Label->Parent() != Box) return {What + " stayed on " + Label->Parent()->Name(), true};
+    return {What + " is now its child, at " + PointText(Position(Label)) + " in it"};
+}
+
+// The toolbar's buttons Shift-clicked in turn, then Design > Distribute
+// horizontally (Shift+Ctrl+H): the gap after Save is shared out, the outer
+// two stay.
+TStepOutcome TTour::DistributeToolbar() {
+    TSpeedButton* Buttons[] = {FForm->sbtNew, FForm->sbtOpen, FForm->sbtSave, FForm->sbtPrint,
+                               FForm->sbtFind};
+    Click(CenterOf(Buttons[0]));
+    for (int I = 1; I < 5; ++I) {
+        FBackend.AdvanceTime(1000);
+        ShiftClick(CenterOf(Buttons[I]));
+    }
+    FSession.Pump();
+    if (FDesigner->ControlCount() != 5)
+        return {"Shift-clicks selected " + std::to_string(FDesigner->ControlCount()) +
+                    " toolbar buttons, not 5",
+                true};
+    FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
+    FBackend.KeyPress('H');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    std::string Lefts;
+    std::vector<int> Gaps;
+    for (int I = 0; I < 5; ++I) {
+        Lefts += (I > 0 ? ", " : "") + std::to_string(Buttons[I]->Left());
+        if (I > 0) Gaps.push_back(Buttons[I]->Left() - Buttons[I - 1]->Left() - 56);
+    }
+    const bool Even =
+        std::max_element(Gaps.begin(), Gaps.end()) - std::min_element(Gaps.begin(), Gaps.end()) <=
+        0;
+    return {"the five toolbar buttons selected, Distribute horizontally (Shift+Ctrl+H): lefts " +
+                Lefts,
+            !Even || Buttons[0]->Left() != 4 || Buttons[4]->Left() != 236};
 }
 
 } // namespace

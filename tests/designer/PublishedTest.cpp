@@ -60,7 +60,11 @@ TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
                                                "OnMessage",
                                                "OnMoveLimit",
                                                "OnSizeLimit",
-                                               "OnReadError"};
+                                               "OnReadError",
+                                               "SmartGuides",
+                                               "GuideThreshold",
+                                               "SnapToGridPoints",
+                                               "ReparentByDrag"};
     std::vector<std::string> Names;
     for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))
         Names.push_back(Prop->Name());
