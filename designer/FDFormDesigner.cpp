@@ -1,6 +1,6 @@
 // TFormDesigner: the published face of the designer, 40 properties and
-// events in their order with their defaults, so a form that owns a designer
-// streams it.
+// events in their order with their defaults, then the options and events of
+// layouts that survive, so a form that owns a designer streams it.
 
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
@@ -64,6 +64,12 @@ void TFormDesigner::DeclarePublished(TClassBuilder<TFormDesigner>& c) {
     c.Prop("OnMoveLimit", &D::OnMoveLimit, &D::SetOnMoveLimit);
     c.Prop("OnSizeLimit", &D::OnSizeLimit, &D::SetOnSizeLimit);
     c.Prop("OnReadError", &D::OnReadError, &D::SetOnReadError);
+    // Layouts that survive, beyond the 40.
+    c.Prop("LayoutOptions", &D::LayoutOptions, &D::SetLayoutOptions).Default(TLayoutOptions{});
+    c.Prop("LayoutVersion", &D::LayoutVersion, &D::SetLayoutVersion);
+    c.Prop("OnLayoutMerged", &D::OnLayoutMerged, &D::SetOnLayoutMerged);
+    c.Prop("OnHideControl", &D::OnHideControl, &D::SetOnHideControl);
+    c.Prop("OnRestoreControl", &D::OnRestoreControl, &D::SetOnRestoreControl);
 }
 
 } // namespace fd

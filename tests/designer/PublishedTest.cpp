@@ -60,7 +60,12 @@ TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
                                                "OnMessage",
                                                "OnMoveLimit",
                                                "OnSizeLimit",
-                                               "OnReadError"};
+                                               "OnReadError",
+                                               "LayoutOptions",
+                                               "LayoutVersion",
+                                               "OnLayoutMerged",
+                                               "OnHideControl",
+                                               "OnRestoreControl"};
     std::vector<std::string> Names;
     for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))
         Names.push_back(Prop->Name());
