@@ -203,7 +203,7 @@ void TCustomerForm::HideSelection() {
     FDesigner->HideSelection();
     const int Hidden = FDesigner->HiddenControlCount() - Before;
     SetStatusText(Hidden > 0 ? "Hid " + std::to_string(Hidden) +
-                                   " control(s): Design > Hidden controls brings them back."
+                                   " control(s): Edit > Hidden controls brings them back."
                              : "Nothing to hide (locked controls stay).");
     UpdateEditCommands();
 }

@@ -13,6 +13,7 @@
 #include "CustomerForm.h"
 #include "EventLog.h"
 #include "TourSession.h"
+#include "classes/IniFiles.h"
 #include "dialogs/FDAlPal.h"
 #include "dialogs/FDAlign.h"
 #include "dialogs/FDSize.h"
@@ -97,6 +98,10 @@ private:
     TStepOutcome SizeToLargest();
     TStepOutcome SpaceEqually();
     TStepOutcome CenterInWindow();
+    // Layouts that survive: an older layout merged, a control hidden and brought back.
+    TStepOutcome LoadOlderLayout();
+    TStepOutcome HideByContextMenu();
+    TStepOutcome RestoreHidden();
     // A picture of the form, with the palette when it shows.
     void Picture(const std::string& Path);
     // Opens the Design menu and chooses an item with Keys; the dialog that
@@ -136,6 +141,9 @@ void TTour::Run() {
     Step("space", [this] { return SpaceEqually(); });
     Step("center-window", [this] { return CenterInWindow(); });
     Step("run-mode", [this] { return DesignModeOffAndUse(); });
+    Step("older-layout", [this] { return LoadOlderLayout(); });
+    Step("hide", [this] { return HideByContextMenu(); });
+    Step("restore", [this] { return RestoreHidden(); });
 
     std::ofstream Summary(FDir / "tour.txt");
     for (const std::string& Line : FSummary)
@@ -493,6 +501,71 @@ TStepOutcome TTour::CenterInWindow() {
                 true};
     return {"Design > Align..., \"Center in window\" centres lblSubtitle across the form (left " +
             std::to_string(Centred) + ")"};
+}
+
+// --- Layouts that survive ---
+
+TStepOutcome TTour::LoadOlderLayout() {
+    // What the previous version of the demo saved: no layout version, no newsletter box
+    // yet, and Close where Save is now.
+    const std::string File = (FDir / "layout-previous-version.ini").string();
+    FDesigner->SaveToFile(File);
+    {
+        vcl::TIniFile Ini(File);
+        Ini.EraseSection("chkNewsletter");
+        const int SaveLeft = Ini.ReadInteger("btnSave", "Left", 0);
+        Ini.WriteInteger("btnSave", "Left", Ini.ReadInteger("btnClose", "Left", 0));
+        Ini.WriteInteger("btnClose", "Left", SaveLeft);
+        Ini.UpdateFile();
+    }
+    TControl* Newsletter = FForm->chkNewsletter;
+    const win::POINT Designed = Position(Newsletter);
+    const int CloseLeft = FForm->btnClose->Left();
+    FForm->KeepLayoutIn(File);
+    if (FForm->FindComponent("chkNewsletter") != Newsletter || Position(Newsletter) != Designed)
+        return {"a layout of the previous version lost or moved chkNewsletter, which it did "
+                "not know",
+                true};
+    if (FForm->btnSave->Left() != CloseLeft)
+        return {"a layout of the previous version did not put btnSave where it had it", true};
+    return {"a layout of the previous version (no chkNewsletter yet, Close and Save the other "
+            "way round) merges: the buttons swap, chkNewsletter stays at " +
+            PointText(Designed)};
+}
+
+TStepOutcome TTour::HideByContextMenu() {
+    Click(CenterOf(FForm->chkDesignMode));
+    if (!FDesigner->Active()) return {"a click on \"Design mode\" left the designer off", true};
+    TControl* Target = FForm->edtPhone;
+    Click(CenterOf(Target));
+    // The context menu runs its own loop: its accelerator chooses Hide.
+    FBackend.WhenIdle([this] { FBackend.KeyPress('H'); });
+    FBackend.Click(CenterOf(Target), win::mbRight);
+    FSession.Pump();
+    if (Target->Visible())
+        return {"Hide in the designer's context menu left edtPhone on the form", true};
+    return {"right click on edtPhone, Hide: it leaves the form (" +
+            std::to_string(FDesigner->HiddenControlCount()) + " hidden)"};
+}
+
+TStepOutcome TTour::RestoreHidden() {
+    TControl* Target = FForm->edtPhone;
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(1);
+    // Edit > Hidden controls > edtPhone, by the underlined letter and the first item.
+    FBackend.WhenIdle([this] { FBackend.MouseUp(); });
+    FBackend.WhenIdle([this] {
+        for (win::UINT Key : {win::UINT('O'), win::UINT(win::VK_RETURN)})
+            FBackend.KeyPress(Key);
+    });
+    for (int I = 0; I < 2; ++I)
+        FBackend.WhenIdle([this, Target] {
+            if (!Target->Visible()) FBackend.KeyPress(win::VK_ESCAPE);
+        });
+    FBackend.MouseMove((Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2);
+    FBackend.MouseDown();
+    FSession.Pump();
+    if (!Target->Visible()) return {"Edit > Hidden controls did not bring edtPhone back", true};
+    return {"Edit > Hidden controls > edtPhone brings it back where it was"};
 }
 
 } // namespace
