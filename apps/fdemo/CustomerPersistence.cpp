@@ -171,8 +171,8 @@ void TCustomerForm::RestoreLayout() {
     UpdateEditCommands();
 }
 
-// Beside Delete in the Edit menu, since they act on the selection too (the
-// Design menu's items are reached by their places from its end).
+// In the Design menu between the options and the layout commands: the
+// tour reaches those by their places from the menu's two ends.
 void TCustomerForm::CreateHideCommands() {
     const auto Add = [this](TMenuItem* Parent, int Index, const char* Name, const char* Caption) {
         auto* Item = new TMenuItem(this);
@@ -181,11 +181,12 @@ void TCustomerForm::CreateHideCommands() {
         Parent->Insert(Index, Item);
         return Item;
     };
-    TMenuItem* Edit = mniDelete->Parent();
-    mniHide = Add(Edit, mniDelete->MenuIndex() + 1, "mniHide", "&Hide");
+    TMenuItem* Design = mniAlignmentPalette->Parent();
+    const int At = mniAlignmentPalette->MenuIndex();
+    mniHide = Add(Design, At, "mniHide", "H&ide");
     mniHide->SetOnClick([this](TObject*) { HideSelection(); });
-    mniHiddenControls =
-        Add(Edit, mniHide->MenuIndex() + 1, "mniHiddenControls", "Hidden c&ontrols");
+    mniHiddenControls = Add(Design, At + 1, "mniHiddenControls", "Hidden c&ontrols");
+    Add(Design, At + 2, "", "-");
     // The designer's own context menu, over the selection.
     pmnDesigner = new TPopupMenu(this);
     pmnDesigner->SetName("pmnDesigner");
@@ -203,7 +204,7 @@ void TCustomerForm::HideSelection() {
     FDesigner->HideSelection();
     const int Hidden = FDesigner->HiddenControlCount() - Before;
     SetStatusText(Hidden > 0 ? "Hid " + std::to_string(Hidden) +
-                                   " control(s): Edit > Hidden controls brings them back."
+                                   " control(s): Design > Hidden controls brings them back."
                              : "Nothing to hide (locked controls stay).");
     UpdateEditCommands();
 }

@@ -550,8 +550,8 @@ TStepOutcome TTour::HideByContextMenu() {
 
 TStepOutcome TTour::RestoreHidden() {
     TControl* Target = FForm->edtPhone;
-    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(1);
-    // Edit > Hidden controls > edtPhone, by the underlined letter and the first item.
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(2);
+    // Design > Hidden controls > edtPhone, by the underlined letter and the first item.
     FBackend.WhenIdle([this] { FBackend.MouseUp(); });
     FBackend.WhenIdle([this] {
         for (win::UINT Key : {win::UINT('O'), win::UINT(win::VK_RETURN)})
@@ -564,8 +564,8 @@ TStepOutcome TTour::RestoreHidden() {
     FBackend.MouseMove((Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2);
     FBackend.MouseDown();
     FSession.Pump();
-    if (!Target->Visible()) return {"Edit > Hidden controls did not bring edtPhone back", true};
-    return {"Edit > Hidden controls > edtPhone brings it back where it was"};
+    if (!Target->Visible()) return {"Design > Hidden controls did not bring edtPhone back", true};
+    return {"Design > Hidden controls > edtPhone brings it back where it was"};
 }
 
 } // namespace

@@ -236,7 +236,6 @@ TEST_F(LayoutMergeTest, HiddenByTheUserSavedRestartedAndRestored) {
     EXPECT_EQ(Designer->HiddenControls(0), Panel);
     EXPECT_EQ(Designer->HiddenControls(1), Shape);
     EXPECT_EQ(Designer->HiddenControls(2), nullptr);
-    EXPECT_NE(Designer->FormData().find("Visible = False"), std::string::npos);
 
     Designer->SaveToFile(File); // without the option the file does not know
     EXPECT_EQ(ReadFile(File).find("Hidden"), std::string::npos);
@@ -272,6 +271,16 @@ TEST_F(LayoutMergeTest, HiddenByTheUserSavedRestartedAndRestored) {
     Merge({loHiddenControls});
     EXPECT_FALSE(Panel->Visible());
     EXPECT_TRUE(Edit->Visible());
+}
+
+TEST_F(LayoutMergeTest, AFormStreamKeepsAHiddenControlAsItsVisibility) {
+    Designer->HideControl(Shape);
+    const std::string Data = Designer->FormData();
+    EXPECT_NE(Data.find("Visible = False"), std::string::npos);
+    Designer->SetClearBeforeLoad(true);
+    Designer->SetFormData(Data);
+    ASSERT_EQ(Designer->HiddenControlCount(), 1);
+    EXPECT_EQ(Designer->HiddenControls(0)->Name(), "Shape1");
 }
 
 TEST_F(LayoutMergeTest, ProtectedAndLockedControlsAreNeitherHiddenNorShownByTheFile) {
