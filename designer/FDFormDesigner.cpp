@@ -1,6 +1,6 @@
 // TFormDesigner: the published face of the designer, 40 properties and
-// events in their order with their defaults, then the options of the design aids, so a form that
-// owns a designer streams it.
+// events in their order with their defaults, then the options of the design aids and those of
+// layouts that survive, so a form that owns a designer streams it.
 
 #include "classes/StringList.h"
 #include "designer/FDMain.h"
@@ -69,6 +69,12 @@ void TFormDesigner::DeclarePublished(TClassBuilder<TFormDesigner>& c) {
     c.Prop("GuideThreshold", &D::GuideThreshold, &D::SetGuideThreshold).Default(4);
     c.Prop("SnapToGridPoints", &D::SnapToGridPoints, &D::SetSnapToGridPoints).Default(false);
     c.Prop("ReparentByDrag", &D::ReparentByDrag, &D::SetReparentByDrag).Default(false);
+    // Layouts that survive, beyond the 40.
+    c.Prop("LayoutOptions", &D::LayoutOptions, &D::SetLayoutOptions).Default(TLayoutOptions{});
+    c.Prop("LayoutVersion", &D::LayoutVersion, &D::SetLayoutVersion);
+    c.Prop("OnLayoutMerged", &D::OnLayoutMerged, &D::SetOnLayoutMerged);
+    c.Prop("OnHideControl", &D::OnHideControl, &D::SetOnHideControl);
+    c.Prop("OnRestoreControl", &D::OnRestoreControl, &D::SetOnRestoreControl);
 }
 
 } // namespace fd

@@ -7,7 +7,8 @@
 // leaves the old file as it was. A load reads and checks the whole layout
 // before the form loses a control: a missing file, an invalid or taken name
 // and a loop of parents raise with the form untouched. A section whose class
-// is not a registered control class yields nothing.
+// is not a registered control class yields nothing. LayoutOptions may ask
+// for a merge instead, and for hidden controls (FDLayoutMerge.cpp).
 
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "classes/ClassRegistry.h"
 #include "classes/IniFiles.h"
 #include "classes/StringList.h"
+#include "designer/FDLayoutShared.h"
 #include "designer/FDMain.h"
 #include "rtl/Streams.h"
 #include "rtl/SysUtils.h"
@@ -25,14 +27,7 @@ namespace fd {
 
 using namespace vcl;
 
-namespace {
-
-const char* const KeyClass = "Class";
-const char* const KeyParent = "Parent";
-const char* const KeyLeft = "Left";
-const char* const KeyTop = "Top";
-const char* const KeyWidth = "Width";
-const char* const KeyHeight = "Height";
+namespace detail {
 
 bool IsSavedControl(const TCustomForm* Form, const TComponent* Component) {
     const auto* Control = dynamic_cast<const TControl*>(Component);
@@ -41,8 +36,7 @@ bool IsSavedControl(const TCustomForm* Form, const TComponent* Component) {
            Control->Parent() != nullptr;
 }
 
-// A class a layout section can make: a registered control class that is not
-// a form (a form is a window of its own) and not a grab handle.
+// A form is a window of its own.
 TClass PlaceableClass(const std::string& ClassName) {
     TClass Class = GetClass(ClassName);
     if (Class == nullptr || !Class->CanCreate() || !Class->InheritsFrom(TControl::StaticClass()) ||
@@ -51,6 +45,12 @@ TClass PlaceableClass(const std::string& ClassName) {
         return nullptr;
     return Class;
 }
+
+} // namespace detail
+
+namespace {
+
+using namespace detail;
 
 // One control the layout makes.
 struct TPlannedControl {
@@ -153,7 +153,9 @@ void TCustomFormDesigner::SaveToFile(const std::string& FileName) {
             Ini.WriteInteger(Section, KeyTop, Control->Top());
             Ini.WriteInteger(Section, KeyWidth, Control->Width());
             Ini.WriteInteger(Section, KeyHeight, Control->Height());
+            SaveHiddenState(Ini, Control);
         }
+        SaveLayoutVersion(Ini);
         Ini.UpdateFile();
     } catch (...) {
         try {
@@ -170,6 +172,10 @@ void TCustomFormDesigner::LoadFromFile(const std::string& FileName) {
     if (Form == nullptr) return;
     { TFileStream MustExist(FileName, fmOpenRead | fmShareDenyWrite); }
     TIniFile Ini(FileName);
+    if (FLayoutOptions.Contains(loMergeControls)) {
+        MergeLayout(Ini);
+        return;
+    }
     std::vector<TPlannedControl> Plan = PlanLayout(Ini, Form);
 
     DestroyOwnedControls(Form);
@@ -192,6 +198,7 @@ void TCustomFormDesigner::LoadFromFile(const std::string& FileName) {
         auto* Parent = dynamic_cast<TWinControl*>(
             Form->FindComponent(Ini.ReadString(Entry.Section, KeyParent, "")));
         Control->SetParent(Parent != nullptr ? Parent : Form);
+        LoadHiddenState(Ini, Control);
         FOnLoadControl(this, Control, &Ini);
     }
 }

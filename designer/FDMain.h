@@ -222,6 +222,29 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
 
+    // --- Layouts that survive (FDLayoutMerge.cpp): all of it off by default ---
+    // A hidden control is one the form owns and a layout file would save,
+    // invisible, neither locked nor protected; hiding takes it out of the selection.
+    TLayoutOptions LayoutOptions() const { return FLayoutOptions; }
+    void SetLayoutOptions(TLayoutOptions Value) { FLayoutOptions = Value; }
+    // Saved with the layout when not empty, and passed to OnLayoutMerged.
+    const std::string& LayoutVersion() const { return FLayoutVersion; }
+    void SetLayoutVersion(const std::string& Value) { FLayoutVersion = Value; }
+    void HideControl(vcl::TControl* TheControl);
+    void RestoreControl(vcl::TControl* TheControl);
+    // The end user's Hide: every selected control that may be hidden.
+    void HideSelection();
+    bool IsHidden(const vcl::TControl* TheControl) const;
+    int HiddenControlCount() const;
+    // In the form's order; null outside 0 .. HiddenControlCount - 1.
+    vcl::TControl* HiddenControls(int Index) const;
+    const TLayoutMergedEvent& OnLayoutMerged() const { return FOnLayoutMerged; }
+    void SetOnLayoutMerged(TLayoutMergedEvent Value) { FOnLayoutMerged = std::move(Value); }
+    const TControlNotifyEvent& OnHideControl() const { return FOnHideControl; }
+    void SetOnHideControl(TControlNotifyEvent Value) { FOnHideControl = std::move(Value); }
+    const TControlNotifyEvent& OnRestoreControl() const { return FOnRestoreControl; }
+    void SetOnRestoreControl(TControlNotifyEvent Value) { FOnRestoreControl = std::move(Value); }
+
     // --- Properties ---
     bool ClearBeforeLoad() const { return FClearBeforeLoad; }
     void SetClearBeforeLoad(bool Value) { FClearBeforeLoad = Value; }
@@ -418,6 +441,17 @@ private:
     TSizeLimitEvent FOnSizeLimit;
     vcl::TReaderError FOnReadError;
 
+    // Layouts that survive.
+    TLayoutOptions FLayoutOptions;
+    std::string FLayoutVersion;
+    TLayoutMergedEvent FOnLayoutMerged;
+    TControlNotifyEvent FOnHideControl;
+    TControlNotifyEvent FOnRestoreControl;
+    void MergeLayout(vcl::TIniFile& Ini);
+    void SaveHiddenState(vcl::TIniFile& Ini, const vcl::TControl* TheControl) const;
+    void SaveLayoutVersion(vcl::TIniFile& Ini) const;
+    void LoadHiddenState(const vcl::TIniFile& Ini, vcl::TControl* TheControl);
+
     // Bookkeeping of this implementation.
     // The modifier class of the key-down being handled.
     TKeyShift FKeyShift = TKeyShift::ksNone;
@@ -509,8 +543,8 @@ private:
     void TabOrderClick(win::MSG& Msg);
 };
 
-// Publishes the 40 properties and events of the designer, then the design aids' options;
-// applications use this class.
+// Publishes the 40 properties and events of the designer, then the design aids' options and
+// those of layouts that survive; applications use this class.
 class TFormDesigner : public TCustomFormDesigner {
     FD_CLASS(TFormDesigner, TCustomFormDesigner)
 public:

@@ -5,6 +5,7 @@
 // the align dialog's item index are TAlignMode ordinals.
 
 #include <cstdint>
+#include <string>
 
 #include "classes/Events.h"
 #include "classes/TypeInfo.h"
@@ -15,6 +16,7 @@
 namespace vcl {
 class TControl;
 class TIniFile;
+class TStrings;
 } // namespace vcl
 
 namespace fd {
@@ -41,6 +43,13 @@ using TAlignmentPaletteOptions = vcl::TSet<TAlignmentPaletteOption>;
 // Any value but dfmText means binary.
 FD_ENUM(TDFMFormat, dfmBinary, dfmText);
 
+// What layout files do beyond the six keys per control; none by default.
+// loMergeControls: a load moves the form's own controls instead of making
+// new ones; loCreateGone: a merged load makes an entry the form lacks from its
+// class; loHiddenControls: the end user's hidden controls are kept in the file.
+FD_ENUM(TLayoutOption, loMergeControls, loCreateGone, loHiddenControls);
+using TLayoutOptions = vcl::TSet<TLayoutOption>;
+
 // Event types; Sender is the designer.
 using TControlNotifyEvent = vcl::TEvent<void(vcl::TObject* Sender, vcl::TControl* TheControl)>;
 // IniFile is the open layout file, valid only during the call.
@@ -49,6 +58,13 @@ using TLoadSaveEvent =
 using TDesignerMessageEvent = vcl::TEvent<void(vcl::TObject* Sender, win::MSG& Msg)>;
 using TMoveLimitEvent =
     vcl::TEvent<void(vcl::TObject* Sender, vcl::TControl* TheControl, win::RECT& LimitRect)>;
+// After a merged load: the form's controls the file did not place (each with
+// its control as object), the file's entries whose control the form lacks
+// (with the control made for it, or null), the file's and the form's layout
+// versions.
+using TLayoutMergedEvent =
+    vcl::TEvent<void(vcl::TObject* Sender, vcl::TStrings* NewControls, vcl::TStrings* GoneControls,
+                     const std::string& FileVersion, const std::string& FormVersion)>;
 using TSizeLimitEvent = vcl::TEvent<void(vcl::TObject* Sender, vcl::TControl* TheControl,
                                          win::POINT& MinSize, win::POINT& MaxSize)>;
 

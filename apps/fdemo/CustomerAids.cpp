@@ -28,17 +28,17 @@ void TCustomerForm::CreateDesignAidItems(TMenuItem* Design) {
                                 FDesigner->SetSmartGuides(!FDesigner->SmartGuides());
                                 UpdateDesignAidItems();
                             });
-    mniGridPoints = AddAid(this, Design, "mniGridPoints", "Snap to grid p&oints",
+    mniGridPoints = AddAid(this, Design, "mniGridPoints", "Snap to grid poi&nts",
                            ShortCut('P', {ssCtrl, ssShift}), [this](TObject*) {
                                FDesigner->SetSnapToGridPoints(!FDesigner->SnapToGridPoints());
                                UpdateDesignAidItems();
                            });
-    mniReparent = AddAid(this, Design, "mniReparent", "&Reparent by drag", ShortCut('R', {ssCtrl}),
+    mniReparent = AddAid(this, Design, "mniReparent", "Reparent b&y drag", ShortCut('R', {ssCtrl}),
                          [this](TObject*) {
                              FDesigner->SetReparentByDrag(!FDesigner->ReparentByDrag());
                              UpdateDesignAidItems();
                          });
-    mniDistributeH = AddAid(this, Design, "mniDistributeH", "Distribute &horizontally",
+    mniDistributeH = AddAid(this, Design, "mniDistributeH", "Distrib&ute horizontally",
                             ShortCut('H', {ssCtrl, ssShift}),
                             [this](TObject*) { FDesigner->DistributeControls(true, false); });
     mniDistributeV = AddAid(this, Design, "mniDistributeV", "Distribute &vertically",
@@ -51,7 +51,7 @@ void TCustomerForm::CreateDesignAidItems(TMenuItem* Design) {
         AddAid(this, Design, "mniSendToBack", "Send to &back", ShortCut('B', {ssCtrl, ssShift}),
                [this](TObject*) { FDesigner->SendToBack(); });
     mniBringForward =
-        AddAid(this, Design, "mniBringForward", "Bring forw&ard", ShortCut('F', {ssCtrl}),
+        AddAid(this, Design, "mniBringForward", "Bring f&orward", ShortCut('F', {ssCtrl}),
                [this](TObject*) { FDesigner->BringForward(); });
     mniSendBackward =
         AddAid(this, Design, "mniSendBackward", "Send back&ward", ShortCut('B', {ssCtrl}),

@@ -115,6 +115,12 @@ private:
     vcl::TMenuItem *mniCut = nullptr, *mniCopy = nullptr, *mniPaste = nullptr, *mniDelete = nullptr,
                    *mniSaveLayout = nullptr, *mniResetLayout = nullptr, *mniExportForm = nullptr,
                    *mniImportForm = nullptr;
+    // Hiding controls: Design > Hide and Hidden controls, and the designer's context menu.
+    void CreateHideCommands();
+    void UpdateHiddenList();
+    void HideSelection();
+    vcl::TMenuItem *mniHide = nullptr, *mniHiddenControls = nullptr;
+    vcl::TPopupMenu* pmnDesigner = nullptr;
 
 private:
     // CustomerForm.cpp: the controls and their run-time behaviour.

@@ -1,11 +1,15 @@
-// The customer form's layout kept between runs, and the Edit commands.
+// The customer form's layout kept between runs, the Edit commands, and the
+// controls the user hides.
 //
 // The layout file is the designer's (SaveToFile: class, parent and bounds per
-// control), with the caption or text of each control beside them
-// (OnSaveControl). Restoring does not go through LoadFromFile, which makes
-// every control anew: this form's controls carry their handlers, items and
-// fields, so restoring moves the controls the form has, makes the ones the
-// user pasted, and drops the ones the user cut or deleted.
+// control, the hidden controls and the layout's version), with the caption or
+// text of each control beside them (OnSaveControl). Restoring merges it into
+// the form (LoadFromFile with loMergeControls): this form's controls carry
+// their handlers, items and fields, so the merge moves the controls the form
+// has and makes the ones the user pasted. A control the file does not name
+// was cut or deleted by the user when the file comes from this version of the
+// demo, and goes; in a file from an older version it is new, and stays where
+// this version puts it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,16 +49,14 @@ std::string DemoLayoutFile() {
 
 namespace {
 
+// The version of the customer form's layout: the first demo saved none.
+const char* const CustomerLayoutVersion = "2";
+
 // The text a control shows, kept beside its layout: Caption, or Text for edits.
 const char* TextProperty(const TControl* Control) {
     if (GetPropInfo(Control, "Caption") != nullptr) return "Caption";
     if (GetPropInfo(Control, "Text") != nullptr) return "Text";
     return nullptr;
-}
-
-bool IsPlaceableClass(TClass Class) {
-    return Class != nullptr && Class->CanCreate() && Class->InheritsFrom(TControl::StaticClass()) &&
-           !Class->InheritsFrom(TCustomForm::StaticClass());
 }
 
 } // namespace
@@ -89,6 +91,7 @@ void TCustomerForm::CreateEditCommands() {
     mniImportForm->SetOnClick([this](TObject*) { ImportForm(); });
     for (const char* Name : {"mniSaveFormBinary", "mniLoadFormBinary"})
         delete Item(Name);
+    CreateHideCommands();
 }
 
 // The clipboard's keys belong to the edits while the form is used, to the
@@ -102,10 +105,14 @@ void TCustomerForm::UpdateEditCommands() {
     mniImportForm->SetEnabled(true);
     mniSaveLayout->SetEnabled(!FLayoutFile.empty());
     mniResetLayout->SetEnabled(!FLayoutFile.empty());
+    mniHide->SetEnabled(Designing);
+    UpdateHiddenList();
 }
 
 void TCustomerForm::KeepLayoutIn(const std::string& FileName) {
     FLayoutFile = FileName;
+    FDesigner->SetLayoutOptions({fd::loMergeControls, fd::loCreateGone, fd::loHiddenControls});
+    FDesigner->SetLayoutVersion(CustomerLayoutVersion);
     UpdateEditCommands();
     if (!FLayoutFile.empty() && std::filesystem::exists(FLayoutFile)) RestoreLayout();
 }
@@ -128,60 +135,95 @@ void TCustomerForm::SaveLayout() {
 }
 
 void TCustomerForm::RestoreLayout() {
-    try {
-        TIniFile Ini(FLayoutFile);
-        TStringList Sections;
-        Ini.ReadSections(Sections);
-        if (Sections.Count() == 0) return;
-        // The controls the file names: those the form has, and new ones of their class.
-        std::vector<std::pair<std::string, TControl*>> Placed;
-        for (int I = 0; I < Sections.Count(); ++I) {
-            const std::string& Name = Sections[I];
-            const std::string ClassName = Ini.ReadString(Name, "Class", "");
-            auto* Control = dynamic_cast<TControl*>(FindComponent(Name));
-            if (Control == nullptr) {
-                TClass Class = GetClass(ClassName);
-                if (!IsValidIdent(Name) || FindComponent(Name) != nullptr ||
-                    !IsPlaceableClass(Class))
-                    continue;
-                Control = static_cast<TControl*>(Class->Create(this));
-                Control->SetName(Name);
-            } else if (Control->ClassName() != ClassName) {
-                continue;
-            }
-            if (const char* Prop = TextProperty(Control); Prop != nullptr)
-                SetStrProp(Control, Prop, Ini.ReadString(Name, Prop, GetStrProp(Control, Prop)));
-            Placed.emplace_back(Name, Control);
-        }
-        for (const auto& [Name, Control] : Placed) {
-            auto* Parent =
-                dynamic_cast<TWinControl*>(FindComponent(Ini.ReadString(Name, "Parent", "")));
-            if (Parent == nullptr || Parent == Control) Parent = this;
-            try {
-                Control->SetParent(Parent);
-            } catch (const Exception&) {
-                Control->SetParent(this); // a loop of containers in an edited file
-            }
-            Control->SetBounds(Ini.ReadInteger(Name, "Left", Control->Left()),
-                               Ini.ReadInteger(Name, "Top", Control->Top()),
-                               Ini.ReadInteger(Name, "Width", Control->Width()),
-                               Ini.ReadInteger(Name, "Height", Control->Height()));
-        }
+    FDesigner->SetOnLoadControl([](TObject*, TControl* Control, TIniFile* Ini) {
+        if (const char* Prop = TextProperty(Control);
+            Prop != nullptr && Control->Owner() != nullptr)
+            SetStrProp(Control, Prop,
+                       Ini->ReadString(Control->Name(), Prop, GetStrProp(Control, Prop)));
+    });
+    FDesigner->SetOnLayoutMerged([this](TObject*, TStrings* New, TStrings* Gone,
+                                        const std::string& FileVersion,
+                                        const std::string& FormVersion) {
+        LogLine("layout version " + (FileVersion.empty() ? std::string("1") : FileVersion) +
+                " new " + std::to_string(New->Count()) + " gone " + std::to_string(Gone->Count()));
+        if (FileVersion != FormVersion) return; // new in this version: kept
         // What the user cut or deleted stays away; the locked and protected controls always stay.
-        for (int I = ComponentCount() - 1; I >= 0; --I) {
-            if (I >= ComponentCount()) continue;
-            auto* Control = dynamic_cast<TControl*>(Components(I));
-            if (Control == nullptr || Control->Name().empty() ||
-                Ini.SectionExists(Control->Name()) || FDesigner->IsLocked(Control) ||
-                FDesigner->IsProtected(Control))
-                continue;
-            delete Control;
+        for (int I = New->Count() - 1; I >= 0; --I) {
+            auto* Control = dynamic_cast<TControl*>(FindComponent(New->Strings(I)));
+            if (Control != nullptr && !FDesigner->IsLocked(Control) &&
+                !FDesigner->IsProtected(Control))
+                delete Control;
         }
+    });
+    try {
+        FDesigner->LoadFromFile(FLayoutFile);
         LogLine("layout restored");
         SetStatusText("The layout of your last session is back (File > Reset layout undoes it).");
     } catch (const std::exception& E) {
         SetStatusText(std::string("The saved layout could not be restored: ") + E.what());
     }
+    FDesigner->SetOnLoadControl({});
+    FDesigner->SetOnLayoutMerged({});
+    UpdateEditCommands();
+}
+
+// In the Design menu between the options and the layout commands: the
+// tour reaches those by their places from the menu's two ends.
+void TCustomerForm::CreateHideCommands() {
+    const auto Add = [this](TMenuItem* Parent, int Index, const char* Name, const char* Caption) {
+        auto* Item = new TMenuItem(this);
+        Item->SetName(Name);
+        Item->SetCaption(Caption);
+        Parent->Insert(Index, Item);
+        return Item;
+    };
+    TMenuItem* Design = mniAlignmentPalette->Parent();
+    const int At = mniAlignmentPalette->MenuIndex();
+    mniHide = Add(Design, At, "mniHide", "H&ide");
+    mniHide->SetOnClick([this](TObject*) { HideSelection(); });
+    mniHiddenControls = Add(Design, At + 1, "mniHiddenControls", "Hidden &controls");
+    Add(Design, At + 2, "", "-");
+    // The designer's own context menu, over the selection.
+    pmnDesigner = new TPopupMenu(this);
+    pmnDesigner->SetName("pmnDesigner");
+    Add(pmnDesigner->Items(), 0, "mniPopupHide", "&Hide")->SetOnClick([this](TObject*) {
+        HideSelection();
+    });
+    FDesigner->SetPopupMenu(pmnDesigner);
+    FDesigner->SetOnHideControl([this](TObject*, TControl* C) { LogLine("hide " + C->Name()); });
+    FDesigner->SetOnRestoreControl(
+        [this](TObject*, TControl* C) { LogLine("restore " + C->Name()); });
+}
+
+void TCustomerForm::HideSelection() {
+    const int Before = FDesigner->HiddenControlCount();
+    FDesigner->HideSelection();
+    const int Hidden = FDesigner->HiddenControlCount() - Before;
+    SetStatusText(Hidden > 0 ? "Hid " + std::to_string(Hidden) +
+                                   " control(s): Design > Hidden controls brings them back."
+                             : "Nothing to hide (locked controls stay).");
+    UpdateEditCommands();
+}
+
+// One item per hidden control; choosing it brings the control back.
+void TCustomerForm::UpdateHiddenList() {
+    if (mniHiddenControls == nullptr) return;
+    mniHiddenControls->Clear();
+    for (int I = 0; I < FDesigner->HiddenControlCount(); ++I) {
+        TControl* Control = FDesigner->HiddenControls(I);
+        auto* Item = new TMenuItem(this);
+        Item->SetCaption(Control->Name());
+        // The list is made again on the next change; this item only goes out of sight,
+        // since it is the one running.
+        Item->SetOnClick([this, Name = Control->Name()](TObject* Sender) {
+            FDesigner->RestoreControl(dynamic_cast<TControl*>(FindComponent(Name)));
+            static_cast<TMenuItem*>(Sender)->SetVisible(false);
+            mniHiddenControls->SetEnabled(FDesigner->HiddenControlCount() > 0);
+            SetStatusText(Name + " is back.");
+        });
+        mniHiddenControls->Add(Item);
+    }
+    mniHiddenControls->SetEnabled(mniHiddenControls->Count() > 0);
 }
 
 void TCustomerForm::ResetLayout() {

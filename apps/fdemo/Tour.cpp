@@ -14,6 +14,7 @@
 #include "CustomerForm.h"
 #include "EventLog.h"
 #include "TourSession.h"
+#include "classes/IniFiles.h"
 #include "dialogs/FDAlPal.h"
 #include "dialogs/FDAlign.h"
 #include "dialogs/FDSize.h"
@@ -103,6 +104,10 @@ private:
     TStepOutcome NumberTabOrder();
     TStepOutcome ReparentByDrag();
     TStepOutcome DistributeToolbar();
+    // Layouts that survive: an older layout merged, a control hidden and brought back.
+    TStepOutcome LoadOlderLayout();
+    TStepOutcome HideByContextMenu();
+    TStepOutcome RestoreHidden();
     // A picture of the form, with the palette when it shows.
     void Picture(const std::string& Path);
     // Opens the Design menu and chooses an item with Keys; the dialog that
@@ -146,6 +151,9 @@ void TTour::Run() {
     Step("tab-order", [this] { return NumberTabOrder(); });
     Step("reparent", [this] { return ReparentByDrag(); });
     Step("distribute", [this] { return DistributeToolbar(); });
+    Step("older-layout", [this] { return LoadOlderLayout(); });
+    Step("hide", [this] { return HideByContextMenu(); });
+    Step("restore", [this] { return RestoreHidden(); });
 
     std::ofstream Summary(FDir / "tour.txt");
     for (const std::string& Line : FSummary)
@@ -639,6 +647,72 @@ TStepOutcome TTour::DistributeToolbar() {
     return {"the five toolbar buttons selected, Distribute horizontally (Shift+Ctrl+H): lefts " +
                 Lefts,
             !Even || Buttons[0]->Left() != 4 || Buttons[4]->Left() != 236};
+}
+
+// --- Layouts that survive ---
+
+TStepOutcome TTour::LoadOlderLayout() {
+    // What the previous version of the demo saved: no layout version, no newsletter box
+    // yet, and Close where Save is now.
+    const std::string File = (FDir / "layout-previous-version.ini").string();
+    FDesigner->SaveToFile(File);
+    {
+        vcl::TIniFile Ini(File);
+        Ini.EraseSection("chkNewsletter");
+        const int SaveLeft = Ini.ReadInteger("btnSave", "Left", 0);
+        Ini.WriteInteger("btnSave", "Left", Ini.ReadInteger("btnClose", "Left", 0));
+        Ini.WriteInteger("btnClose", "Left", SaveLeft);
+        Ini.UpdateFile();
+    }
+    TControl* Newsletter = FForm->chkNewsletter;
+    const win::POINT Designed = Position(Newsletter);
+    const int CloseLeft = FForm->btnClose->Left();
+    FForm->KeepLayoutIn(File);
+    if (FForm->FindComponent("chkNewsletter") != Newsletter || Position(Newsletter) != Designed)
+        return {"a layout of the previous version lost or moved chkNewsletter, which it did "
+                "not know",
+                true};
+    if (FForm->btnSave->Left() != CloseLeft)
+        return {"a layout of the previous version did not put btnSave where it had it", true};
+    return {"a layout of the previous version (no chkNewsletter yet, Close and Save the other "
+            "way round) merges: the buttons swap, chkNewsletter stays at " +
+            PointText(Designed)};
+}
+
+TStepOutcome TTour::HideByContextMenu() {
+    // The steps before may have left design mode on or off.
+    if (!FDesigner->Active()) Click(CenterOf(FForm->chkDesignMode));
+    if (!FDesigner->Active()) return {"a click on \"Design mode\" left the designer off", true};
+    TControl* Target = FForm->edtPhone;
+    Click(CenterOf(Target));
+    // The context menu runs its own loop: its accelerator chooses Hide.
+    FBackend.WhenIdle([this] { FBackend.KeyPress('H'); });
+    FBackend.Click(CenterOf(Target), win::mbRight);
+    FSession.Pump();
+    if (Target->Visible())
+        return {"Hide in the designer's context menu left edtPhone on the form", true};
+    return {"right click on edtPhone, Hide: it leaves the form (" +
+            std::to_string(FDesigner->HiddenControlCount()) + " hidden)"};
+}
+
+TStepOutcome TTour::RestoreHidden() {
+    TControl* Target = FForm->edtPhone;
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(2);
+    // Design > Hidden controls > edtPhone, by the underlined letter and the first item.
+    FBackend.WhenIdle([this] { FBackend.MouseUp(); });
+    FBackend.WhenIdle([this] {
+        for (win::UINT Key : {win::UINT('C'), win::UINT(win::VK_RETURN)})
+            FBackend.KeyPress(Key);
+    });
+    for (int I = 0; I < 2; ++I)
+        FBackend.WhenIdle([this, Target] {
+            if (!Target->Visible()) FBackend.KeyPress(win::VK_ESCAPE);
+        });
+    FBackend.MouseMove((Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2);
+    FBackend.MouseDown();
+    FSession.Pump();
+    if (!Target->Visible()) return {"Design > Hidden controls did not bring edtPhone back", true};
+    return {"Design > Hidden controls > edtPhone brings it back where it was"};
 }
 
 } // namespace

@@ -64,7 +64,12 @@ TEST_F(DesignerTest, PublishedPropertiesInOrderWithTheirDefaults) {
                                                "SmartGuides",
                                                "GuideThreshold",
                                                "SnapToGridPoints",
-                                               "ReparentByDrag"};
+                                               "ReparentByDrag",
+                                               "LayoutOptions",
+                                               "LayoutVersion",
+                                               "OnLayoutMerged",
+                                               "OnHideControl",
+                                               "OnRestoreControl"};
     std::vector<std::string> Names;
     for (const TPropInfo* Prop : GetPropList(TFormDesigner::StaticClass()))
         Names.push_back(Prop->Name());
