@@ -11,8 +11,6 @@
 #include <string>
 
 #include "backend/headless/HeadlessBackend.h"
-#include "classes/IniFiles.h"
-#include "classes/StringList.h"
 #include "designer/FDMain.h"
 #include "testing/VclTestSession.h"
 #include "vcl/Application.h"
@@ -53,28 +51,6 @@ std::string NameOf(const vcl::TControl* Control) {
     return Control != nullptr ? Control->Name() : "nil";
 }
 
-// Writes one section per control the form owns (class, parent, bounds).
-// TODO: Designer->SaveToFile(Path) replaces this once the designer has it.
-void SaveLayout(vcl::TForm* Form, const std::string& Path) {
-    vcl::TIniFile Ini(Path);
-    vcl::TStringList Old;
-    Ini.ReadSections(Old);
-    for (int I = 0; I < Old.Count(); ++I)
-        Ini.EraseSection(Old[I]);
-    for (int I = 0; I < Form->ComponentCount(); ++I) {
-        auto* Control = dynamic_cast<vcl::TControl*>(Form->Components(I));
-        if (Control == nullptr || Control->Name().empty() || Control->Parent() == nullptr) continue;
-        const std::string& Section = Control->Name();
-        Ini.WriteString(Section, "Class", Control->ClassName());
-        Ini.WriteString(Section, "Parent", Control->Parent()->Name());
-        Ini.WriteInteger(Section, "Left", Control->Left());
-        Ini.WriteInteger(Section, "Top", Control->Top());
-        Ini.WriteInteger(Section, "Width", Control->Width());
-        Ini.WriteInteger(Section, "Height", Control->Height());
-    }
-    Ini.UpdateFile();
-}
-
 } // namespace
 
 int main(int Argc, char** Argv) {
@@ -110,7 +86,8 @@ int main(int Argc, char** Argv) {
         Session.Backend().Drag(From, {From.x + 40, From.y + 24});
 
         Designer->SetActive(false);
-        SaveLayout(Form, LayoutPath);
+        // One section per control the form owns: its class, parent and bounds.
+        Designer->SaveToFile(LayoutPath);
         std::ifstream Layout(LayoutPath);
         std::cout << Layout.rdbuf();
         return 0;
