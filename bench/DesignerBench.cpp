@@ -87,6 +87,9 @@ void DropOfSelection(benchmark::State& State) {
         State.PauseTiming();
         const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
         const int Dx = (Step++ & 1) ? -2 : 2;
+        // The press would make a double click with the last one (same place,
+        // and the headless clock stands still): a user's drops are apart.
+        Input.AdvanceTime(1000);
         Input.MouseMove(Start);
         Input.MouseDown();
         Input.MouseMove(Start.x + Dx, Start.y);

@@ -211,6 +211,7 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
     const detail::TMouseRelease Release(*this);
     TControl* Primary = GetControl();
     if (ControlCount() > 1) {
+        const TMarksHold Hold(*this);
         const int Dx = FDragRect.left - Primary->Left();
         const int Dy = FDragRect.top - Primary->Top();
         const int Count = ControlCount();

@@ -490,6 +490,14 @@ private:
     TTileLook FTileLook;
     // Deactivates the designer when it is freed, before its parts go.
     std::unique_ptr<vcl::TComponent> FDestroyWatch;
+    // Every paint of the form asks for the multi-select marks again (a posted
+    // DM_REDRAWMARKS). A loop that moves the selection paints the form after
+    // each control and draws that control's marks itself: a TMarksHold over
+    // it keeps the requests back and makes one at its end.
+    void RequestMarks();
+    class TMarksHold;
+    int FMarksHeld = 0;
+    bool FMarksWanted = false;
 
 public:
     // --- Design aids beyond the classic designer (off by default) ---

@@ -121,8 +121,7 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         break;
     case win::WM_PAINT:
         if (ForForm) {
-            if (ControlCount() > 1 || FTabOrderMode)
-                win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
+            if (ControlCount() > 1 || FTabOrderMode) RequestMarks();
             // Keeps the tile in step with the form's colour and font colour.
             UpdateGrid();
         }
@@ -185,6 +184,16 @@ void TCustomFormDesigner::MessageProc(win::MSG& Msg) {
         break;
     }
     if (IsDesignerMessage(Msg.message) && IsOwnWindow(Msg.hwnd)) Msg.message = win::WM_NULL;
+}
+
+void TCustomFormDesigner::RequestMarks() {
+    if (FMarksHeld > 0) {
+        FMarksWanted = true;
+        return;
+    }
+    TCustomForm* Form = GetParentForm();
+    if (Form != nullptr && Form->HandleAllocated())
+        win::PostMessage(Form->Handle(), DM_REDRAWMARKS, 0, 0);
 }
 
 // A window of the designed form (the form's own or one inside it).

@@ -192,3 +192,24 @@ private:
 };
 
 } // namespace fd::detail
+
+namespace fd {
+
+class TCustomFormDesigner::TMarksHold {
+public:
+    explicit TMarksHold(TCustomFormDesigner& Designer) : FDesigner(Designer) {
+        ++FDesigner.FMarksHeld;
+    }
+    ~TMarksHold() {
+        if (--FDesigner.FMarksHeld > 0 || !FDesigner.FMarksWanted) return;
+        FDesigner.FMarksWanted = false;
+        FDesigner.RequestMarks();
+    }
+    TMarksHold(const TMarksHold&) = delete;
+    TMarksHold& operator=(const TMarksHold&) = delete;
+
+private:
+    TCustomFormDesigner& FDesigner;
+};
+
+} // namespace fd

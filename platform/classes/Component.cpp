@@ -373,6 +373,9 @@ void TComponent::Loading() {
 void TComponent::Loaded() {
     FComponentState.Exclude(csLoading);
 }
+void TComponent::LoadingAbandoned() noexcept {
+    FComponentState.Exclude(csLoading);
+}
 void TComponent::Updating() {
     FComponentState.Include(csUpdating);
 }

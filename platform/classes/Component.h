@@ -146,6 +146,9 @@ protected:
     virtual void ValidateRename(TComponent* AComponent, const std::string& CurName,
                                 const std::string& NewName);
     virtual void Loaded();
+    // A read that failed leaves the component without Loaded: it is no longer
+    // loading, and what it put off until Loaded must be made good (never raises).
+    virtual void LoadingAbandoned() noexcept;
     void Loading();
     virtual void Updating();
     virtual void Updated();

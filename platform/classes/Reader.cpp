@@ -312,7 +312,7 @@ void TReader::FinishReading() {
 void TReader::AbandonReading() {
     for (TComponent* Component : FTracker->Watched()) {
         StateOf(Component).Exclude(csReading);
-        StateOf(Component).Exclude(csLoading);
+        if (Component->ComponentState().Contains(csLoading)) Component->LoadingAbandoned();
     }
     FTracker->Release();
     FTracker.reset();

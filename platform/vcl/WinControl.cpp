@@ -224,9 +224,10 @@ win::POINT TWinControl::ClientOrigin() const {
 }
 
 void TWinControl::BoundsChanged(const win::RECT&) {
-    if (HandleAllocated())
-        win::SetWindowPos(FHandle, nullptr, FLeft, FTop, FWidth, FHeight,
-                          win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    if (HandleAllocated() && ComponentState().Contains(csLoading))
+        FWindowPosPending = true;
+    else if (HandleAllocated())
+        MoveWindowToBounds();
     else if (!ComponentState().Contains(csLoading))
         Realign();
 }
@@ -252,8 +253,25 @@ void TWinControl::TextChanged() {
     if (HandleAllocated()) win::SetWindowText(FHandle, FText);
 }
 
+void TWinControl::MoveWindowToBounds() {
+    FWindowPosPending = false;
+    win::SetWindowPos(FHandle, nullptr, FLeft, FTop, FWidth, FHeight,
+                      win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+void TWinControl::LoadingAbandoned() noexcept {
+    TControl::LoadingAbandoned();
+    if (!FWindowPosPending || !HandleAllocated()) return;
+    try {
+        MoveWindowToBounds();
+    } catch (...) {
+        Detail::ReportException(this);
+    }
+}
+
 void TWinControl::Loaded() {
     TControl::Loaded();
+    if (FWindowPosPending && HandleAllocated()) MoveWindowToBounds();
     FAnchorWidth = -1;
     Realign();
 }

@@ -220,6 +220,7 @@ protected:
     void TextChanged() override;
     void SetChildOrder(TComponent* Child, int Order) override;
     void Loaded() override;
+    void LoadingAbandoned() noexcept override;
 
     friend class TControl;
     friend class TCustomForm;
@@ -228,6 +229,10 @@ protected:
     win::HWND FHandle;
     win::HWND FParentWindow;
     bool FShowing = false;
+    // Bounds set while loading move the window once, at Loaded (a reader sets
+    // Left, Top, Width and Height one by one).
+    bool FWindowPosPending = false;
+    void MoveWindowToBounds();
     bool FTabStop = false;
 
 private:

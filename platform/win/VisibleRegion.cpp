@@ -43,6 +43,41 @@ const TChildBoxes* BoxesForScan(const TWnd& P) {
     return &Cache;
 }
 
+} // namespace
+
+void ChildMoved(const TWnd& Parent, const TWnd& Child, const RECT& Old) {
+    TChildBoxes* Cache = Parent.ChildBoxes.get();
+    if (!Cache || Old == Child.Window) return;
+    // Empty rectangles have no entry: one that comes or goes is left to a new sort.
+    if (!Cache->Fresh || IsRectEmpty(Old) || IsRectEmpty(Child.Window)) {
+        ChildrenChanged(Parent);
+        return;
+    }
+    std::vector<TChildBoxes::TEntry>& ByTop = Cache->ByTop;
+    auto ByTopOf = [](const TChildBoxes::TEntry& E, int Top) { return E.Box.top < Top; };
+    auto It = std::lower_bound(ByTop.begin(), ByTop.end(), Old.top, ByTopOf);
+    while (It != ByTop.end() && It->Box.top == Old.top &&
+           !(It->Box == Old && Parent.Children[It->Z] == Child.Handle))
+        ++It;
+    if (It == ByTop.end() || It->Box.top != Old.top) {
+        ChildrenChanged(Parent);
+        return;
+    }
+    It->Box = Child.Window;
+    Cache->MaxHeight = std::max(Cache->MaxHeight, RectHeight(Child.Window));
+    // Slides the entry to its row; only those between the two rows move.
+    const int Top = Child.Window.top;
+    if (Top > Old.top) {
+        auto To = std::lower_bound(It + 1, ByTop.end(), Top, ByTopOf);
+        std::rotate(It, It + 1, To);
+    } else if (Top < Old.top) {
+        auto To = std::lower_bound(ByTop.begin(), It, Top, ByTopOf);
+        std::rotate(To, It, It + 1);
+    }
+}
+
+namespace {
+
 // Subtracts from R the visible children of P (window rectangles in P's client
 // coordinates, whose origin on the screen is Origin) above Stop, or all of
 // them without one. Among thousands of children few touch R: the others are

@@ -71,8 +71,9 @@ void ApplyGeometry(HWND Wnd, const WINDOWPOS& Pos) {
         New.bottom = New.top + std::clamp(Pos.cy, 0, MaxWindowExtent);
     }
     int Dx = New.left - W->Window.left, Dy = New.top - W->Window.top;
+    const RECT Old = W->Window;
     W->Window = New;
-    if (TWnd* P = Find(W->Parent)) ChildrenChanged(*P);
+    if (TWnd* P = Find(W->Parent)) ChildMoved(*P, *W, Old);
     if ((Pos.flags & SWP_NOSIZE) && !(Pos.flags & SWP_FRAMECHANGED)) {
         OffsetRect(W->Client, Dx, Dy);
     } else {

@@ -7,6 +7,7 @@
 #include "classes/Reader.h"
 #include "classes/Writer.h"
 #include "rtl/Streams.h"
+#include "win/Rects.h"
 #include "win/WindowPos.h"
 
 namespace fdtest {
@@ -181,6 +182,40 @@ TEST_F(StreamingTest, ReadingAFormFileBuildsTheControls) {
     Form->Show();
     Session.Click(Panel);
     EXPECT_EQ(Form->Clicks, 1);
+}
+
+// The window of a control read into a shown form moves once, when the
+// control is loaded; a read that fails on a later control still leaves the
+// earlier ones' windows where their bounds say.
+TEST_F(StreamingTest, TheWindowsOfControlsReadIntoAShownFormLieAtTheirBounds) {
+    const std::string Panel1 = "  object Panel1: TStreamPanel\n"
+                               "    Left = 30\n    Top = 40\n    Width = 50\n    Height = 20\n"
+                               "  end\n";
+    const std::string Failing = "  object Panel2: TStreamPanel\n"
+                                "    Left = 5\n    Nonsense = 1\n"
+                                "  end\n";
+    for (bool Fails : {false, true}) {
+        SCOPED_TRACE(Fails ? "a failed read" : "a read");
+        auto* Form = new TStreamForm(Application);
+        Form->Show();
+        const std::string Text =
+            "object Form1: TStreamForm\n" + Panel1 + (Fails ? Failing : "") + "end\n";
+        if (Fails)
+            EXPECT_THROW(ReadFromText(Text, Form), EReadError);
+        else
+            ReadFromText(Text, Form);
+        auto* Panel = dynamic_cast<TWinControl*>(Form->FindComponent("Panel1"));
+        ASSERT_NE(Panel, nullptr);
+        ASSERT_TRUE(Panel->HandleAllocated());
+        win::RECT Window;
+        win::GetWindowRect(Panel->Handle(), Window);
+        win::POINT Origin{0, 0};
+        win::ClientToScreen(Form->Handle(), Origin);
+        win::OffsetRect(Window, -Origin.x, -Origin.y);
+        EXPECT_EQ(Window, (win::RECT{30, 40, 80, 60}));
+        EXPECT_EQ(Panel->BoundsRect(), (win::RECT{30, 40, 80, 60}));
+        delete Form;
+    }
 }
 
 TEST_F(StreamingTest, AVisibleFormShowsOnceReadCompletelyWithItsActiveControl) {

@@ -91,15 +91,37 @@ protected:
 };
 
 TEST_F(ManySiblingsClipTest, ClipsFollowEveryChangeOfTheSiblings) {
-    for (int Round = 0; Round < 60; ++Round) {
+    for (int Round = 0; Round < 200; ++Round) {
         HWND& Victim = Kids[static_cast<std::size_t>(Next(static_cast<int>(Kids.size())))];
         const char* What = "";
-        switch (Next(5)) {
+        switch (Next(7)) {
         case 0: {
             What = "moved and sized";
             const RECT R = RandomRect();
             SetWindowPos(Victim, HWND(), R.left, R.top, R.right - R.left, R.bottom - R.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        case 5: {
+            // To the row of another sibling, whose top it then shares.
+            What = "moved level with a sibling";
+            RECT Other;
+            GetWindowRect(Kids[static_cast<std::size_t>(Next(static_cast<int>(Kids.size())))],
+                          Other);
+            POINT O{0, 0};
+            ClientToScreen(Form, O);
+            // Now and then taller than any sibling, as the search by rows must know.
+            SetWindowPos(Victim, HWND(), Next(400) - 20, Other.top - O.y, 20,
+                         Next(4) == 0 ? 150 : 20, SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        case 6: {
+            What = "sized to nothing or back";
+            RECT Box;
+            GetWindowRect(Victim, Box);
+            const bool Empty = IsRectEmpty(Box);
+            SetWindowPos(Victim, HWND(), 0, 0, Empty ? 30 : 0, Empty ? 30 : 0,
+                         SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
             break;
         }
         case 1:
@@ -138,6 +160,22 @@ TEST_F(ManySiblingsClipTest, ClipsFollowEveryChangeOfTheSiblings) {
                              "part of a child less the siblings above");
         ASSERT_FALSE(HasFailure());
     }
+}
+
+// The siblings' rectangles are kept sorted by their tops once DCs have been
+// made twice; a child moved then is moved among them, and one that becomes
+// taller than any before still cuts a sibling far below its top.
+TEST_F(ManySiblingsClipTest, AChildGrownTallerThanAnyStillCutsTheSiblingsBelowIt) {
+    const HWND High = GetWindow(Form, GW_CHILD);
+    const HWND Low = GetWindow(High, GW_HWNDLAST);
+    SetWindowPos(Low, HWND(), 10, 230, 50, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    ExpectClip(Low, DCX_CLIPSIBLINGS, "before the move");
+    ExpectClip(Low, DCX_CLIPSIBLINGS, "before the move, asked again");
+    SetWindowPos(High, HWND(), 0, 10, 60, 260, SWP_NOZORDER | SWP_NOACTIVATE);
+    ExpectClip(Low, DCX_CLIPSIBLINGS, "after the move");
+    const HDC Dc = GetDCEx(Low, HRGN(), DCX_CACHE | DCX_CLIPSIBLINGS);
+    EXPECT_FALSE(PtVisible(Dc, 5, 5)); // under the tall one
+    ReleaseDC(Low, Dc);
 }
 
 } // namespace

@@ -94,4 +94,9 @@ inline void ChildrenChanged(const TWnd& Parent) {
     }
 }
 
+// Child, at Old in Parent's client coordinates, now lies at its Window
+// rectangle (its place in the z-order unchanged): a fresh cache moves its
+// entry to its new row rather than being made again (VisibleRegion.cpp).
+void ChildMoved(const TWnd& Parent, const TWnd& Child, const RECT& Old);
+
 } // namespace win::detail
