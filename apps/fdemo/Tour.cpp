@@ -48,6 +48,14 @@ win::POINT Position(const TControl* C) {
     return {C->Left(), C->Top()};
 }
 
+// A control's place among its parent's controls: the later paints over the earlier.
+int StackIndex(const TControl* C) {
+    const TWinControl* Parent = C->Parent();
+    for (int I = 0; I < Parent->ControlCount(); ++I)
+        if (Parent->Controls(I) == C) return I;
+    return -1;
+}
+
 struct TStepOutcome {
     std::string Text;
     // A step the platform must manage already did not do its part.
@@ -108,6 +116,9 @@ private:
     TStepOutcome LoadOlderLayout();
     TStepOutcome HideByContextMenu();
     TStepOutcome RestoreHidden();
+    // More design aids: the stacking order of overlapping controls, grid points.
+    TStepOutcome BringOverlappedToFront();
+    TStepOutcome DragToGridPoints();
     // A picture of the form, with the palette when it shows.
     void Picture(const std::string& Path);
     // Opens the Design menu and chooses an item with Keys; the dialog that
@@ -154,6 +165,8 @@ void TTour::Run() {
     Step("older-layout", [this] { return LoadOlderLayout(); });
     Step("hide", [this] { return HideByContextMenu(); });
     Step("restore", [this] { return RestoreHidden(); });
+    Step("z-order", [this] { return BringOverlappedToFront(); });
+    Step("grid-points", [this] { return DragToGridPoints(); });
 
     std::ofstream Summary(FDir / "tour.txt");
     for (const std::string& Line : FSummary)
@@ -713,6 +726,91 @@ TStepOutcome TTour::RestoreHidden() {
     FSession.Pump();
     if (!Target->Visible()) return {"Design > Hidden controls did not bring edtPhone back", true};
     return {"Design > Hidden controls > edtPhone brings it back where it was"};
+}
+
+// --- The stacking order and grid points ---
+
+// No two controls of the form overlap: edtPhone is dragged onto the row of
+// edtEmail, a grid step to the right (short of the group box), and covers it
+// as the later one; edtEmail, clicked where it still shows, comes to the
+// front with Shift+Ctrl+F. Smart guides go off
+// first, so the drag moves by whole grid steps only.
+TStepOutcome TTour::BringOverlappedToFront() {
+    if (FDesigner->SmartGuides()) {
+        FBackend.HoldKeys({win::VK_CONTROL});
+        FBackend.KeyPress('U');
+        FBackend.ReleaseKeys();
+        FSession.Pump();
+    }
+    if (!FDesigner->Active() || FDesigner->SmartGuides() || !FDesigner->SnapToGrid())
+        return {"design mode with the grid and without smart guides was not to be had", true};
+    TControl* Lower = FForm->edtEmail;
+    TControl* Upper = FForm->edtPhone;
+    const win::POINT From = CenterOf(Upper);
+    FBackend.Drag(
+        From, {From.x + 16 + Lower->Left() - Upper->Left(), From.y + Lower->Top() - Upper->Top()},
+        6);
+    FSession.Pump();
+    const bool Overlap = Upper->Left() > Lower->Left() &&
+                         Upper->Left() < Lower->Left() + Lower->Width() &&
+                         Upper->Top() == Lower->Top();
+    if (!Overlap)
+        return {"a drag of edtPhone onto edtEmail's row left it at " + PointText(Position(Upper)),
+                false, true};
+    // Inside both, a pixel of edtPhone's left border while it is in front.
+    const win::POINT Probe = ScreenAt(Upper, {1, 4});
+    const win::COLORREF Covering = FBackend.ScreenPixel(Probe.x, Probe.y);
+    const int LowerBefore = StackIndex(Lower);
+    const int UpperIndex = StackIndex(Upper);
+    Picture(PicturePath("z-order-before"));
+    FBackend.AdvanceTime(1000);
+    Click(ScreenAt(Lower, {12, Lower->Height() / 2}));
+    FSession.Pump();
+    if (FDesigner->GetControl() != Lower || FDesigner->ControlCount() != 1)
+        return {"a click on the part of edtEmail that shows selected " + SelectionText(), true};
+    FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
+    FBackend.KeyPress('F');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    const int LowerAfter = StackIndex(Lower);
+    const bool Repainted = FBackend.ScreenPixel(Probe.x, Probe.y) != Covering;
+    const std::string What = "edtPhone dragged onto edtEmail (to " + PointText(Position(Upper)) +
+                             ") covers it; edtEmail clicked, Bring to front (Shift+Ctrl+F)";
+    if (LowerAfter <= StackIndex(Upper) || !Repainted)
+        return {What + ": edtEmail went from place " + std::to_string(LowerBefore) + " to " +
+                    std::to_string(LowerAfter) + " among the form's controls, edtPhone is at " +
+                    std::to_string(StackIndex(Upper)) +
+                    (Repainted ? "" : ", and the overlap was not repainted"),
+                true};
+    return {What + " moves it from place " + std::to_string(LowerBefore) + " (under edtPhone at " +
+            std::to_string(UpperIndex) + ") to " + std::to_string(LowerAfter) +
+            " among the form's controls: it now covers edtPhone"};
+}
+
+// Snap to grid points (Shift+Ctrl+P): chkNewsletter, whose top is between
+// grid lines, is dragged by an odd amount; its left and top land on the
+// nearest grid lines rather than moving by whole steps from where they were.
+TStepOutcome TTour::DragToGridPoints() {
+    FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
+    FBackend.KeyPress('P');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->SnapToGridPoints() || !FDesigner->SnapToGrid())
+        return {"Shift+Ctrl+P did not switch snapping to grid points on", true};
+    const int Grid = FDesigner->GridStep();
+    TControl* Moved = FForm->chkNewsletter;
+    const win::POINT Before = Position(Moved);
+    const win::POINT From = CenterOf(Moved);
+    FBackend.Drag(From, {From.x + 21, From.y + 13}, 6);
+    FSession.Pump();
+    const win::POINT After = Position(Moved);
+    const std::string What = "snap to grid points on (Shift+Ctrl+P): chkNewsletter at " +
+                             PointText(Before) + " dragged by (21, 13)";
+    if (After == Before) return {What + ": it did not move", false, true};
+    const bool OnPoints = After.x % Grid == 0 && After.y % Grid == 0;
+    return {What + " lands at " + PointText(After) + (OnPoints ? ", on" : ", off") + " the " +
+                std::to_string(Grid) + "-pixel grid",
+            !OnPoints};
 }
 
 } // namespace
