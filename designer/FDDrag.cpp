@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "designer/FDShared.h"
+#include "designer/FDUndo.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Forms.h"
@@ -181,6 +182,7 @@ void TCustomFormDesigner::DragMove() {
 }
 
 void TCustomFormDesigner::Drop(win::MSG& Msg) {
+    const TUndoScope UndoStep(*this, FGrabPosition == gpNone ? "Move" : "Size");
     FMouseAction = maNone;
     FGrabPosition = gpNone;
     DrawDragRects();

@@ -45,6 +45,7 @@ class TStrings;
 namespace fd {
 
 class TfrmAlignmentPalette;
+class TFDUndoHistory;
 
 // The designer's own errors (the class library's errors pass unchanged).
 class EFormDesigner : public vcl::Exception {
@@ -216,6 +217,10 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
 
+    // --- Undo (FDUndo.h): the history the actions are recorded in; null records nothing ---
+    TFDUndoHistory* UndoHistory() const { return FUndoHistory; }
+    void SetUndoHistory(TFDUndoHistory* Value);
+
     // --- Properties ---
     bool ClearBeforeLoad() const { return FClearBeforeLoad; }
     void SetClearBeforeLoad(bool Value) { FClearBeforeLoad = Value; }
@@ -299,6 +304,7 @@ protected:
 private:
     friend class TGrabHandle;
     friend class TGrabHandles;
+    friend class TFDUndoHistory;
 
     // The modifier class of a key-down (Shift and Ctrl, Alt plays no part).
     enum class TKeyShift : std::uint8_t { ksNone, ksCtrl, ksShiftCtrl, ksShift };
@@ -448,6 +454,7 @@ private:
         friend bool operator==(const TTileLook&, const TTileLook&) = default;
     };
     TTileLook FTileLook;
+    TFDUndoHistory* FUndoHistory = nullptr;
     // Deactivates the designer when it is freed, before its parts go.
     std::unique_ptr<vcl::TComponent> FDestroyWatch;
 };
