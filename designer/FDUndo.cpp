@@ -4,6 +4,7 @@
 #include "designer/FDUndo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "designer/FDUndoParts.h"
 #include "vcl/Forms.h"
@@ -71,8 +72,14 @@ void TFDUndoHistory::SetLimit(int Value) {
     }
 }
 
+// Not while the history or the designed form goes: the menus a handler
+// would grey may be gone already.
 void TFDUndoHistory::Changed() {
-    if (FOnChange) FOnChange(this);
+    if (!FOnChange || ComponentState().Contains(csDestroying)) return;
+    const TCustomForm* Form = FDesigner != nullptr ? FDesigner->GetParentForm() : nullptr;
+    if (Form != nullptr && Form->ComponentState().Contains(csDestroying)) return;
+    if (Owner() != nullptr && Owner()->ComponentState().Contains(csDestroying)) return;
+    FOnChange(this);
 }
 
 // --- Recording ---
@@ -277,8 +284,14 @@ void TFDUndoHistory::Notification(TComponent* AComponent, TOperation Operation) 
     TComponent::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
     if (AComponent == FDesigner) {
+        // Quietly: a designer goes with its form, and the application's menus with it.
+        const vcl::TNotifyEvent Event = std::exchange(FOnChange, nullptr);
         FDesigner = nullptr;
+        FOpen.reset();
+        FActionDepth = 0;
+        FUpdateCount = 0;
         Clear();
+        FOnChange = Event;
         return;
     }
     const auto It = FSlotIndex.find(AComponent);

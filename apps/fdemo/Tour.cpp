@@ -97,6 +97,7 @@ private:
     TStepOutcome SizeToLargest();
     TStepOutcome SpaceEqually();
     TStepOutcome CenterInWindow();
+    TStepOutcome UndoAlign();
     // A picture of the form, with the palette when it shows.
     void Picture(const std::string& Path);
     // Opens the Design menu and chooses an item with Keys; the dialog that
@@ -135,6 +136,7 @@ void TTour::Run() {
     Step("size-largest", [this] { return SizeToLargest(); });
     Step("space", [this] { return SpaceEqually(); });
     Step("center-window", [this] { return CenterInWindow(); });
+    Step("undo-align", [this] { return UndoAlign(); });
     Step("run-mode", [this] { return DesignModeOffAndUse(); });
 
     std::ofstream Summary(FDir / "tour.txt");
@@ -493,6 +495,21 @@ TStepOutcome TTour::CenterInWindow() {
                 true};
     return {"Design > Align..., \"Center in window\" centres lblSubtitle across the form (left " +
             std::to_string(Centred) + ")"};
+}
+
+// Ctrl+Z takes the centring back: Edit > Undo names it.
+TStepOutcome TTour::UndoAlign() {
+    const fd::TFDUndoHistory* History = FDesigner->UndoHistory();
+    const std::string Name = History != nullptr ? History->UndoName() : "";
+    const win::POINT Centred = Position(FForm->lblSubtitle);
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('Z');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    const win::POINT Now = Position(FForm->lblSubtitle);
+    if (Now.x == Centred.x && Now.y == Centred.y)
+        return {"Ctrl+Z left lblSubtitle centred at " + PointText(Now), true};
+    return {"Ctrl+Z (Edit > Undo " + Name + ") puts lblSubtitle back at " + PointText(Now)};
 }
 
 } // namespace

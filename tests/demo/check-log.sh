@@ -28,7 +28,7 @@ rect='-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+'
 grammar="^(control $name $rect screen=-?[0-9]+,-?[0-9]+|READY client=-?[0-9]+,-?[0-9]+|activate|deactivate"
 grammar+="|select ($name|nil)|add $name|delete $name|movesize $name $rect"
 grammar+="|option (snap|grid|hint) (on|off)|option gridstep [0-9]+|click $name|text $name .*"
-grammar+="|palette shown client=-?[0-9]+,-?[0-9]+|palette hidden|form $rect)\$"
+grammar+="|palette shown client=-?[0-9]+,-?[0-9]+|palette hidden|form $rect|(undo|redo) .+)\$"
 bad=$(grep -vE "$grammar" "$log")
 [ -z "$bad" ] || fail "lines outside the grammar: $(echo "$bad" | head -3)"
 

@@ -24,7 +24,7 @@ grep -qF "$(cd "$dir" 2>/dev/null && pwd)" "$out/stdout" || fail "the output doe
 
 steps="01-start 02-design-mode 03-click 04-shift-click 05-rubber-band 06-drag-snap 07-locked
        08-resize 09-nudge 10-design-menu 11-select-all 12-palette 13-align-right-before
-       13-align-right 14-size-largest 15-space-before 15-space 16-center-window 17-run-mode"
+       13-align-right 14-size-largest 15-space-before 15-space 16-center-window 17-undo-align 18-run-mode"
 # Width and height from a PNG's IHDR chunk (big-endian at bytes 16 and 20).
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 for step in $steps; do
@@ -36,7 +36,8 @@ for step in $steps; do
 done
 cmp -s "$dir/01-start.png" "$dir/02-design-mode.png" && fail "design mode looks like the plain form"
 cmp -s "$dir/02-design-mode.png" "$dir/11-select-all.png" && fail "select all shows no selection"
-for pair in "13-align-right-before 13-align-right" "15-space-before 15-space"; do
+for pair in "13-align-right-before 13-align-right" "15-space-before 15-space" \
+            "16-center-window 17-undo-align"; do
   set -- $pair
   cmp -s "$dir/$1.png" "$dir/$2.png" && fail "$2 looks like $1: the operation changed nothing"
 done
@@ -45,7 +46,7 @@ for picture in palette align-dialog size-dialog; do
   [ -s "$dir/$picture.png" ] || fail "$picture.png is missing"
 done
 count=$(grep -c '\.png  ' "$dir/tour.txt" 2>/dev/null)
-[ "${count:-0}" -eq 17 ] || fail "tour.txt has ${count:-0} step lines, not 17"
+[ "${count:-0}" -eq 18 ] || fail "tour.txt has ${count:-0} step lines, not 18"
 grep -q 'FAILED' "$dir/tour.txt" && fail "a required step failed: $(grep FAILED "$dir/tour.txt")"
 
 "$fdemo" --help >"$out/help" 2>&1 || fail "fdemo --help did not exit 0"
