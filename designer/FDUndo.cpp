@@ -54,10 +54,12 @@ std::string TFDUndoHistory::RedoName() const {
 void TFDUndoHistory::Clear() {
     FUndo.clear();
     FRedo.clear();
-    for (TSlot& Slot : FSlots)
-        if (Slot.Control != nullptr) Slot.Control->RemoveFreeNotification(this);
-    FSlots.clear();
-    FSlotIndex.clear();
+    for (TControl* C : FSlots)
+        if (C != nullptr) C->RemoveFreeNotification(this);
+    FSlots = {};
+    FLeaving = {};
+    FSlotIndex = {};
+    FGoneNames = {};
     if (FOpen) FOpen->Parts.clear();
     FWatches.clear();
     FGroupWatches.clear();
@@ -110,8 +112,10 @@ void TFDUndoHistory::BeginAction(const std::string& Name, const std::vector<TCon
         FOpen->MergeKey = 0; // a group never merges
     }
     FWatches.clear();
+    MakeSlots(Watched);
+    // A selection holds each control once.
     for (TControl* C : Watched)
-        WatchBounds(C);
+        if (C != nullptr) FWatches.push_back({std::uint32_t(FindSlot(C)), C->BoundsRect()});
 }
 
 void TFDUndoHistory::WatchBounds(TControl* Control) {
@@ -126,9 +130,10 @@ void TFDUndoHistory::WatchBounds(TControl* Control) {
 void TFDUndoHistory::FlushWatches(std::vector<TWatch>& Watches) {
     std::vector<undo::TBoundsChange> Changes;
     for (const TWatch& W : Watches)
-        if (TControl* C = FSlots[W.Slot].Control; C != nullptr && C->BoundsRect() != W.Before)
-            Changes.push_back({W.Slot, W.Before, C->BoundsRect()});
+        if (TControl* C = FSlots[W.Slot]; C != nullptr && C->BoundsRect() != W.Before)
+            Changes.push_back({W.Slot, W.Before});
     Watches.clear();
+    Changes.shrink_to_fit();
     if (!Changes.empty() && FOpen)
         FOpen->Parts.push_back(std::make_unique<undo::TBoundsPart>(std::move(Changes)));
 }
@@ -139,11 +144,11 @@ void TFDUndoHistory::RecordRemoval(TControl* Control) {
     if (Alone) BeginAction("Delete", {});
     FOpen->Parts.push_back(std::make_unique<undo::TPresencePart>(*this, *FDesigner, Control, true));
     // What goes with it is the history's own doing, not the application's.
-    FSlots[SlotOf(Control)].Leaving = true;
+    FLeaving.insert(SlotOf(Control));
     if (auto* Container = dynamic_cast<TWinControl*>(Control))
         for (int I = 0; I < Container->ControlCount(); ++I)
-            if (auto It = FSlotIndex.find(Container->Controls(I)); It != FSlotIndex.end())
-                FSlots[It->second].Leaving = true;
+            if (const std::int64_t Slot = FindSlot(Container->Controls(I)); Slot >= 0)
+                FLeaving.insert(std::uint32_t(Slot));
     if (Alone) EndAction();
 }
 
@@ -177,7 +182,7 @@ bool TFDUndoHistory::MergeIntoTop(TStep& Step) {
     if (Top.Parts.size() != 1 || Step.Parts.size() != 1) return false;
     auto* Earlier = dynamic_cast<undo::TBoundsPart*>(Top.Parts[0].get());
     auto* Later = dynamic_cast<undo::TBoundsPart*>(Step.Parts[0].get());
-    if (Earlier == nullptr || Later == nullptr || !Earlier->MergeWith(*Later)) return false;
+    if (Earlier == nullptr || Later == nullptr || !Earlier->CanMergeWith(*Later)) return false;
     Top.Time = Step.Time;
     return true;
 }
@@ -231,7 +236,7 @@ void TFDUndoHistory::SelectTouched(const TStep& Step) {
         Part->AddTouched(Slots);
     std::vector<TControl*> Touched;
     for (std::uint32_t Slot : Slots)
-        if (TControl* C = FSlots[Slot].Control;
+        if (TControl* C = FSlots[Slot];
             C != nullptr && std::find(Touched.begin(), Touched.end(), C) == Touched.end())
             Touched.push_back(C);
     if (Touched.empty() || FDesigner == nullptr) return;
@@ -252,32 +257,69 @@ void TFDUndoHistory::SelectTouched(const TStep& Step) {
 // --- Slots ---
 
 std::uint32_t TFDUndoHistory::SlotOf(TControl* Control) {
-    if (auto It = FSlotIndex.find(Control); It != FSlotIndex.end()) return It->second;
+    const auto Place = IndexPlace(Control);
+    if (Place != FSlotIndex.end() && FSlots[*Place] == Control) return *Place;
     const auto Slot = std::uint32_t(FSlots.size());
-    FSlots.push_back({Control, Control->Name()});
-    FSlotIndex.emplace(Control, Slot);
+    FSlots.push_back(Control);
+    FSlotIndex.insert(Place, Slot);
     Control->FreeNotification(this);
     return Slot;
 }
 
+std::vector<std::uint32_t>::iterator TFDUndoHistory::IndexPlace(const TComponent* Control) {
+    return std::lower_bound(FSlotIndex.begin(), FSlotIndex.end(), Control,
+                            [this](std::uint32_t Slot, const TComponent* C) {
+                                return std::less<const TComponent*>()(FSlots[Slot], C);
+                            });
+}
+
+std::int64_t TFDUndoHistory::FindSlot(const TComponent* Control) {
+    const auto Place = IndexPlace(Control);
+    return Place != FSlotIndex.end() && FSlots[*Place] == Control ? std::int64_t(*Place) : -1;
+}
+
+void TFDUndoHistory::MakeSlots(const std::vector<TControl*>& Controls) {
+    const std::size_t Old = FSlotIndex.size();
+    // Looked up before any is added: the new ones are not in order yet.
+    std::vector<TControl*> Missing;
+    for (TControl* C : Controls)
+        if (C != nullptr && FindSlot(C) < 0) Missing.push_back(C);
+    // Ordered as the index orders them: by their addresses as components.
+    std::sort(Missing.begin(), Missing.end(), [](const TControl* A, const TControl* B) {
+        return std::less<const TComponent*>()(A, B);
+    });
+    Missing.erase(std::unique(Missing.begin(), Missing.end()), Missing.end());
+    if (Missing.empty()) return;
+    for (TControl* C : Missing) { // in address order, as the index wants them
+        FSlotIndex.push_back(std::uint32_t(FSlots.size()));
+        FSlots.push_back(C);
+        C->FreeNotification(this);
+    }
+    auto ByAddress = [this](std::uint32_t A, std::uint32_t B) {
+        return std::less<const TComponent*>()(FSlots[A], FSlots[B]);
+    };
+    const auto Middle = FSlotIndex.begin() + std::ptrdiff_t(Old);
+    std::inplace_merge(FSlotIndex.begin(), Middle, FSlotIndex.end(), ByAddress);
+}
+
 void TFDUndoHistory::Rebind(std::uint32_t Slot, TControl* Control) {
-    TSlot& S = FSlots[Slot];
-    S.Control = Control;
-    S.Name = Control->Name();
-    S.Leaving = false;
-    FSlotIndex[Control] = Slot;
+    FSlots[Slot] = Control;
+    FLeaving.erase(Slot);
+    FGoneNames.erase(Slot);
+    if (FindSlot(Control) < 0) FSlotIndex.insert(IndexPlace(Control), Slot);
     Control->FreeNotification(this);
 }
 
 void TFDUndoHistory::RebindByName() {
     TCustomForm* Form = FDesigner != nullptr ? FDesigner->GetParentForm() : nullptr;
     if (Form == nullptr) return;
-    for (std::uint32_t I = 0; I < FSlots.size(); ++I) {
-        TSlot& S = FSlots[I];
-        if (S.Control != nullptr || S.Dead || S.Name.empty()) continue;
-        auto* C = dynamic_cast<TControl*>(Form->FindComponent(S.Name));
-        if (C != nullptr && !FSlotIndex.contains(C)) Rebind(I, C);
+    std::vector<std::pair<std::uint32_t, TControl*>> Found;
+    for (const auto& [Slot, Name] : FGoneNames) {
+        auto* C = Name.empty() ? nullptr : dynamic_cast<TControl*>(Form->FindComponent(Name));
+        if (C != nullptr && FindSlot(C) < 0) Found.emplace_back(Slot, C);
     }
+    for (const auto& [Slot, C] : Found)
+        Rebind(Slot, C);
 }
 
 void TFDUndoHistory::Notification(TComponent* AComponent, TOperation Operation) {
@@ -294,17 +336,16 @@ void TFDUndoHistory::Notification(TComponent* AComponent, TOperation Operation) 
         FOnChange = Event;
         return;
     }
-    const auto It = FSlotIndex.find(AComponent);
-    if (It == FSlotIndex.end()) return;
-    const std::uint32_t Slot = It->second;
-    FSlotIndex.erase(It);
-    TSlot& S = FSlots[Slot];
-    S.Control = nullptr;
-    if (S.Leaving || FApplying > 0 || FActionDepth > 0) {
-        S.Leaving = false;
+    const auto Place = IndexPlace(AComponent);
+    if (Place == FSlotIndex.end() || FSlots[*Place] != AComponent) return;
+    const std::uint32_t Slot = *Place;
+    FSlotIndex.erase(Place);
+    FSlots[Slot] = nullptr;
+    if (FLeaving.erase(Slot) > 0 || FApplying > 0 || FActionDepth > 0) {
+        FGoneNames[Slot] = AComponent->Name();
         return;
     }
-    S.Dead = true;
+    // Gone for good: a slot without a control or a name is never bound again.
     DropStepsNeeding(Slot);
     Changed();
 }
@@ -329,10 +370,11 @@ void TFDUndoHistory::DropStepsNeeding(std::uint32_t Slot) {
 }
 
 std::size_t TFDUndoHistory::MemoryUsed() const {
-    std::size_t Bytes = FSlots.capacity() * sizeof(TSlot);
-    for (const TSlot& S : FSlots)
-        Bytes += S.Name.capacity() > 15 ? S.Name.capacity() : 0;
-    Bytes += FSlotIndex.size() * (sizeof(void*) * 2 + sizeof(std::uint32_t) * 2);
+    std::size_t Bytes = FSlots.capacity() * sizeof(TControl*);
+    // A node of the index holds its link, its key and its value; a bucket is a pointer.
+    Bytes += FSlotIndex.capacity() * sizeof(std::uint32_t);
+    for (const auto& [Slot, Name] : FGoneNames)
+        Bytes += 64 + Name.capacity();
     for (const auto* Stack : {&FUndo, &FRedo})
         for (const auto& Step : *Stack) {
             Bytes += sizeof(TStep) + Step->Parts.capacity() * sizeof(void*);

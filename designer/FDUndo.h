@@ -9,16 +9,17 @@
 // changes into one step with BeginUpdate/EndUpdate (or TFDUndoGroup), and
 // records controls it frees itself through RecordRemoval.
 //
-// Controls are referred to through slots: a slot keeps its control's name so
-// that a control the history frees and reads back (an undone paste redone, an
-// undone load) is found again. A control the application frees outside the
-// history makes the steps that need it, and those that need them, drop out.
+// Controls are referred to through slots: a control freed by a recorded
+// action or by the history leaves its name behind, so that once read back
+// (an undone cut, an undone load) its slot finds it again. A control the application frees outside
+// the history makes the steps that need it, and those that need them, drop out.
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "classes/Component.h"
@@ -91,16 +92,9 @@ public:
     std::size_t MemoryUsed() const;
 
     // --- For the parts of a step ---
-    struct TSlot {
-        vcl::TControl* Control = nullptr;
-        std::string Name;
-        bool Dead = false;
-        // Recorded as going: its free is the history's business.
-        bool Leaving = false;
-    };
     std::uint32_t SlotOf(vcl::TControl* Control);
-    vcl::TControl* SlotControl(std::uint32_t Slot) const { return FSlots[Slot].Control; }
-    // A control the history has just read back takes its slot again.
+    vcl::TControl* SlotControl(std::uint32_t Slot) const { return FSlots[Slot]; }
+    // A control read back takes its slot again.
     void Rebind(std::uint32_t Slot, vcl::TControl* Control);
     // After a whole form was read back: empty slots find their controls by name.
     void RebindByName();
@@ -134,8 +128,22 @@ private:
     std::vector<TWatch> FWatches;      // the bounds of the action being recorded
     std::vector<TWatch> FGroupWatches; // those the application watches in an update
     void FlushWatches(std::vector<TWatch>& Watches);
-    std::vector<TSlot> FSlots;
-    std::unordered_map<const vcl::TComponent*, std::uint32_t> FSlotIndex;
+    // The control of each slot, null while it is out of the form. The slots
+    // of controls recorded as going (their free is the history's business).
+    std::vector<vcl::TControl*> FSlots;
+    std::unordered_set<std::uint32_t> FLeaving;
+    // The slots of the live controls, ordered by the controls' addresses: four
+    // bytes a control, where a hash map would take ten times that.
+    std::vector<std::uint32_t> FSlotIndex;
+    // The place in FSlotIndex where Control is or would go.
+    std::vector<std::uint32_t>::iterator IndexPlace(const vcl::TComponent* Control);
+    // The slot of Control when it has one, else -1.
+    std::int64_t FindSlot(const vcl::TComponent* Control);
+    // Gives every control of Controls a slot, sorting the new ones in at once.
+    void MakeSlots(const std::vector<vcl::TControl*>& Controls);
+    // The names of the controls the history's own actions freed, by slot:
+    // what they are found again by once read back.
+    std::unordered_map<std::uint32_t, std::string> FGoneNames;
     vcl::TNotifyEvent FOnChange;
 };
 

@@ -83,14 +83,15 @@ void RedrawSelection(TCustomFormDesigner& Designer) {
 
 // --- Bounds ---
 
-void TBoundsPart::Apply(TFDUndoHistory& History, TCustomFormDesigner& Designer, bool Undoing) {
+void TBoundsPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
     std::vector<TControl*> Moved;
-    for (const TBoundsChange& Change : FChanges) {
+    for (TBoundsChange& Change : FChanges) {
         TControl* C = History.SlotControl(Change.Slot);
         if (C == nullptr || Designer.IsLocked(C)) continue;
-        const win::RECT& R = Undoing ? Change.Before : Change.After;
-        if (C->BoundsRect() == R) continue;
-        C->SetBoundsRect(R);
+        const win::RECT Present = C->BoundsRect();
+        if (Present == Change.Other) continue;
+        C->SetBoundsRect(Change.Other);
+        Change.Other = Present;
         Moved.push_back(C);
     }
     RedrawSelection(Designer);
@@ -102,11 +103,11 @@ void TBoundsPart::Apply(TFDUndoHistory& History, TCustomFormDesigner& Designer, 
 }
 
 void TBoundsPart::Undo(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
-    Apply(History, Designer, true);
+    Swap(History, Designer);
 }
 
 void TBoundsPart::Redo(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
-    Apply(History, Designer, false);
+    Swap(History, Designer);
 }
 
 bool TBoundsPart::Needs(std::uint32_t Slot) const {
@@ -123,12 +124,10 @@ std::size_t TBoundsPart::MemoryUsed() const {
     return sizeof(*this) + FChanges.capacity() * sizeof(TBoundsChange);
 }
 
-bool TBoundsPart::MergeWith(const TBoundsPart& Later) {
+bool TBoundsPart::CanMergeWith(const TBoundsPart& Later) const {
     if (Later.FChanges.size() != FChanges.size()) return false;
     for (std::size_t I = 0; I < FChanges.size(); ++I)
         if (FChanges[I].Slot != Later.FChanges[I].Slot) return false;
-    for (std::size_t I = 0; I < FChanges.size(); ++I)
-        FChanges[I].After = Later.FChanges[I].After;
     return true;
 }
 

@@ -27,10 +27,11 @@ public:
     virtual std::size_t MemoryUsed() const = 0;
 };
 
+// The bounds a control had before the step (while it is done) or after it
+// (while it is undone): each application swaps them with the present ones.
 struct TBoundsChange {
     std::uint32_t Slot;
-    win::RECT Before;
-    win::RECT After;
+    win::RECT Other;
 };
 
 // New bounds of some controls; locked controls are passed over.
@@ -42,11 +43,12 @@ public:
     bool Needs(std::uint32_t Slot) const override;
     void AddTouched(std::vector<std::uint32_t>& Slots) const override;
     std::size_t MemoryUsed() const override;
-    // A later run of the same key: the same controls, so only the ends move.
-    bool MergeWith(const TBoundsPart& Later);
+    // A later press of the same key on the same controls: the bounds before
+    // the run stay, those after it are the present ones.
+    bool CanMergeWith(const TBoundsPart& Later) const;
 
 private:
-    void Apply(TFDUndoHistory& History, TCustomFormDesigner& Designer, bool Undoing);
+    void Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer);
     std::vector<TBoundsChange> FChanges;
 };
 
