@@ -497,11 +497,24 @@ TStepOutcome TTour::CenterInWindow() {
             std::to_string(Centred) + ")"};
 }
 
-// Ctrl+Z takes the centring back: Edit > Undo names it.
+// Edit > Undo names the centring (the open menu is the step's picture); Ctrl+Z
+// takes it back.
 TStepOutcome TTour::UndoAlign() {
     const fd::TFDUndoHistory* History = FDesigner->UndoHistory();
     const std::string Name = History != nullptr ? History->UndoName() : "";
     const win::POINT Centred = Position(FForm->lblSubtitle);
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(1);
+    const std::string Path = PicturePath("undo-align");
+    FBackend.WhenIdle([this, Path] {
+        FSession.Snapshot(FForm->Handle(), Path);
+        FPictureTaken = true;
+        FBackend.KeyPress(win::VK_ESCAPE); // the menu, then the bar
+        FBackend.KeyPress(win::VK_ESCAPE);
+    });
+    FBackend.MouseMove({(Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2});
+    FBackend.MouseDown();
+    FBackend.MouseUp();
+    FSession.Pump();
     FBackend.HoldKeys({win::VK_CONTROL});
     FBackend.KeyPress('Z');
     FBackend.ReleaseKeys();
@@ -509,7 +522,7 @@ TStepOutcome TTour::UndoAlign() {
     const win::POINT Now = Position(FForm->lblSubtitle);
     if (Now.x == Centred.x && Now.y == Centred.y)
         return {"Ctrl+Z left lblSubtitle centred at " + PointText(Now), true};
-    return {"Ctrl+Z (Edit > Undo " + Name + ") puts lblSubtitle back at " + PointText(Now)};
+    return {"Edit > Undo " + Name + "; Ctrl+Z puts lblSubtitle back at " + PointText(Now)};
 }
 
 } // namespace
