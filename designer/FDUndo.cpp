@@ -209,7 +209,8 @@ void TFDUndoHistory::Apply(bool Undoing) {
     auto& To = Undoing ? FRedo : FUndo;
     std::unique_ptr<TStep> Step = std::move(From.back());
     From.pop_back();
-    Step->MergeKey = 0; // a step taken back and made again grows no more
+    Step->MergeKey = 0;            // a step taken back and made again grows no more
+    FDesigner->LeaveMouseAction(); // a drag under way would drop on moved controls
     ++FApplying;
     try {
         if (Undoing)
