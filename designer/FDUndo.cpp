@@ -8,6 +8,7 @@
 
 #include "designer/FDUndoParts.h"
 #include "vcl/Forms.h"
+#include "win/Queue.h"
 
 namespace fd {
 
@@ -170,7 +171,7 @@ void TFDUndoHistory::EndAction() {
     if (FUpdateCount > 0) return;
     std::unique_ptr<TStep> Step = std::move(FOpen);
     if (Step->Parts.empty()) return;
-    Step->Time = std::chrono::steady_clock::now();
+    Step->Time = win::GetTickCount();
     if (!MergeIntoTop(*Step)) Push(std::move(Step));
     Changed();
 }
@@ -178,7 +179,9 @@ void TFDUndoHistory::EndAction() {
 bool TFDUndoHistory::MergeIntoTop(TStep& Step) {
     if (Step.MergeKey == 0 || FUndo.empty() || !FRedo.empty()) return false;
     TStep& Top = *FUndo.back();
-    if (Top.MergeKey != Step.MergeKey || Step.Time - Top.Time > FKeyMergeTime) return false;
+    if (Top.MergeKey != Step.MergeKey ||
+        std::chrono::milliseconds(Step.Time - Top.Time) > FKeyMergeTime)
+        return false;
     if (Top.Parts.size() != 1 || Step.Parts.size() != 1) return false;
     auto* Earlier = dynamic_cast<undo::TBoundsPart*>(Top.Parts[0].get());
     auto* Later = dynamic_cast<undo::TBoundsPart*>(Step.Parts[0].get());

@@ -4,7 +4,6 @@
 // itself back (Undo) and make itself again (Redo); a step applies its parts
 // in reverse for Undo and in order for Redo.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,7 +100,7 @@ struct TStep {
     std::vector<std::unique_ptr<TPart>> Parts;
     // Key actions: the key and its modifiers, and when the step last grew.
     std::uint32_t MergeKey = 0;
-    std::chrono::steady_clock::time_point Time;
+    win::DWORD Time = 0; // the window system's clock, so tests can set it
 };
 
 } // namespace fd::undo

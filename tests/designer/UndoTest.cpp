@@ -187,7 +187,7 @@ TEST_F(UndoTest, ARunOfOneKeyIsOneStepAnotherKeyOrAPauseStartsANewOne) {
     EXPECT_EQ(History->UndoCount(), 1);
     Key(win::VK_DOWN, {win::VK_CONTROL});
     EXPECT_EQ(History->UndoCount(), 2);
-    History->SetKeyMergeTime(std::chrono::milliseconds(0));
+    Session.Backend().AdvanceTime(1500); // a pause
     Key(win::VK_DOWN, {win::VK_CONTROL});
     EXPECT_EQ(History->UndoCount(), 3);
     History->Undo();
