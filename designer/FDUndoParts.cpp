@@ -40,17 +40,6 @@ int OrderAmongSiblings(const TControl* Control) {
     return Order;
 }
 
-// Makes the form the owner of Control and of the controls inside it.
-void GiveToForm(TCustomForm* Form, TControl* Control) {
-    if (Control->Owner() != Form) {
-        if (Control->Owner() != nullptr) Control->Owner()->RemoveComponent(Control);
-        Form->InsertComponent(Control);
-    }
-    if (auto* Container = dynamic_cast<TWinControl*>(Control))
-        for (int I = 0; I < Container->ControlCount(); ++I)
-            GiveToForm(Form, Container->Controls(I));
-}
-
 // Puts Control at Order among its siblings of its kind, the others keeping
 // their order: it comes to the front, then those that were above its place.
 void MoveToOrder(TControl* Control, int Order) {
@@ -172,22 +161,15 @@ void TPresencePart::PutBack(TFDUndoHistory& History, TCustomFormDesigner& Design
     if (Form == nullptr || Parent == nullptr || FStream.empty() ||
         History.SlotControl(FSlot) != nullptr)
         return;
+    // Read as a part of the form, the form its root: the handlers bind to the
+    // form's methods again, and the form owns what is read.
     TStringStream Binary(FStream);
     TFDReader Reader(Binary, &Designer);
-    Reader.SetOwner(Form);
-    Reader.SetParent(Parent);
-    TComponent* Read = Reader.ReadRootComponent(nullptr);
-    auto* Control = dynamic_cast<TControl*>(Read);
-    if (Control == nullptr) {
-        delete Read;
-        return;
-    }
-    try {
-        GiveToForm(Form, Control);
-    } catch (...) {
-        if (Control->Owner() == nullptr) delete Control;
-        throw;
-    }
+    TControl* Control = nullptr;
+    Reader.ReadComponents(Form, Parent, [&Control](TComponent* Read) {
+        if (Control == nullptr) Control = dynamic_cast<TControl*>(Read);
+    });
+    if (Control == nullptr) return;
     MoveToOrder(Control, FOrder);
     History.Rebind(FSlot, Control);
     History.RebindByName(); // the controls inside it

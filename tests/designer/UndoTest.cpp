@@ -16,6 +16,18 @@ namespace {
 using namespace fd;
 using namespace vcl;
 
+// A form whose handler a form stream binds by name.
+class TUndoForm : public TForm {
+    FD_CLASS(TUndoForm, TForm)
+public:
+    explicit TUndoForm(TComponent* AOwner) : TForm(AOwner) {}
+    int Clicks = 0;
+    void ButtonClick(TObject*) { ++Clicks; }
+    static void DeclarePublished(TClassBuilder<TUndoForm>& c) {
+        c.Method("ButtonClick", &TUndoForm::ButtonClick);
+    }
+};
+
 class UndoTest : public PersistTest {
 protected:
     void SetUp() override {
@@ -322,6 +334,31 @@ TEST_F(UndoTest, ADesignerWithoutAHistoryBehavesAsBefore) {
     const auto Without = Run();
     EXPECT_EQ(Without.first, With.first);
     EXPECT_EQ(Without.second, With.second);
+}
+
+TEST_F(UndoTest, ACutControlComesBackWithItsHandlerAndTheControlsInsideIt) {
+    auto* Other = new TUndoForm(Application);
+    Other->SetName("Other");
+    auto* OtherDesigner = new TFormDesigner(Other);
+    auto* OtherHistory = new TFDUndoHistory(OtherDesigner);
+    OtherHistory->SetDesigner(OtherDesigner);
+    OtherDesigner->SetFormData(
+        "object Other: TUndoForm\n  object Box: TPanel\n    Left = 8\n"
+        "    object Go: TButton\n      Left = 4\n      OnClick = ButtonClick\n"
+        "    end\n  end\nend\n");
+    OtherHistory->Clear();
+    OtherDesigner->SetActive(true);
+    const std::string Before = OtherDesigner->FormData();
+    OtherDesigner->SetControl(dynamic_cast<TControl*>(Other->FindComponent("Box")));
+    OtherDesigner->CutToClipboard();
+    ASSERT_EQ(Other->FindComponent("Go"), nullptr);
+    OtherHistory->Undo();
+    EXPECT_EQ(OtherDesigner->FormData(), Before);
+    auto* Go = dynamic_cast<TButton*>(Other->FindComponent("Go"));
+    ASSERT_NE(Go, nullptr);
+    Go->Click();
+    EXPECT_EQ(Other->Clicks, 1);
+    delete Other;
 }
 
 TEST_F(UndoTest, AHistoryOutlivesItsDesignerAndMovesToAnother) {
