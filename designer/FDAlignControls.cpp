@@ -8,6 +8,7 @@
 #include "designer/FDAlignGeometry.h"
 #include "designer/FDMain.h"
 #include "designer/FDShared.h"
+#include "designer/FDUndo.h"
 #include "vcl/WinControl.h"
 
 namespace fd {
@@ -112,8 +113,32 @@ using detail::NotifyMoveSize;
 using detail::PrepareGroup;
 using detail::RedrawGroup;
 
+namespace {
+
+// The name of an alignment's undo step, as a menu shows it.
+const char* AlignName(TAlignMode HorMode, TAlignMode VerMode) {
+    static const char* const Horizontal[] = {"",
+                                             "Align left edges",
+                                             "Align horizontal centers",
+                                             "Align right edges",
+                                             "Space equally horizontally",
+                                             "Center horizontally in window"};
+    static const char* const Vertical[] = {"",
+                                           "Align tops",
+                                           "Align vertical centers",
+                                           "Align bottoms",
+                                           "Space equally vertically",
+                                           "Center vertically in window"};
+    if (HorMode != amNoChange && VerMode != amNoChange) return "Align";
+    return HorMode != amNoChange ? Horizontal[std::size_t(HorMode)]
+                                 : Vertical[std::size_t(VerMode)];
+}
+
+} // namespace
+
 void TCustomFormDesigner::AlignControls(TAlignMode HorMode, TAlignMode VerMode) {
     if (!PrepareGroup(*this)) return;
+    const TUndoScope UndoStep(*this, AlignName(HorMode, VerMode));
     AlignPass(*this, Horizontal, HorMode);
     AlignPass(*this, Vertical, VerMode);
     RedrawGroup(*this);
@@ -125,6 +150,7 @@ void TCustomFormDesigner::AlignControls(TAlignMode HorMode, TAlignMode VerMode) 
 void TCustomFormDesigner::SizeControls(TSizeMode WidthMode, int WidthValue, TSizeMode HeightMode,
                                        int HeightValue) {
     if (!PrepareGroup(*this)) return;
+    const TUndoScope UndoStep(*this, "Size");
     SizePass(*this, Horizontal, WidthMode, WidthValue);
     SizePass(*this, Vertical, HeightMode, HeightValue);
     RedrawGroup(*this);
@@ -134,6 +160,8 @@ void TCustomFormDesigner::SizeControls(TSizeMode WidthMode, int WidthValue, TSiz
 void TCustomFormDesigner::AlignToGrid(TControl* TheControl) {
     if (!FActive || TheControl == nullptr) return;
     if (IsLocked(TheControl) || IsTransparent(TheControl) || IsProtected(TheControl)) return;
+    const TUndoScope UndoStep(*this, "Align to grid");
+    if (UndoStep.History() != nullptr) UndoStep.History()->WatchBounds(TheControl);
     TheControl->SetLeft(layout::SnapToGridLine(TheControl->Left(), FGridStep));
     TheControl->SetTop(layout::SnapToGridLine(TheControl->Top(), FGridStep));
     if (FGrabHandles != nullptr) FGrabHandles->Update(false);

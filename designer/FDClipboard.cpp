@@ -20,6 +20,7 @@
 #include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "designer/FDReader.h"
+#include "designer/FDUndo.h"
 #include "rtl/Streams.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Clipbrd.h"
@@ -90,8 +91,10 @@ void TCustomFormDesigner::CopyToClipboard() {
 
 void TCustomFormDesigner::CutToClipboard() {
     CopyToClipboard();
+    const TUndoScope UndoStep(*this, "Cut");
     while (ControlCount() > 0) {
         TControl* Control = Controls(0);
+        if (UndoStep.History() != nullptr) UndoStep.History()->RecordRemoval(Control);
         DeleteControl(Control);
         delete Control;
     }
@@ -113,6 +116,7 @@ void TCustomFormDesigner::PasteFromClipboard() {
             Target = Current->Parent();
     }
 
+    const TUndoScope UndoStep(*this, "Paste");
     TGivenNames Given;
     for (const auto& Binary : Objects) {
         TFDReader Reader(*Binary, this);
@@ -130,6 +134,7 @@ void TCustomFormDesigner::PasteFromClipboard() {
             Control->SetName(Name);
             Given.insert(LowerCase(Name));
             GiveToForm(Form, Control);
+            if (UndoStep.History() != nullptr) UndoStep.History()->RecordAddition(Control);
         } catch (...) {
             if (Control->Owner() == nullptr) delete Control;
             throw;

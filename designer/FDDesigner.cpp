@@ -3,6 +3,7 @@
 
 #include "classes/StringList.h"
 #include "designer/FDShared.h"
+#include "designer/FDUndo.h"
 #include "dialogs/FDAlPal.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Brush.h"
@@ -123,6 +124,7 @@ void TCustomFormDesigner::Notification(TComponent* AComponent, TOperation Operat
     if (AComponent == FPopupMenu) FPopupMenu = nullptr;
     if (AComponent == FPopupControl) FPopupControl = nullptr;
     if (AComponent == FSelectContainer) FSelectContainer = nullptr;
+    if (AComponent == FUndoHistory) FUndoHistory = nullptr;
 
     auto* Control = dynamic_cast<TControl*>(AComponent);
     const int Index = ControlIndex(Control);

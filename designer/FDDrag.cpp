@@ -10,6 +10,7 @@
 #include "designer/FDReparent.h"
 #include "designer/FDShared.h"
 #include "designer/FDSmartGuides.h"
+#include "designer/FDUndo.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Forms.h"
@@ -201,6 +202,7 @@ void TCustomFormDesigner::DragMove() {
 }
 
 void TCustomFormDesigner::Drop(win::MSG& Msg) {
+    const TUndoScope UndoStep(*this, FGrabPosition == gpNone ? "Move" : "Size");
     FMouseAction = maNone;
     FGrabPosition = gpNone;
     DrawDragRects();

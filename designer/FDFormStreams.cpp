@@ -14,6 +14,7 @@
 #include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "designer/FDReader.h"
+#include "designer/FDUndo.h"
 #include "rtl/FileReplace.h"
 #include "rtl/Streams.h"
 #include "vcl/Forms.h"
@@ -61,6 +62,8 @@ void CheckBinary(TStream& Binary) {
 // The last step of every load: clear when asked, then read the binary form
 // stream into the form.
 void ReadIntoForm(TCustomFormDesigner& Designer, TStream& Binary) {
+    const TUndoScope UndoStep(Designer, "Load form");
+    if (UndoStep.History() != nullptr) UndoStep.History()->RecordForm();
     if (Designer.ClearBeforeLoad()) Designer.ClearForm();
     TFDReader Reader(Binary, &Designer);
     Reader.ReadRootComponent(Designer.GetParentForm());
@@ -140,6 +143,8 @@ void TCustomFormDesigner::SetFormData(const std::string& Value) {
 }
 
 void TCustomFormDesigner::ClearForm() {
+    const TUndoScope UndoStep(*this, "Clear form");
+    if (UndoStep.History() != nullptr) UndoStep.History()->RecordForm();
     const bool WasActive = Active();
     SetActive(false);
     try {

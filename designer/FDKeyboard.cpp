@@ -8,6 +8,7 @@
 
 #include "designer/FDShared.h"
 #include "designer/FDSmartGuides.h"
+#include "designer/FDUndo.h"
 #include "vcl/Forms.h"
 #include "win/Input.h"
 #include "win/Queue.h"
@@ -106,6 +107,9 @@ void TCustomFormDesigner::GrowRect(win::RECT& R, int Dx, int Dy) {
 }
 
 void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
+    // Presses of one key with the same modifiers may grow one step.
+    const auto MergeKey = std::uint32_t(Key) | (std::uint32_t(FKeyShift) + 1) << 16;
+    const TUndoScope UndoStep(*this, FKeyShift == TKeyShift::ksShift ? "Size" : "Move", MergeKey);
     if (FKeyShift == TKeyShift::ksCtrl) {
         // A one-pixel move keeps the selection to unlocked siblings of the primary control.
         int I = 0;

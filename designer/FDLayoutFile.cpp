@@ -19,6 +19,7 @@
 #include "classes/StringList.h"
 #include "designer/FDLayoutShared.h"
 #include "designer/FDMain.h"
+#include "designer/FDUndo.h"
 #include "rtl/Streams.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Forms.h"
@@ -177,7 +178,8 @@ void TCustomFormDesigner::LoadFromFile(const std::string& FileName) {
         return;
     }
     std::vector<TPlannedControl> Plan = PlanLayout(Ini, Form);
-
+    const TUndoScope UndoStep(*this, "Load layout");
+    if (UndoStep.History() != nullptr) UndoStep.History()->RecordForm();
     DestroyOwnedControls(Form);
     FOnLoadControl(this, Form, &Ini);
     if (Ini.Modified()) Plan = PlanLayout(Ini, Form); // the handler changed the layout

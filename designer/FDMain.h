@@ -51,6 +51,7 @@ namespace detail {
 class TGuideDrag;
 class TReparentDrag;
 } // namespace detail
+class TFDUndoHistory;
 
 // The designer's own errors (the class library's errors pass unchanged).
 class EFormDesigner : public vcl::Exception {
@@ -245,6 +246,10 @@ public:
     const TControlNotifyEvent& OnRestoreControl() const { return FOnRestoreControl; }
     void SetOnRestoreControl(TControlNotifyEvent Value) { FOnRestoreControl = std::move(Value); }
 
+    // --- Undo (FDUndo.h): the history the actions are recorded in; null records nothing ---
+    TFDUndoHistory* UndoHistory() const { return FUndoHistory; }
+    void SetUndoHistory(TFDUndoHistory* Value);
+
     // --- Properties ---
     bool ClearBeforeLoad() const { return FClearBeforeLoad; }
     void SetClearBeforeLoad(bool Value) { FClearBeforeLoad = Value; }
@@ -328,6 +333,7 @@ protected:
 private:
     friend class TGrabHandle;
     friend class TGrabHandles;
+    friend class TFDUndoHistory;
 
     // The modifier class of a key-down (Shift and Ctrl, Alt plays no part).
     enum class TKeyShift : std::uint8_t { ksNone, ksCtrl, ksShiftCtrl, ksShift };
@@ -488,6 +494,7 @@ private:
         friend bool operator==(const TTileLook&, const TTileLook&) = default;
     };
     TTileLook FTileLook;
+    TFDUndoHistory* FUndoHistory = nullptr;
     // Deactivates the designer when it is freed, before its parts go.
     std::unique_ptr<vcl::TComponent> FDestroyWatch;
     // Every paint of the form asks for the multi-select marks again (a posted

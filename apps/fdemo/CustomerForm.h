@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "designer/FDMain.h"
+#include "designer/FDUndo.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -111,6 +112,10 @@ private:
     void LogPasted(int ComponentsBefore);
     // After an import: the fields find the controls read, which get the form's handlers.
     void BindImportedControls();
+    // Edit > Undo and Redo: the step taken back or made again, named in the item.
+    void UndoOrRedo(bool Undoing);
+    fd::TFDUndoHistory* FHistory = nullptr;
+    vcl::TMenuItem *mniUndo = nullptr, *mniRedo = nullptr;
     std::string FLayoutFile;
     vcl::TMenuItem *mniCut = nullptr, *mniCopy = nullptr, *mniPaste = nullptr, *mniDelete = nullptr,
                    *mniSaveLayout = nullptr, *mniResetLayout = nullptr, *mniExportForm = nullptr,

@@ -98,7 +98,14 @@ void TCustomerForm::ApplicationMessage(win::MSG& Msg, bool& Handled) {
     if (Key == win::VK_SHIFT || Key == win::VK_CONTROL || Key == win::VK_MENU) return;
     // Only keys aimed at this form: a dialog of its own keeps its keys.
     if (!HandleAllocated() || (Msg.hwnd != Handle() && !win::IsChild(Handle(), Msg.hwnd))) return;
-    if (mnuMain->IsShortCut(ShortCut(Key, KeyboardStateToShiftState()))) Handled = true;
+    const TShiftState Shift = KeyboardStateToShiftState();
+    // The second key of Redo, beside Ctrl+Y.
+    if (Key == 'Z' && Shift.Contains(ssCtrl) && Shift.Contains(ssShift) && FDesigner->Active()) {
+        UndoOrRedo(false);
+        Handled = true;
+        return;
+    }
+    if (mnuMain->IsShortCut(ShortCut(Key, Shift))) Handled = true;
 }
 
 void TCustomerForm::UpdateMenu() {

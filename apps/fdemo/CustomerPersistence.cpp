@@ -72,6 +72,17 @@ void TCustomerForm::CreateEditCommands() {
     mniPaste->SetOnClick([this](TObject*) { PasteClipboard(); });
 
     TMenuItem* Edit = mniPaste->Parent();
+    // Owned by the designer, so the form's streams never carry it.
+    FHistory = new fd::TFDUndoHistory(FDesigner);
+    FHistory->SetDesigner(FDesigner);
+    FHistory->SetOnChange([this](TObject*) { UpdateEditCommands(); });
+    mniUndo = NewMenuItem(this, "mniUndo", "", ShortCut('Z', {ssCtrl}));
+    mniUndo->SetOnClick([this](TObject*) { UndoOrRedo(true); });
+    mniRedo = NewMenuItem(this, "mniRedo", "", ShortCut('Y', {ssCtrl}));
+    mniRedo->SetOnClick([this](TObject*) { UndoOrRedo(false); });
+    Edit->Insert(0, mniUndo);
+    Edit->Insert(1, mniRedo);
+    Edit->Insert(2, NewMenuItem(this, "", "-"));
     mniDelete = NewMenuItem(this, "mniDelete", "&Delete", ShortCut(win::VK_DELETE, {}));
     mniDelete->SetOnClick([this](TObject*) { DeleteSelection(); });
     Edit->Insert(mniPaste->MenuIndex() + 1, mniDelete);
@@ -97,10 +108,14 @@ void TCustomerForm::CreateEditCommands() {
 // The clipboard's keys belong to the edits while the form is used, to the
 // designer while it is designed.
 void TCustomerForm::UpdateEditCommands() {
-    if (mniCut == nullptr) return;
+    if (mniCut == nullptr || ComponentState().Contains(csDestroying)) return;
     const bool Designing = FDesigner->Active();
     for (TMenuItem* Item : {mniCut, mniCopy, mniPaste, mniDelete})
         Item->SetEnabled(Designing);
+    mniUndo->SetCaption(FHistory->CanUndo() ? "&Undo " + FHistory->UndoName() : "&Undo");
+    mniRedo->SetCaption(FHistory->CanRedo() ? "&Redo " + FHistory->RedoName() : "&Redo");
+    mniUndo->SetEnabled(Designing && FHistory->CanUndo());
+    mniRedo->SetEnabled(Designing && FHistory->CanRedo());
     mniExportForm->SetEnabled(true);
     mniImportForm->SetEnabled(true);
     mniSaveLayout->SetEnabled(!FLayoutFile.empty());
@@ -229,6 +244,7 @@ void TCustomerForm::UpdateHiddenList() {
 void TCustomerForm::ResetLayout() {
     if (FLayoutFile.empty()) return;
     SetDesignMode(false); // saves, and the file goes next
+    FHistory->Clear();    // its steps were made on the controls that go now
     std::error_code Ignored;
     std::filesystem::remove(FLayoutFile, Ignored);
     // Every control again as the form makes it; the menu and the designer stay.
@@ -394,15 +410,33 @@ void TCustomerForm::LogPasted(int ComponentsBefore) {
 }
 
 void TCustomerForm::DeleteSelection() {
+    const fd::TFDUndoGroup Step(FHistory, "Delete");
     int Count = 0;
     for (int I = FDesigner->ControlCount() - 1; I >= 0; --I) {
         TControl* Control = FDesigner->Controls(I);
         if (Control == nullptr || FDesigner->IsLocked(Control)) continue;
+        FHistory->RecordRemoval(Control);
         FDesigner->DeleteControl(Control);
         delete Control;
         ++Count;
     }
     SetStatusText("Deleted " + std::to_string(Count) + " control(s).");
+}
+
+void TCustomerForm::UndoOrRedo(bool Undoing) {
+    if (!FDesigner->Active() || !(Undoing ? FHistory->CanUndo() : FHistory->CanRedo())) return;
+    const std::string Name = Undoing ? FHistory->UndoName() : FHistory->RedoName();
+    try {
+        Undoing ? FHistory->Undo() : FHistory->Redo();
+    } catch (const Exception& E) {
+        BindImportedControls();
+        SetStatusText(std::string(Undoing ? "Undo" : "Redo") + " failed: " + E.Message());
+        return;
+    }
+    // Controls read back are new ones: the fields and handlers find them again.
+    BindImportedControls();
+    LogLine(std::string(Undoing ? "undo " : "redo ") + Name);
+    SetStatusText(std::string(Undoing ? "Undone: " : "Redone: ") + Name + ".");
 }
 
 void TCustomerForm::Notification(TComponent* AComponent, TOperation Operation) {

@@ -60,12 +60,13 @@ A customer record form with a run-time form designer on it.
                       palette shown client=X,Y | palette hidden
                       copy N | cut N | paste NAME L,T,W,H in PARENT
                       layout saved | layout restored | layout reset
-                      export FILE | import FILE
+                      export FILE | import FILE | undo STEP | redo STEP
   --help            shows this text.
 
 Keys: F12 design mode, F8 the alignment palette, Ctrl+G snap to grid, Shift+Ctrl+G
 show grid, Ctrl+H the move/size hint, Ctrl+A select all, Ctrl+X/C/V cut, copy and
-paste through the clipboard, Del delete (while designing). The layout is kept in
+paste through the clipboard, Del delete, Ctrl+Z undo, Ctrl+Y or Shift+Ctrl+Z redo
+(while designing). The layout is kept in
 $XDG_CONFIG_HOME/fdemo/layout.ini (else ~/.config/fdemo/layout.ini) when design
 mode ends, and restored at the next start. Locked (selectable, not
 movable): the title and the logo. Protected (never selected, keeps working):

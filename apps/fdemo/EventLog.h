@@ -19,6 +19,7 @@
 //   paste NAME L,T,W,H in PARENT       each control a paste added
 //   layout saved | layout not saved | layout restored | layout reset
 //   export FILE | import FILE           the form written or read as a form file
+//   undo STEP | redo STEP              Edit > Undo or Redo; STEP names the action
 //   control NAME L,T,W,H screen=X,Y    before READY: every control and its screen position
 //   READY client=X,Y                   the form is up; X,Y is its client origin on screen
 

@@ -29,7 +29,7 @@ grammar="^(control $name $rect screen=-?[0-9]+,-?[0-9]+|READY client=-?[0-9]+,-?
 grammar+="|select ($name|nil)|add $name|delete $name|movesize $name $rect"
 grammar+="|option (snap|grid|hint) (on|off)|option gridstep [0-9]+|click $name|text $name .*"
 grammar+="|palette shown client=-?[0-9]+,-?[0-9]+|palette hidden|form $rect"
-grammar+="|layout (saved|restored)|layout version [^ ]+ new [0-9]+ gone [0-9]+|hide $name|restore $name)\$"
+grammar+="|layout (saved|restored)|layout version [^ ]+ new [0-9]+ gone [0-9]+|hide $name|restore $name|(undo|redo) .+)\$"
 bad=$(grep -vE "$grammar" "$log")
 [ -z "$bad" ] || fail "lines outside the grammar: $(echo "$bad" | head -3)"
 

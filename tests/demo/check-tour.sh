@@ -24,9 +24,9 @@ grep -qF "$(cd "$dir" 2>/dev/null && pwd)" "$out/stdout" || fail "the output doe
 
 steps="01-start 02-design-mode 03-click 04-shift-click 05-rubber-band 06-drag-snap 07-locked
        08-resize 09-nudge 10-design-menu 11-select-all 12-palette 13-align-right-before
-       13-align-right 14-size-largest 15-space-before 15-space 16-center-window 17-run-mode
-       18-smart-guides 19-tab-order 20-reparent 21-distribute 22-older-layout 23-hide
-       24-restore 25-z-order-before 25-z-order 26-grid-points"
+       13-align-right 14-size-largest 15-space-before 15-space 16-center-window 17-undo-align
+       18-run-mode 19-smart-guides 20-tab-order 21-reparent 22-distribute 23-older-layout 24-hide
+       25-restore 26-z-order-before 26-z-order 27-grid-points"
 # Width and height from a PNG's IHDR chunk (big-endian at bytes 16 and 20).
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 for step in $steps; do
@@ -39,8 +39,9 @@ done
 cmp -s "$dir/01-start.png" "$dir/02-design-mode.png" && fail "design mode looks like the plain form"
 cmp -s "$dir/02-design-mode.png" "$dir/11-select-all.png" && fail "select all shows no selection"
 for pair in "13-align-right-before 13-align-right" "15-space-before 15-space" \
-            "21-distribute 22-older-layout" "22-older-layout 23-hide" \
-            "25-z-order-before 25-z-order" "25-z-order 26-grid-points"; do
+            "16-center-window 17-undo-align" \
+            "22-distribute 23-older-layout" "23-older-layout 24-hide" \
+            "26-z-order-before 26-z-order" "26-z-order 27-grid-points"; do
   set -- $pair
   cmp -s "$dir/$1.png" "$dir/$2.png" && fail "$2 looks like $1: the operation changed nothing"
 done
@@ -49,7 +50,7 @@ for picture in palette align-dialog size-dialog; do
   [ -s "$dir/$picture.png" ] || fail "$picture.png is missing"
 done
 count=$(grep -c '\.png  ' "$dir/tour.txt" 2>/dev/null)
-[ "${count:-0}" -eq 26 ] || fail "tour.txt has ${count:-0} step lines, not 26"
+[ "${count:-0}" -eq 27 ] || fail "tour.txt has ${count:-0} step lines, not 27"
 grep -q 'FAILED' "$dir/tour.txt" && fail "a required step failed: $(grep FAILED "$dir/tour.txt")"
 
 "$fdemo" --help >"$out/help" 2>&1 || fail "fdemo --help did not exit 0"

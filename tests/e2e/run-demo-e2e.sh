@@ -3,7 +3,8 @@
 # runs "fdemo --log" on it and uses the customer form as a person would, with
 # xdotool: design mode on by the check box, btnSave dragged by the mouse with
 # snapping on (the drop lands on the grid) and off (the drop lands where the
-# drag says), F8 showing the alignment palette and a click on one of its
+# drag says; Ctrl+Z takes that drop back, Ctrl+Y makes it again), F8
+# showing the alignment palette and a click on one of its
 # buttons centring btnSave in its panel, a Shift-click adding btnRevert to
 # the selection, Ctrl+arrows nudging both, the pointer held in the container
 # during a drag, a label copied by Ctrl+C (the clipboard read with xclip) and
@@ -242,6 +243,19 @@ begin_step
 xdotool key ctrl+g
 expect "Ctrl+G switched snapping off" "option snap off"
 drag_save "free drag" -21 -5 $((left[btnSave] - 21)) $((top[btnSave] - 5))
+
+# --- Ctrl+Z takes the drop back and btnSave is found where it was; Ctrl+Y drops it again ------
+echo "undo and redo of a drop"
+begin_step
+xdotool key ctrl+z
+expect "Ctrl+Z put btnSave back" \
+  "movesize btnSave $((left[btnSave] + 21)),$((top[btnSave] + 5)),${width[btnSave]},${height[btnSave]}"
+expect "the log names the step undone" "undo Move"
+begin_step
+xdotool key ctrl+y
+expect "Ctrl+Y dropped btnSave again" \
+  "movesize btnSave ${left[btnSave]},${top[btnSave]},${width[btnSave]},${height[btnSave]}"
+expect "the log names the step redone" "redo Move"
 
 # --- The move/size hint under the pointer: the drag goes on over it -----------------------------
 # The hint shows 18 pixels below the pointer: a step up, then one long step

@@ -1,0 +1,172 @@
+// The memory of the undo history on a form of 1,000 selected panels, as the
+// heap sees it: the program replaces the global operator new and delete with
+// counting ones (as bench_button_memory does), so it is a binary of its own.
+// Bytes are the allocator's usable sizes of the blocks still live after the
+// action, against before it: one recorded drop of all 1,000 panels on a fresh
+// history (with the history's table of the controls and the free
+// notifications that watch them), one more such drop, a drop with no history
+// (what the designer keeps anyway), and a history of 100 steps that each
+// change all 1,000 panels.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "VclBenchForm.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "designer/FDMain.h"
+#include "designer/FDUndo.h"
+#include "vcl/Panel.h"
+#include "win/Input.h"
+
+namespace {
+
+struct TAllocCounters {
+    long long LiveBytes = 0;
+    long long LiveBlocks = 0;
+};
+TAllocCounters GCounters;
+
+void* CountedAlloc(std::size_t Size, std::size_t Align) {
+    if (Size == 0) Size = 1;
+    void* P = Align <= alignof(std::max_align_t)
+                  ? std::malloc(Size)
+                  : std::aligned_alloc(Align, (Size + Align - 1) / Align * Align);
+    if (!P) throw std::bad_alloc();
+    GCounters.LiveBytes += static_cast<long long>(malloc_usable_size(P));
+    ++GCounters.LiveBlocks;
+    return P;
+}
+
+void CountedFree(void* P) noexcept {
+    if (!P) return;
+    GCounters.LiveBytes -= static_cast<long long>(malloc_usable_size(P));
+    --GCounters.LiveBlocks;
+    std::free(P);
+}
+
+} // namespace
+
+void* operator new(std::size_t Size) {
+    return CountedAlloc(Size, 0);
+}
+void* operator new[](std::size_t Size) {
+    return CountedAlloc(Size, 0);
+}
+void* operator new(std::size_t Size, std::align_val_t Align) {
+    return CountedAlloc(Size, std::size_t(Align));
+}
+void* operator new[](std::size_t Size, std::align_val_t Align) {
+    return CountedAlloc(Size, std::size_t(Align));
+}
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(Size, 0);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept {
+    return operator new(Size, Tag);
+}
+void operator delete(void* P) noexcept {
+    CountedFree(P);
+}
+void operator delete[](void* P) noexcept {
+    CountedFree(P);
+}
+void operator delete(void* P, std::size_t) noexcept {
+    CountedFree(P);
+}
+void operator delete[](void* P, std::size_t) noexcept {
+    CountedFree(P);
+}
+void operator delete(void* P, std::align_val_t) noexcept {
+    CountedFree(P);
+}
+void operator delete[](void* P, std::align_val_t) noexcept {
+    CountedFree(P);
+}
+void operator delete(void* P, std::size_t, std::align_val_t) noexcept {
+    CountedFree(P);
+}
+void operator delete[](void* P, std::size_t, std::align_val_t) noexcept {
+    CountedFree(P);
+}
+void operator delete(void* P, const std::nothrow_t&) noexcept {
+    CountedFree(P);
+}
+void operator delete[](void* P, const std::nothrow_t&) noexcept {
+    CountedFree(P);
+}
+
+namespace fdbench {
+namespace {
+
+using namespace vcl;
+
+struct TMemoryBench {
+    explicit TMemoryBench(int Count) {
+        TForm* Form = MakeShownForm(1200, 1000);
+        for (int I = 0; I < Count; ++I)
+            Panels.push_back(
+                PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
+        Designer = new fd::TFormDesigner(Form);
+        History = new fd::TFDUndoHistory(Designer);
+        Designer->SetActive(true);
+        Bench.Pump();
+        for (int I = Count - 1; I >= 0; --I)
+            Designer->AddControl(Panels[std::size_t(I)]);
+    }
+    void DragBy(int Dx) {
+        win::headless::THeadlessBackend& Input = Bench.Session().Backend();
+        const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
+        Input.AdvanceTime(1000); // no double click
+        Input.MouseMove(Start);
+        Input.MouseDown();
+        Input.MouseMove(Start.x + Dx, Start.y);
+        Input.MouseUp();
+        Bench.Pump();
+    }
+    TVclBenchSession Bench;
+    std::vector<TPanel*> Panels;
+    fd::TFormDesigner* Designer = nullptr;
+    fd::TFDUndoHistory* History = nullptr;
+};
+
+double LiveBytesOf(const std::function<void()>& Action) {
+    const long long Before = GCounters.LiveBytes;
+    Action();
+    return double(GCounters.LiveBytes - Before);
+}
+
+void UndoMemory(benchmark::State& State) {
+    TMemoryBench M(int(State.range(0)));
+    M.DragBy(2); // the designer's own first-drop allocations, before anything is counted
+    M.DragBy(-2);
+    for (auto _ : State) {
+        State.counters["drop_without_history"] = LiveBytesOf([&] { M.DragBy(2); });
+        M.History->SetDesigner(M.Designer);
+        State.counters["first_step"] = LiveBytesOf([&] { M.DragBy(-2); });
+        State.counters["next_step"] = LiveBytesOf([&] { M.DragBy(2); });
+        M.History->Clear();
+        State.counters["hundred_steps"] = LiveBytesOf([&] {
+            M.DragBy(-2);
+            for (int Step = 1; Step < 100; ++Step)
+                M.Designer->SizeControls(fd::smValue, (Step & 1) ? 20 : 24, fd::smNoChange, 0);
+        });
+        State.counters["steps"] = double(M.History->UndoCount());
+        M.History->SetDesigner(nullptr);
+    }
+}
+BENCHMARK(UndoMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace fdbench
+
+BENCHMARK_MAIN();
