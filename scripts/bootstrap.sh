@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   libsdl2-dev
-  xvfb xdotool xclip x11-apps x11-utils imagemagick openbox
+  xvfb xdotool xclip x11-apps x11-utils x11-xserver-utils imagemagick openbox
 )
 
 missing=()

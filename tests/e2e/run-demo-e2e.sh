@@ -12,11 +12,12 @@
 # (and deleted again by Del), design mode off by F12 (which saves the layout),
 # the menus by Alt+letter, a release outside the window, the moved button
 # clicked at its new place, the window moved and sized by its frame (and by
-# the window manager), the form closed by its Close button, and the demo
-# started again with the layout where it was left, the form exported and
-# imported through File > Export form and Import form (the class library's
-# dialogs), and the imported form's Close button still closing it. Every step
-# waits for the demo's log lines (polling with a timeout, never a fixed sleep).
+# the window manager), the demo ended by File > Exit from the keys (Alt+F,
+# then x), and the demo started again with the layout where it was left, the
+# form exported and imported through File > Export form and Import form (the
+# class library's dialogs), and the imported form's Close button still closing
+# it. Every step waits for the demo's log lines (polling with a timeout, never
+# a fixed sleep).
 #
 #   run-demo-e2e.sh FDEMO OUTDIR [none|openbox]   (the window manager to run under)
 #
@@ -605,21 +606,26 @@ read -r x y < <(center btnSave)
 xdotool mousemove --sync $x $y click 1
 expect "btnSave clicks after the window came back" "click btnSave"
 
-# --- The Close button ends the demo cleanly -------------------------------------------------------
-echo "close"
-begin_step
-read -r x y < <(center btnClose)
-xdotool mousemove --sync $x $y click 1
-expect "btnClose clicks" "click btnClose"
+# --- File > Exit by its letters ends the demo cleanly ---------------------------------------------
+# The menu bar from the keyboard (Alt+F), then the underlined letter of "E&xit".
+echo "exit by the menu keys"
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+more_windows() { [ "$(visible_windows)" -gt "$1" ]; }
+before=$(visible_windows)
+xdotool key alt+f
+if poll 10 more_windows "$before"; then pass "Alt+F opened the File menu again"; else
+  fail "Alt+F opened no menu before the exit"
+fi
+xdotool key x
 if poll 20 demo_gone; then
   wait "$demo_pid"
   code=$?
   demo_pid=
-  if [ $code = 0 ]; then pass "the demo quit cleanly"; else
+  if [ $code = 0 ]; then pass "File > Exit (Alt+F, x) quit cleanly"; else
     fail "the demo quit with code $code: $(tail -n 20 "$out/fdemo-first.err")"
   fi
 else
-  fail "the demo did not quit"
+  fail "Alt+F, x did not quit the demo"
 fi
 
 # --- Started again: the layout is where it was left ------------------------------------------------
@@ -644,8 +650,6 @@ echo "export and import"
 dialog_up() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
 # Opens the File menu (its drop-down is one more window on the screen) and
 # walks Down N items from the first one, then Return.
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-more_windows() { [ "$(visible_windows)" -gt "$1" ]; }
 file_menu_item() {
   local before x y
   # A click on the status line first, so the form is the active window.

@@ -20,7 +20,7 @@ mkdir -p "$out"
 log=$out/wsprobe.log
 
 . "$(dirname "$0")/xvfb-lib.sh"
-need_tools e2e xdotool xclip xwd convert compare xprop
+need_tools e2e xdotool xclip xwd convert compare xprop xmodmap
 [ "$wm" = openbox ] && need_tools e2e openbox
 
 xvfb_pid=
@@ -44,6 +44,14 @@ expect() {
 # --- Xvfb and the probe ---------------------------------------------------------------------
 start_xvfb e2e
 start_wm e2e "$wm"
+# A key of its own for the é typed below. Without one xdotool binds a spare
+# key to it for the one key press and unbinds it at once; a program that
+# looks the key up after the unbinding (a busy machine) gets no character.
+spare=$(xmodmap -pke | awk 'NF == 3 && $3 == "=" { k = $2 } END { print k }')
+if [ -z "$spare" ] || ! xmodmap -e "keycode $spare = eacute Eacute"; then
+  echo "e2e: FAILED: no spare key for é in the server's keyboard map"
+  exit 1
+fi
 
 ready() { grep -q '^READY ' "$log"; }
 probe_gone() { ! probe_alive; }

@@ -6,8 +6,10 @@
 //                             into PNG (the main window, frame included) and exits
 //   wsprobe --stray-x-error   shows the scene on the SDL backend, sends an X
 //                             event to a window that does not exist (as SDL's
-//                             wake-up does when the window was just destroyed),
-//                             waits for the server's answer and prints SURVIVED
+//                             wake-up does when the window was just destroyed)
+//                             and waits for the server's answer, sends one more
+//                             on SDL's connection just before the backend goes,
+//                             and prints SURVIVED once SDL has shut down
 //
 // Log lines (one per message of interest, flushed at once):
 //   READY main=L,T,R,B left=L,T,R,B right=L,T,R,B     (screen rectangles)
@@ -39,6 +41,8 @@
 #include "win/gdi/Gdi.h"
 
 using namespace win;
+
+void* SdlXDisplay(); // SdlXDisplay.cpp
 
 namespace {
 
@@ -214,36 +218,54 @@ int RunHeadless(const std::string& Png) {
 
 // Through libX11 loaded here: its header's macros clash with the window
 // system's names. The layout of XClientMessageEvent, as longs: type, serial,
-// send_event, display, window, message_type, format, data.
-bool SendToMissingWindow() {
+// send_event, display, window, message_type, format, data. Without Display,
+// on a connection of its own, waiting for the server's answer (the error
+// arrives then); on Display (SDL's), only flushed: the error is still unread
+// when SDL closes that connection.
+bool SendToMissingWindow(void* Display = nullptr) {
     void* Lib = dlopen("libX11.so.6", RTLD_NOW);
     if (!Lib) return false;
     auto Open = reinterpret_cast<void* (*)(const char*)>(dlsym(Lib, "XOpenDisplay"));
     auto Send =
         reinterpret_cast<int (*)(void*, unsigned long, int, long, void*)>(dlsym(Lib, "XSendEvent"));
     auto Sync = reinterpret_cast<int (*)(void*, int)>(dlsym(Lib, "XSync"));
-    void* Display = Open && Send && Sync ? Open(nullptr) : nullptr;
+    auto Flush = reinterpret_cast<int (*)(void*)>(dlsym(Lib, "XFlush"));
+    if (!Open || !Send || !Sync || !Flush) return false;
+    const bool Own = Display == nullptr;
+    if (Own) Display = Open(nullptr);
     if (!Display) return false;
     constexpr long ClientMessage = 33, Format = 32, MissingWindow = 0x7ffffff;
     long Event[24] = {ClientMessage};
     Event[6] = Format;
     Send(Display, MissingWindow, 0, 0, Event);
-    Sync(Display, 0); // the error arrives here
+    if (Own)
+        Sync(Display, 0);
+    else
+        Flush(Display);
     return true;
 }
 
+// Both errors of the kind SDL's wake-up causes: one answered while the
+// backend runs, one still unread when SDL's video shuts down after it.
 int RunStrayXError() {
-    sdl::TSdlSession Session;
-    TScene S = BuildScene();
-    PumpUntilIdle();
-    if (!SendToMissingWindow()) {
-        std::fprintf(stderr, "wsprobe: cannot reach libX11\n");
-        return 2;
+    {
+        sdl::TSdlSession Session;
+        TScene S = BuildScene();
+        PumpUntilIdle();
+        if (!SendToMissingWindow()) {
+            std::fprintf(stderr, "wsprobe: cannot reach libX11\n");
+            return 2;
+        }
+        void* Display = SdlXDisplay();
+        DestroyWindow(S.Main);
+        GNames.clear();
+        ResetWindowSystem();
+        if (!Display || !SendToMissingWindow(Display)) {
+            std::fprintf(stderr, "wsprobe: cannot reach SDL's connection\n");
+            return 2;
+        }
     }
     std::printf("SURVIVED\n");
-    DestroyWindow(S.Main);
-    GNames.clear();
-    ResetWindowSystem();
     return 0;
 }
 

@@ -87,8 +87,11 @@ bool DisplayAvailable() {
 
 void Install() {
     if (GBackend) return;
-    if (std::string Why = StartVideo(); !Why.empty())
+    detail::TX11Support::InstallErrorFilter();
+    if (std::string Why = StartVideo(); !Why.empty()) {
+        detail::TX11Support::RemoveErrorFilter();
         throw vcl::EOutOfResources("Cannot open the display: " + Why);
+    }
     GBackend = std::make_unique<detail::TSdlBackend>();
     SetCurrentBackend(GBackend.get());
     GBackend->AdoptExistingWindows();
@@ -99,6 +102,7 @@ void Uninstall() {
     if (&CurrentBackend() == GBackend.get()) SetCurrentBackend(nullptr);
     GBackend.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    detail::TX11Support::RemoveErrorFilter();
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 

@@ -50,9 +50,13 @@ struct TXlib {
 TXlib Xlib;
 
 // Xlib's handler before ours; every error but the one below goes on to it.
-// Error handlers are per process, so this is too.
+// Error handlers are per process, so this is too. The filter is in place
+// before SDL's video starts and after it stops: SDL keeps the handler it found
+// and puts it back before it closes its connections, which read the errors
+// still on their way then. A handle of its own keeps libX11 loaded meanwhile.
 TErrorHandler PreviousErrorHandler = nullptr;
 TSetErrorHandler SetErrorHandler = nullptr;
+void* FilterLibrary = nullptr;
 
 // SDL wakes a waiting SDL_WaitEventTimeout by sending an event, on a second
 // connection, to the newest window. When that window (a hint, a drop-down) is
@@ -71,20 +75,29 @@ int FilterXError(Display* D, XErrorEvent* E) {
 TX11Support::~TX11Support() {
     // Closing the grab's connection ends its grab and destroys its window.
     if (FGrabDisplay) Xlib.CloseDisplay(static_cast<Display*>(FGrabDisplay));
-    if (FErrorFilterInstalled) {
-        SetErrorHandler(PreviousErrorHandler);
-        PreviousErrorHandler = nullptr;
-    }
     if (FLibrary) SDL_UnloadObject(FLibrary);
 }
 
 void TX11Support::InstallErrorFilter() {
-    if (PreviousErrorHandler) // another attachment installed it
-        return;
-    SetErrorHandler = Load<TSetErrorHandler>(FLibrary, "XSetErrorHandler");
-    if (!SetErrorHandler) return;
-    PreviousErrorHandler = SetErrorHandler(FilterXError);
-    FErrorFilterInstalled = true;
+    if (FilterLibrary) return;
+    FilterLibrary = SDL_LoadObject("libX11.so.6");
+    if (!FilterLibrary) return;
+    SetErrorHandler = Load<TSetErrorHandler>(FilterLibrary, "XSetErrorHandler");
+    if (SetErrorHandler) {
+        PreviousErrorHandler = SetErrorHandler(FilterXError);
+    } else {
+        SDL_UnloadObject(FilterLibrary);
+        FilterLibrary = nullptr;
+    }
+}
+
+void TX11Support::RemoveErrorFilter() {
+    if (!FilterLibrary) return;
+    SetErrorHandler(PreviousErrorHandler);
+    SetErrorHandler = nullptr;
+    PreviousErrorHandler = nullptr;
+    SDL_UnloadObject(FilterLibrary);
+    FilterLibrary = nullptr;
 }
 
 bool TX11Support::Attach(SDL_Window* Window) {
@@ -104,7 +117,6 @@ bool TX11Support::Attach(SDL_Window* Window) {
         return false;
     }
     FWindowManager = DetectWindowManager();
-    InstallErrorFilter();
     return true;
 }
 

@@ -59,6 +59,11 @@ public:
 
     // The X window of an SDL window (0 when not on X11).
     static unsigned long XWindowOf(SDL_Window* Window);
+    // Puts in front of Xlib's error handler the filter of the harmless error
+    // SDL's wake-up can cause (when libX11 is there at all): before SDL's
+    // video starts, and removed once it has shut down.
+    static void InstallErrorFilter();
+    static void RemoveErrorFilter();
     // Where the server has the window now, in root coordinates, whoever
     // placed it; false when it cannot tell.
     bool Geometry(unsigned long XWindow, win::RECT& Bounds);
@@ -84,7 +89,6 @@ public:
 
 private:
     bool DetectWindowManager();
-    void InstallErrorFilter();
     bool LoadFunctions();
     bool OpenGrabConnection();
     static TRootPointerEvent PointerEventOfX(const void* XEvent);
@@ -97,7 +101,6 @@ private:
     int (*FBell)(void*, int) = nullptr;
     int (*FFlush)(void*) = nullptr;
     int (*FRaise)(void*, unsigned long) = nullptr;
-    bool FErrorFilterInstalled = false;
     void* FGrabDisplay = nullptr;
     bool FGrabbed = false;
     unsigned long FConfine = 0;
