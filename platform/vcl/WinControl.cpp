@@ -240,6 +240,7 @@ void TWinControl::TextChanged() {
 
 void TWinControl::Loaded() {
     TControl::Loaded();
+    FixupTabList();
     FAnchorWidth = -1;
     Realign();
 }
