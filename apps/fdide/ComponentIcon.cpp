@@ -17,7 +17,7 @@ using namespace vcl;
 TComponentIcon::TComponentIcon(TComponent* AOwner, TComponent* Component)
     : TCustomControl(AOwner), FComponent(Component) {
     const auto Info = static_cast<std::uint32_t>(Component->DesignInfo());
-    SetBounds(std::int16_t(Info & 0xFFFF), std::int16_t(Info >> 16), 72, 42);
+    SetBounds(std::int16_t(Info & 0xFFFF), std::int16_t(Info >> 16), 90, 42);
     Component->FreeNotification(this);
 }
 

@@ -80,8 +80,9 @@ TIdeMainForm::TIdeMainForm(TComponent* AOwner)
     SetName("frmIde");
     SetCaption("fdide");
     SetBounds(40, 20, 560, 120);
-    SetClientHeight(TabHeight + ButtonSize + 12);
     BuildMenu();
+    // After the menu, which takes its row from the client area.
+    SetClientHeight(TabHeight + ButtonSize + 14);
     BuildPalette();
     FComponentMenu = new TPopupMenu(this);
     FComponentMenu->SetName("pmnComponent");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "IdeHost.h"
@@ -118,6 +119,8 @@ TEST_F(IdeHostTest, LockAButtonThroughTheDesignersVerbSaveAndOpenAgain) {
     Backend.WhenIdle([&] {
         ASSERT_NE(Editor(), nullptr);
         EXPECT_EQ(Editor()->Caption(), "Form1.FormDesigner1");
+        // The README's picture of the host is taken here when asked for.
+        if (const char* Picture = std::getenv("FDIDE_SCREENSHOT")) Backend.SaveScreenshot(Picture);
         ClickOn(Editor()->btnAdd);
     });
     Backend.WhenIdle([&] {
