@@ -5,6 +5,7 @@
 #include "ComponentIcon.h"
 #include "classes/ObjectConversions.h"
 #include "classes/Reader.h"
+#include "classes/StringList.h"
 #include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "ide/DesignRegistry.h"
@@ -219,6 +220,7 @@ void TIdeMainForm::MenuPopup(TObject*) {
     if (auto* Icon = dynamic_cast<TComponentIcon*>(Target)) FMenuComponent = Icon->Component();
     if (FMenuComponent == nullptr) return;
     const auto Editor = fd::GetComponentEditor(FMenuComponent, FIdeDesigner.get());
+    Log("menu " + FMenuComponent->Name() + " " + std::to_string(Editor->GetVerbCount()));
     for (int I = 0; I < Editor->GetVerbCount(); ++I) {
         TComponent* Component = FMenuComponent;
         auto* Item = AddItem(
@@ -292,6 +294,15 @@ void TIdeMainForm::OpenForm() {
         Reader.ReadRootComponent(Form);
     }
     AttachDesignedForm(Form);
+    Log("opened");
+    for (int I = 0; I < Form->ComponentCount(); ++I)
+        if (auto* Designer = dynamic_cast<fd::TCustomFormDesigner*>(Form->Components(I))) {
+            if (Designer == FHostDesigner) continue;
+            std::string Line = "locked " + Designer->Name();
+            for (int N = 0; N < Designer->LockedControls()->Count(); ++N)
+                Line += " " + Designer->LockedControls()->Strings(N);
+            Log(Line);
+        }
 }
 
 namespace {
@@ -333,11 +344,12 @@ void TIdeMainForm::SaveForm() {
         TWriter Writer(Binary, 4096);
         Writer.WriteRootComponent(FDesigned);
     }
-    UpdateCaption();
+    FDesigned->SetCaption(FormName() + (FModified ? " *" : ""));
     Binary.SetPosition(0);
     TFileStream File(FFileName, fmCreate);
     ObjectBinaryToText(Binary, File);
     SetModified(false);
+    Log("saved");
 }
 
 std::string TIdeMainForm::FormName() const {
@@ -350,7 +362,11 @@ void TIdeMainForm::SetModified(bool Value) {
 }
 
 void TIdeMainForm::UpdateCaption() {
-    if (FDesigned != nullptr) FDesigned->SetCaption(FormName() + (FModified ? " *" : ""));
+    if (FDesigned == nullptr) return;
+    const std::string Caption = FormName() + (FModified ? " *" : "");
+    if (Caption == FDesigned->Caption()) return;
+    FDesigned->SetCaption(Caption);
+    Log("caption " + Caption);
 }
 
 } // namespace fdide

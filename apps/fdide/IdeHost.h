@@ -10,6 +10,7 @@
 // form's caption with "*"; File > Save and Open write and read the designed
 // form as a text form file, File > New starts an empty one.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,6 +62,11 @@ public:
     vcl::TControl* IconOf(const vcl::TComponent* Component) const;
     // The component the right button last chose (a control, or an icon's component).
     vcl::TComponent* MenuComponent() const { return FMenuComponent; }
+    // Told every change of the designed form's caption ("caption Form1 *"),
+    // each context menu ("menu NAME VERBCOUNT"),
+    // each save ("saved") and each open ("opened", then "locked NAME NAMES..."
+    // for every designer component of the form), for tests driving the host.
+    void SetOnLog(std::function<void(const std::string&)> Value) { FOnLog = std::move(Value); }
 
 protected:
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
@@ -96,6 +102,10 @@ private:
     vcl::TComponent* FMenuComponent = nullptr;
     bool FModified = false;
     std::unique_ptr<TIdeDesigner> FIdeDesigner;
+    std::function<void(const std::string&)> FOnLog;
+    void Log(const std::string& Line) const {
+        if (FOnLog) FOnLog(Line);
+    }
 };
 
 } // namespace fdide
