@@ -135,6 +135,9 @@ public:
     void SetTransparentInverse(bool Value) { SetListInverse(ltTransparent, Value); }
     TChildrenMode TransparentChildren() const { return ControlList(ltTransparent).Children; }
     void SetTransparentChildren(TChildrenMode Value) { SetListChildren(ltTransparent, Value); }
+    // Runs the control lists editor with List shown first; true when the user
+    // pressed OK and the three lists were written back.
+    bool EditControlLists(TListType List);
 
     // --- Selection (never raises) ---
     vcl::TControl* GetControl() const;

@@ -17,6 +17,8 @@ namespace resources {
 extern const std::string_view FDAlPal;
 extern const std::string_view FDAlign;
 extern const std::string_view FDSize;
+extern const std::string_view FDEditor;
+extern const std::string_view FDAdd;
 } // namespace resources
 
 // Reads the text form Description into Root. A description that does not

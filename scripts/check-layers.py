@@ -28,6 +28,7 @@ LAYERS = [
     # The designer and its dialogs call each other, as the units of one package.
     ("designer", "designer", LOWER + ["vcl", "dialogs"]),
     ("dialogs", "dialogs", LOWER + ["vcl", "designer"]),
+    # The design-time face sits above the designer; no run-time layer includes it.
     ("ide", "ide", LOWER + ["vcl", "designer", "dialogs"]),
     # Test support runs the controls on the headless backend.
     ("testing", "testing", LOWER + ["vcl", "headless"]),

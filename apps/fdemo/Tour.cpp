@@ -554,299 +554,294 @@ TStepOutcome TTour::UndoAlign() {
     if (Now.x == Centred.x && Now.y == Centred.y)
         return {"Ctrl+Z left lblSubtitle centred at " + PointText(Now), true};
     return {"Edit > Undo " + Name + "; Ctrl+Z puts lblSubtitle back at " + PointText(Now)};
+}
 
-    // Design mode again with smart guides (Ctrl+U): btnClose, first dragged to
-    // the left, is dragged back until its gap to btnRevert is a pixel short of
-    // the gap between btnSave and btnRevert, where the equal gap holds it;
-    // photographed with the gaps marked before the button is let go.
-    TStepOutcome TTour::DragOnSmartGuide() {
-        FBackend.KeyPress(win::VK_F12);
+// Design mode again with smart guides (Ctrl+U): btnClose, first dragged to
+// the left, is dragged back until its gap to btnRevert is a pixel short of
+// the gap between btnSave and btnRevert, where the equal gap holds it;
+// photographed with the gaps marked before the button is let go.
+TStepOutcome TTour::DragOnSmartGuide() {
+    FBackend.KeyPress(win::VK_F12);
+    FSession.Pump();
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('U');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->Active() || !FDesigner->SmartGuides())
+        return {"F12 and Ctrl+U did not switch design mode and smart guides on", true};
+    TButton* Save = FForm->btnSave;
+    TButton* Revert = FForm->btnRevert;
+    TButton* Moved = FForm->btnClose;
+    const int Gap = Revert->Left() - (Save->Left() + Save->Width());
+    const int Target = Revert->Left() + Revert->Width() + Gap;
+    const win::POINT Start = CenterOf(Moved);
+    FBackend.Drag(Start, {Start.x - 50, Start.y}, 4);
+    FSession.Pump();
+    const win::POINT From = CenterOf(Moved);
+    const win::POINT To{From.x + Target - 1 - Moved->Left(), From.y};
+    FBackend.MouseMove(From);
+    FBackend.MouseDown();
+    FBackend.MouseMove({(From.x + To.x) / 2, (From.y + To.y) / 2});
+    FBackend.MouseMove(To);
+    FSession.Pump();
+    FSession.Snapshot(FForm->Handle(), PicturePath("smart-guides"));
+    FPictureTaken = true;
+    FBackend.MouseUp();
+    FSession.Pump();
+    const std::string What = "smart guides on (Ctrl+U): btnClose dragged back to a pixel short of "
+                             "the gap of " +
+                             std::to_string(Gap) + " between btnSave and btnRevert";
+    if (Moved->Left() != Target)
+        return {What + " ended at " + std::to_string(Moved->Left()) + ", not at " +
+                    std::to_string(Target),
+                true};
+    return {What + " is held at an equal gap (left " + std::to_string(Target) +
+            "); both gaps are marked while dragging"};
+}
+
+// The tab-order mode (Ctrl+T): the buttons clicked from right to left get
+// 0, 1, 2 in their panel; Escape ends the mode, F12 design mode.
+TStepOutcome TTour::NumberTabOrder() {
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('T');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->TabOrderMode()) return {"Ctrl+T did not start the tab-order mode", true};
+    for (TButton* Button : {FForm->btnClose, FForm->btnRevert, FForm->btnSave}) {
+        FBackend.AdvanceTime(1000);
+        Click(CenterOf(Button));
         FSession.Pump();
+    }
+    FSession.Snapshot(FForm->Handle(), PicturePath("tab-order"));
+    FPictureTaken = true;
+    const std::string Orders = "btnClose " + std::to_string(FForm->btnClose->TabOrder()) +
+                               ", btnRevert " + std::to_string(FForm->btnRevert->TabOrder()) +
+                               ", btnSave " + std::to_string(FForm->btnSave->TabOrder());
+    FBackend.KeyPress(win::VK_ESCAPE);
+    FBackend.KeyPress(win::VK_F12);
+    FSession.Pump();
+    const bool Numbered = FForm->btnClose->TabOrder() == 0 && FForm->btnRevert->TabOrder() == 1 &&
+                          FForm->btnSave->TabOrder() == 2;
+    return {"the tab-order mode (Ctrl+T): every control shows its number; clicks on the buttons "
+            "from right to left give " +
+                Orders,
+            !Numbered};
+}
+
+// Reparenting by drag (Ctrl+R, design mode on again): lblCity dragged into
+// the Preferred contact group box, photographed while the box is outlined,
+// lands in it at the place it was dropped.
+TStepOutcome TTour::ReparentByDrag() {
+    FBackend.KeyPress(win::VK_F12);
+    FSession.Pump();
+    FBackend.HoldKeys({win::VK_CONTROL});
+    FBackend.KeyPress('R');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->Active() || !FDesigner->ReparentByDrag())
+        return {"F12 and Ctrl+R did not switch design mode and reparenting on", true};
+    TControl* Label = FForm->lblCity;
+    TWinControl* Box = FForm->grbContact;
+    const win::POINT From = ScreenAt(Label, {2, 2});
+    const win::POINT To = ScreenAt(Box, {170, 40});
+    FBackend.MouseMove(From);
+    FBackend.MouseDown();
+    FBackend.MouseMove({(From.x + To.x) / 2, (From.y + To.y) / 2});
+    FBackend.MouseMove(To);
+    FSession.Pump();
+    FSession.Snapshot(FForm->Handle(), PicturePath("reparent"));
+    FPictureTaken = true;
+    FBackend.MouseUp();
+    FSession.Pump();
+    const std::string What = "reparenting by drag on (Ctrl+R): lblCity dragged into grbContact";
+    if (Label->Parent() != Box) return {What + " stayed on " + Label->Parent()->Name(), true};
+    return {What + " is now its child, at " + PointText(Position(Label)) + " in it"};
+}
+
+// The toolbar's buttons Shift-clicked in turn, then Design > Distribute
+// horizontally (Shift+Ctrl+H): the gap after Save is shared out, the outer
+// two stay.
+TStepOutcome TTour::DistributeToolbar() {
+    TSpeedButton* Buttons[] = {FForm->sbtNew, FForm->sbtOpen, FForm->sbtSave, FForm->sbtPrint,
+                               FForm->sbtFind};
+    Click(CenterOf(Buttons[0]));
+    for (int I = 1; I < 5; ++I) {
+        FBackend.AdvanceTime(1000);
+        ShiftClick(CenterOf(Buttons[I]));
+    }
+    FSession.Pump();
+    if (FDesigner->ControlCount() != 5)
+        return {"Shift-clicks selected " + std::to_string(FDesigner->ControlCount()) +
+                    " toolbar buttons, not 5",
+                true};
+    FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
+    FBackend.KeyPress('H');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    std::string Lefts;
+    std::vector<int> Gaps;
+    for (int I = 0; I < 5; ++I) {
+        Lefts += (I > 0 ? ", " : "") + std::to_string(Buttons[I]->Left());
+        if (I > 0) Gaps.push_back(Buttons[I]->Left() - Buttons[I - 1]->Left() - 56);
+    }
+    const bool Even =
+        std::max_element(Gaps.begin(), Gaps.end()) - std::min_element(Gaps.begin(), Gaps.end()) <=
+        0;
+    return {"the five toolbar buttons selected, Distribute horizontally (Shift+Ctrl+H): lefts " +
+                Lefts,
+            !Even || Buttons[0]->Left() != 4 || Buttons[4]->Left() != 236};
+}
+
+// --- Layouts that survive ---
+
+TStepOutcome TTour::LoadOlderLayout() {
+    // What the previous version of the demo saved: no layout version, no newsletter box
+    // yet, and Close where Save is now.
+    const std::string File = (FDir / "layout-previous-version.ini").string();
+    FDesigner->SaveToFile(File);
+    {
+        vcl::TIniFile Ini(File);
+        Ini.EraseSection("chkNewsletter");
+        const int SaveLeft = Ini.ReadInteger("btnSave", "Left", 0);
+        Ini.WriteInteger("btnSave", "Left", Ini.ReadInteger("btnClose", "Left", 0));
+        Ini.WriteInteger("btnClose", "Left", SaveLeft);
+        Ini.UpdateFile();
+    }
+    TControl* Newsletter = FForm->chkNewsletter;
+    const win::POINT Designed = Position(Newsletter);
+    const int CloseLeft = FForm->btnClose->Left();
+    FForm->KeepLayoutIn(File);
+    if (FForm->FindComponent("chkNewsletter") != Newsletter || Position(Newsletter) != Designed)
+        return {"a layout of the previous version lost or moved chkNewsletter, which it did "
+                "not know",
+                true};
+    if (FForm->btnSave->Left() != CloseLeft)
+        return {"a layout of the previous version did not put btnSave where it had it", true};
+    return {"a layout of the previous version (no chkNewsletter yet, Close and Save the other "
+            "way round) merges: the buttons swap, chkNewsletter stays at " +
+            PointText(Designed)};
+}
+
+TStepOutcome TTour::HideByContextMenu() {
+    // The steps before may have left design mode on or off.
+    if (!FDesigner->Active()) Click(CenterOf(FForm->chkDesignMode));
+    if (!FDesigner->Active()) return {"a click on \"Design mode\" left the designer off", true};
+    TControl* Target = FForm->edtPhone;
+    Click(CenterOf(Target));
+    // The context menu runs its own loop: its accelerator chooses Hide.
+    FBackend.WhenIdle([this] { FBackend.KeyPress('H'); });
+    FBackend.Click(CenterOf(Target), win::mbRight);
+    FSession.Pump();
+    if (Target->Visible())
+        return {"Hide in the designer's context menu left edtPhone on the form", true};
+    return {"right click on edtPhone, Hide: it leaves the form (" +
+            std::to_string(FDesigner->HiddenControlCount()) + " hidden)"};
+}
+
+TStepOutcome TTour::RestoreHidden() {
+    TControl* Target = FForm->edtPhone;
+    const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(2);
+    // Design > Hidden controls > edtPhone, by the underlined letter and the first item.
+    FBackend.WhenIdle([this] { FBackend.MouseUp(); });
+    FBackend.WhenIdle([this] {
+        for (win::UINT Key : {win::UINT('C'), win::UINT(win::VK_RETURN)})
+            FBackend.KeyPress(Key);
+    });
+    for (int I = 0; I < 2; ++I)
+        FBackend.WhenIdle([this, Target] {
+            if (!Target->Visible()) FBackend.KeyPress(win::VK_ESCAPE);
+        });
+    FBackend.MouseMove((Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2);
+    FBackend.MouseDown();
+    FSession.Pump();
+    if (!Target->Visible()) return {"Design > Hidden controls did not bring edtPhone back", true};
+    return {"Design > Hidden controls > edtPhone brings it back where it was"};
+}
+
+// --- The stacking order and grid points ---
+
+// No two controls of the form overlap: edtPhone is dragged onto the row of
+// edtEmail, a grid step to the right (short of the group box), and covers it
+// as the later one; edtEmail, clicked where it still shows, comes to the
+// front with Shift+Ctrl+F. Smart guides go off
+// first, so the drag moves by whole grid steps only.
+TStepOutcome TTour::BringOverlappedToFront() {
+    if (FDesigner->SmartGuides()) {
         FBackend.HoldKeys({win::VK_CONTROL});
         FBackend.KeyPress('U');
         FBackend.ReleaseKeys();
         FSession.Pump();
-        if (!FDesigner->Active() || !FDesigner->SmartGuides())
-            return {"F12 and Ctrl+U did not switch design mode and smart guides on", true};
-        TButton* Save = FForm->btnSave;
-        TButton* Revert = FForm->btnRevert;
-        TButton* Moved = FForm->btnClose;
-        const int Gap = Revert->Left() - (Save->Left() + Save->Width());
-        const int Target = Revert->Left() + Revert->Width() + Gap;
-        const win::POINT Start = CenterOf(Moved);
-        FBackend.Drag(Start, {Start.x - 50, Start.y}, 4);
-        FSession.Pump();
-        const win::POINT From = CenterOf(Moved);
-        const win::POINT To{From.x + Target - 1 - Moved->Left(), From.y};
-        FBackend.MouseMove(From);
-        FBackend.MouseDown();
-        FBackend.MouseMove({(From.x + To.x) / 2, (From.y + To.y) / 2});
-        FBackend.MouseMove(To);
-        FSession.Pump();
-        FSession.Snapshot(FForm->Handle(), PicturePath("smart-guides"));
-        FPictureTaken = true;
-        FBackend.MouseUp();
-        FSession.Pump();
-        const std::string What =
-            "smart guides on (Ctrl+U): btnClose dragged back to a pixel short of "
-            "the gap of " +
-            std::to_string(Gap) + " between btnSave and btnRevert";
-        if (Moved->Left() != Target)
-            return {What + " ended at " + std::to_string(Moved->Left()) + ", not at " +
-                        std::to_string(Target),
-                    true};
-        return {What + " is held at an equal gap (left " + std::to_string(Target) +
-                "); both gaps are marked while dragging"};
     }
+    if (!FDesigner->Active() || FDesigner->SmartGuides() || !FDesigner->SnapToGrid())
+        return {"design mode with the grid and without smart guides was not to be had", true};
+    TControl* Lower = FForm->edtEmail;
+    TControl* Upper = FForm->edtPhone;
+    const win::POINT From = CenterOf(Upper);
+    FBackend.Drag(
+        From, {From.x + 16 + Lower->Left() - Upper->Left(), From.y + Lower->Top() - Upper->Top()},
+        6);
+    FSession.Pump();
+    const bool Overlap = Upper->Left() > Lower->Left() &&
+                         Upper->Left() < Lower->Left() + Lower->Width() &&
+                         Upper->Top() == Lower->Top();
+    if (!Overlap)
+        return {"a drag of edtPhone onto edtEmail's row left it at " + PointText(Position(Upper)),
+                false, true};
+    // Inside both, a pixel of edtPhone's left border while it is in front.
+    const win::POINT Probe = ScreenAt(Upper, {1, 4});
+    const win::COLORREF Covering = FBackend.ScreenPixel(Probe.x, Probe.y);
+    const int LowerBefore = StackIndex(Lower);
+    const int UpperIndex = StackIndex(Upper);
+    Picture(PicturePath("z-order-before"));
+    FBackend.AdvanceTime(1000);
+    Click(ScreenAt(Lower, {12, Lower->Height() / 2}));
+    FSession.Pump();
+    if (FDesigner->GetControl() != Lower || FDesigner->ControlCount() != 1)
+        return {"a click on the part of edtEmail that shows selected " + SelectionText(), true};
+    FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
+    FBackend.KeyPress('F');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    const int LowerAfter = StackIndex(Lower);
+    const bool Repainted = FBackend.ScreenPixel(Probe.x, Probe.y) != Covering;
+    const std::string What = "edtPhone dragged onto edtEmail (to " + PointText(Position(Upper)) +
+                             ") covers it; edtEmail clicked, Bring to front (Shift+Ctrl+F)";
+    if (LowerAfter <= StackIndex(Upper) || !Repainted)
+        return {What + ": edtEmail went from place " + std::to_string(LowerBefore) + " to " +
+                    std::to_string(LowerAfter) + " among the form's controls, edtPhone is at " +
+                    std::to_string(StackIndex(Upper)) +
+                    (Repainted ? "" : ", and the overlap was not repainted"),
+                true};
+    return {What + " moves it from place " + std::to_string(LowerBefore) + " (under edtPhone at " +
+            std::to_string(UpperIndex) + ") to " + std::to_string(LowerAfter) +
+            " among the form's controls: it now covers edtPhone"};
+}
 
-    // The tab-order mode (Ctrl+T): the buttons clicked from right to left get
-    // 0, 1, 2 in their panel; Escape ends the mode, F12 design mode.
-    TStepOutcome TTour::NumberTabOrder() {
-        FBackend.HoldKeys({win::VK_CONTROL});
-        FBackend.KeyPress('T');
-        FBackend.ReleaseKeys();
-        FSession.Pump();
-        if (!FDesigner->TabOrderMode()) return {"Ctrl+T did not start the tab-order mode", true};
-        for (TButton* Button : {FForm->btnClose, FForm->btnRevert, FForm->btnSave}) {
-            FBackend.AdvanceTime(1000);
-            Click(CenterOf(Button));
-            FSession.Pump();
-        }
-        FSession.Snapshot(FForm->Handle(), PicturePath("tab-order"));
-        FPictureTaken = true;
-        const std::string Orders = "btnClose " + std::to_string(FForm->btnClose->TabOrder()) +
-                                   ", btnRevert " + std::to_string(FForm->btnRevert->TabOrder()) +
-                                   ", btnSave " + std::to_string(FForm->btnSave->TabOrder());
-        FBackend.KeyPress(win::VK_ESCAPE);
-        FBackend.KeyPress(win::VK_F12);
-        FSession.Pump();
-        const bool Numbered = FForm->btnClose->TabOrder() == 0 &&
-                              FForm->btnRevert->TabOrder() == 1 && FForm->btnSave->TabOrder() == 2;
-        return {
-            "the tab-order mode (Ctrl+T): every control shows its number; clicks on the buttons "
-            "from right to left give " +
-                Orders,
-            !Numbered};
-    }
-
-    // Reparenting by drag (Ctrl+R, design mode on again): lblCity dragged into
-    // the Preferred contact group box, photographed while the box is outlined,
-    // lands in it at the place it was dropped.
-    TStepOutcome TTour::ReparentByDrag() {
-        FBackend.KeyPress(win::VK_F12);
-        FSession.Pump();
-        FBackend.HoldKeys({win::VK_CONTROL});
-        FBackend.KeyPress('R');
-        FBackend.ReleaseKeys();
-        FSession.Pump();
-        if (!FDesigner->Active() || !FDesigner->ReparentByDrag())
-            return {"F12 and Ctrl+R did not switch design mode and reparenting on", true};
-        TControl* Label = FForm->lblCity;
-        TWinControl* Box = FForm->grbContact;
-        const win::POINT From = ScreenAt(Label, {2, 2});
-        const win::POINT To = ScreenAt(Box, {170, 40});
-        FBackend.MouseMove(From);
-        FBackend.MouseDown();
-        FBackend.MouseMove({(From.x + To.x) / 2, (From.y + To.y) / 2});
-        FBackend.MouseMove(To);
-        FSession.Pump();
-        FSession.Snapshot(FForm->Handle(), PicturePath("reparent"));
-        FPictureTaken = true;
-        FBackend.MouseUp();
-        FSession.Pump();
-        const std::string What = "reparenting by drag on (Ctrl+R): lblCity dragged into grbContact";
-        if (Label->Parent() != Box) return {What + " stayed on " + Label->Parent()->Name(), true};
-        return {What + " is now its child, at " + PointText(Position(Label)) + " in it"};
-    }
-
-    // The toolbar's buttons Shift-clicked in turn, then Design > Distribute
-    // horizontally (Shift+Ctrl+H): the gap after Save is shared out, the outer
-    // two stay.
-    TStepOutcome TTour::DistributeToolbar() {
-        TSpeedButton* Buttons[] = {FForm->sbtNew, FForm->sbtOpen, FForm->sbtSave, FForm->sbtPrint,
-                                   FForm->sbtFind};
-        Click(CenterOf(Buttons[0]));
-        for (int I = 1; I < 5; ++I) {
-            FBackend.AdvanceTime(1000);
-            ShiftClick(CenterOf(Buttons[I]));
-        }
-        FSession.Pump();
-        if (FDesigner->ControlCount() != 5)
-            return {"Shift-clicks selected " + std::to_string(FDesigner->ControlCount()) +
-                        " toolbar buttons, not 5",
-                    true};
-        FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
-        FBackend.KeyPress('H');
-        FBackend.ReleaseKeys();
-        FSession.Pump();
-        std::string Lefts;
-        std::vector<int> Gaps;
-        for (int I = 0; I < 5; ++I) {
-            Lefts += (I > 0 ? ", " : "") + std::to_string(Buttons[I]->Left());
-            if (I > 0) Gaps.push_back(Buttons[I]->Left() - Buttons[I - 1]->Left() - 56);
-        }
-        const bool Even = std::max_element(Gaps.begin(), Gaps.end()) -
-                              std::min_element(Gaps.begin(), Gaps.end()) <=
-                          0;
-        return {
-            "the five toolbar buttons selected, Distribute horizontally (Shift+Ctrl+H): lefts " +
-                Lefts,
-            !Even || Buttons[0]->Left() != 4 || Buttons[4]->Left() != 236};
-    }
-
-    // --- Layouts that survive ---
-
-    TStepOutcome TTour::LoadOlderLayout() {
-        // What the previous version of the demo saved: no layout version, no newsletter box
-        // yet, and Close where Save is now.
-        const std::string File = (FDir / "layout-previous-version.ini").string();
-        FDesigner->SaveToFile(File);
-        {
-            vcl::TIniFile Ini(File);
-            Ini.EraseSection("chkNewsletter");
-            const int SaveLeft = Ini.ReadInteger("btnSave", "Left", 0);
-            Ini.WriteInteger("btnSave", "Left", Ini.ReadInteger("btnClose", "Left", 0));
-            Ini.WriteInteger("btnClose", "Left", SaveLeft);
-            Ini.UpdateFile();
-        }
-        TControl* Newsletter = FForm->chkNewsletter;
-        const win::POINT Designed = Position(Newsletter);
-        const int CloseLeft = FForm->btnClose->Left();
-        FForm->KeepLayoutIn(File);
-        if (FForm->FindComponent("chkNewsletter") != Newsletter || Position(Newsletter) != Designed)
-            return {"a layout of the previous version lost or moved chkNewsletter, which it did "
-                    "not know",
-                    true};
-        if (FForm->btnSave->Left() != CloseLeft)
-            return {"a layout of the previous version did not put btnSave where it had it", true};
-        return {"a layout of the previous version (no chkNewsletter yet, Close and Save the other "
-                "way round) merges: the buttons swap, chkNewsletter stays at " +
-                PointText(Designed)};
-    }
-
-    TStepOutcome TTour::HideByContextMenu() {
-        // The steps before may have left design mode on or off.
-        if (!FDesigner->Active()) Click(CenterOf(FForm->chkDesignMode));
-        if (!FDesigner->Active()) return {"a click on \"Design mode\" left the designer off", true};
-        TControl* Target = FForm->edtPhone;
-        Click(CenterOf(Target));
-        // The context menu runs its own loop: its accelerator chooses Hide.
-        FBackend.WhenIdle([this] { FBackend.KeyPress('H'); });
-        FBackend.Click(CenterOf(Target), win::mbRight);
-        FSession.Pump();
-        if (Target->Visible())
-            return {"Hide in the designer's context menu left edtPhone on the form", true};
-        return {"right click on edtPhone, Hide: it leaves the form (" +
-                std::to_string(FDesigner->HiddenControlCount()) + " hidden)"};
-    }
-
-    TStepOutcome TTour::RestoreHidden() {
-        TControl* Target = FForm->edtPhone;
-        const win::RECT Caption = FForm->mnuMain->MenuBar()->ItemScreenRect(2);
-        // Design > Hidden controls > edtPhone, by the underlined letter and the first item.
-        FBackend.WhenIdle([this] { FBackend.MouseUp(); });
-        FBackend.WhenIdle([this] {
-            for (win::UINT Key : {win::UINT('C'), win::UINT(win::VK_RETURN)})
-                FBackend.KeyPress(Key);
-        });
-        for (int I = 0; I < 2; ++I)
-            FBackend.WhenIdle([this, Target] {
-                if (!Target->Visible()) FBackend.KeyPress(win::VK_ESCAPE);
-            });
-        FBackend.MouseMove((Caption.left + Caption.right) / 2, (Caption.top + Caption.bottom) / 2);
-        FBackend.MouseDown();
-        FSession.Pump();
-        if (!Target->Visible())
-            return {"Design > Hidden controls did not bring edtPhone back", true};
-        return {"Design > Hidden controls > edtPhone brings it back where it was"};
-    }
-
-    // --- The stacking order and grid points ---
-
-    // No two controls of the form overlap: edtPhone is dragged onto the row of
-    // edtEmail, a grid step to the right (short of the group box), and covers it
-    // as the later one; edtEmail, clicked where it still shows, comes to the
-    // front with Shift+Ctrl+F. Smart guides go off
-    // first, so the drag moves by whole grid steps only.
-    TStepOutcome TTour::BringOverlappedToFront() {
-        if (FDesigner->SmartGuides()) {
-            FBackend.HoldKeys({win::VK_CONTROL});
-            FBackend.KeyPress('U');
-            FBackend.ReleaseKeys();
-            FSession.Pump();
-        }
-        if (!FDesigner->Active() || FDesigner->SmartGuides() || !FDesigner->SnapToGrid())
-            return {"design mode with the grid and without smart guides was not to be had", true};
-        TControl* Lower = FForm->edtEmail;
-        TControl* Upper = FForm->edtPhone;
-        const win::POINT From = CenterOf(Upper);
-        FBackend.Drag(
-            From,
-            {From.x + 16 + Lower->Left() - Upper->Left(), From.y + Lower->Top() - Upper->Top()}, 6);
-        FSession.Pump();
-        const bool Overlap = Upper->Left() > Lower->Left() &&
-                             Upper->Left() < Lower->Left() + Lower->Width() &&
-                             Upper->Top() == Lower->Top();
-        if (!Overlap)
-            return {"a drag of edtPhone onto edtEmail's row left it at " +
-                        PointText(Position(Upper)),
-                    false, true};
-        // Inside both, a pixel of edtPhone's left border while it is in front.
-        const win::POINT Probe = ScreenAt(Upper, {1, 4});
-        const win::COLORREF Covering = FBackend.ScreenPixel(Probe.x, Probe.y);
-        const int LowerBefore = StackIndex(Lower);
-        const int UpperIndex = StackIndex(Upper);
-        Picture(PicturePath("z-order-before"));
-        FBackend.AdvanceTime(1000);
-        Click(ScreenAt(Lower, {12, Lower->Height() / 2}));
-        FSession.Pump();
-        if (FDesigner->GetControl() != Lower || FDesigner->ControlCount() != 1)
-            return {"a click on the part of edtEmail that shows selected " + SelectionText(), true};
-        FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
-        FBackend.KeyPress('F');
-        FBackend.ReleaseKeys();
-        FSession.Pump();
-        const int LowerAfter = StackIndex(Lower);
-        const bool Repainted = FBackend.ScreenPixel(Probe.x, Probe.y) != Covering;
-        const std::string What = "edtPhone dragged onto edtEmail (to " +
-                                 PointText(Position(Upper)) +
-                                 ") covers it; edtEmail clicked, Bring to front (Shift+Ctrl+F)";
-        if (LowerAfter <= StackIndex(Upper) || !Repainted)
-            return {What + ": edtEmail went from place " + std::to_string(LowerBefore) + " to " +
-                        std::to_string(LowerAfter) + " among the form's controls, edtPhone is at " +
-                        std::to_string(StackIndex(Upper)) +
-                        (Repainted ? "" : ", and the overlap was not repainted"),
-                    true};
-        return {What + " moves it from place " + std::to_string(LowerBefore) +
-                " (under edtPhone at " + std::to_string(UpperIndex) + ") to " +
-                std::to_string(LowerAfter) + " among the form's controls: it now covers edtPhone"};
-    }
-
-    // Snap to grid points (Shift+Ctrl+P): chkNewsletter, whose top is between
-    // grid lines, is dragged by an odd amount; its left and top land on the
-    // nearest grid lines rather than moving by whole steps from where they were.
-    TStepOutcome TTour::DragToGridPoints() {
-        FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
-        FBackend.KeyPress('P');
-        FBackend.ReleaseKeys();
-        FSession.Pump();
-        if (!FDesigner->SnapToGridPoints() || !FDesigner->SnapToGrid())
-            return {"Shift+Ctrl+P did not switch snapping to grid points on", true};
-        const int Grid = FDesigner->GridStep();
-        TControl* Moved = FForm->chkNewsletter;
-        const win::POINT Before = Position(Moved);
-        const win::POINT From = CenterOf(Moved);
-        FBackend.Drag(From, {From.x + 21, From.y + 13}, 6);
-        FSession.Pump();
-        const win::POINT After = Position(Moved);
-        const std::string What = "snap to grid points on (Shift+Ctrl+P): chkNewsletter at " +
-                                 PointText(Before) + " dragged by (21, 13)";
-        if (After == Before) return {What + ": it did not move", false, true};
-        const bool OnPoints = After.x % Grid == 0 && After.y % Grid == 0;
-        return {What + " lands at " + PointText(After) + (OnPoints ? ", on" : ", off") + " the " +
-                    std::to_string(Grid) + "-pixel grid",
-                !OnPoints};
-    }
+// Snap to grid points (Shift+Ctrl+P): chkNewsletter, whose top is between
+// grid lines, is dragged by an odd amount; its left and top land on the
+// nearest grid lines rather than moving by whole steps from where they were.
+TStepOutcome TTour::DragToGridPoints() {
+    FBackend.HoldKeys({win::VK_CONTROL, win::VK_SHIFT});
+    FBackend.KeyPress('P');
+    FBackend.ReleaseKeys();
+    FSession.Pump();
+    if (!FDesigner->SnapToGridPoints() || !FDesigner->SnapToGrid())
+        return {"Shift+Ctrl+P did not switch snapping to grid points on", true};
+    const int Grid = FDesigner->GridStep();
+    TControl* Moved = FForm->chkNewsletter;
+    const win::POINT Before = Position(Moved);
+    const win::POINT From = CenterOf(Moved);
+    FBackend.Drag(From, {From.x + 21, From.y + 13}, 6);
+    FSession.Pump();
+    const win::POINT After = Position(Moved);
+    const std::string What = "snap to grid points on (Shift+Ctrl+P): chkNewsletter at " +
+                             PointText(Before) + " dragged by (21, 13)";
+    if (After == Before) return {What + ": it did not move", false, true};
+    const bool OnPoints = After.x % Grid == 0 && After.y % Grid == 0;
+    return {What + " lands at " + PointText(After) + (OnPoints ? ", on" : ", off") + " the " +
+                std::to_string(Grid) + "-pixel grid",
+            !OnPoints};
+}
 
 } // namespace
 

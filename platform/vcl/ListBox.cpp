@@ -18,7 +18,8 @@ namespace vcl {
 class TListBoxStrings : public TStringList {
     FD_CLASS(TListBoxStrings, TStringList)
 public:
-    explicit TListBoxStrings(TListBox* ListBox) : FListBox(ListBox) {}
+    // A list box keeps equal lines, sorted or not.
+    explicit TListBoxStrings(TListBox* ListBox) : FListBox(ListBox) { SetDuplicates(dupAccept); }
 
     int Add(const std::string& S) override {
         return Track([&] { return TStringList::Add(S); });

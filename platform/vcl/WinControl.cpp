@@ -272,6 +272,7 @@ void TWinControl::LoadingAbandoned() noexcept {
 void TWinControl::Loaded() {
     TControl::Loaded();
     if (FWindowPosPending && HandleAllocated()) MoveWindowToBounds();
+    FixupTabList();
     FAnchorWidth = -1;
     Realign();
 }

@@ -246,6 +246,11 @@ private:
     static win::LRESULT StdWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
                                    win::LPARAM LParam);
     static void RegisterWindowClass(const TCreateParams& Params);
+    void PlaceInTabList(int Value);
+    // Puts the children at the tab orders they were read with: a form file
+    // lists them in creation order, and a tab order set while the later
+    // siblings are still missing cannot be kept.
+    void FixupTabList();
 
     std::vector<TControl*> FControls;   // graphic ones first, then windowed
     std::vector<TWinControl*> FTabList; // windowed children in tab order
@@ -254,6 +259,7 @@ private:
     std::int16_t FAlignLevel = 0;
     int FAnchorWidth = -1; // client size the anchors refer to
     int FAnchorHeight = -1;
+    int FLoadingTabOrder = -1; // the TabOrder read while loading, until the parent is loaded
 };
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 // TWinControl: keyboard events, dialog keys, focus and tab order.
 
 #include <algorithm>
+#include <utility>
 
 #include "vcl/Forms.h"
 #include "vcl/WinControl.h"
@@ -197,6 +198,23 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int Value) {
+    if (ComponentState().Contains(csLoading)) FLoadingTabOrder = Value;
+    PlaceInTabList(Value);
+}
+
+void TWinControl::FixupTabList() {
+    std::vector<TWinControl*> Read;
+    for (TWinControl* Child : FTabList)
+        if (Child->FLoadingTabOrder >= 0) Read.push_back(Child);
+    // In rising order each child keeps its place while the later ones go in.
+    std::stable_sort(Read.begin(), Read.end(), [](const TWinControl* A, const TWinControl* B) {
+        return A->FLoadingTabOrder < B->FLoadingTabOrder;
+    });
+    for (TWinControl* Child : Read)
+        Child->PlaceInTabList(std::exchange(Child->FLoadingTabOrder, -1));
+}
+
+void TWinControl::PlaceInTabList(int Value) {
     if (FParent == nullptr) return;
     auto& List = FParent->FTabList;
     auto It = std::find(List.begin(), List.end(), this);

@@ -218,6 +218,37 @@ TEST_F(StreamingTest, TheWindowsOfControlsReadIntoAShownFormLieAtTheirBounds) {
     }
 }
 
+TEST_F(StreamingTest, ChildrenTakeTheTabOrdersTheyWereReadWith) {
+    // Listed in creation order; the first one read goes last in the tab order.
+    auto* Form = new TStreamForm(Application);
+    ReadFromText("object Form1: TStreamForm\n"
+                 "  object C: TStreamPanel\n"
+                 "    TabOrder = 2\n"
+                 "  end\n"
+                 "  object A: TStreamPanel\n"
+                 "    TabOrder = 0\n"
+                 "    object Inner2: TStreamPanel\n"
+                 "      TabOrder = 1\n"
+                 "    end\n"
+                 "    object Inner1: TStreamPanel\n"
+                 "      TabOrder = 0\n"
+                 "    end\n"
+                 "  end\n"
+                 "  object B: TStreamPanel\n"
+                 "    TabOrder = 1\n"
+                 "  end\n"
+                 "end\n",
+                 Form);
+    std::string Order;
+    for (const TWinControl* Control : Form->GetTabOrderList())
+        Order += Control->Name() + " ";
+    EXPECT_EQ(Order, "A Inner1 Inner2 B C ");
+    // Once loaded, a tab order is applied at once again.
+    auto* C = dynamic_cast<TWinControl*>(Form->FindComponent("C"));
+    C->SetTabOrder(0);
+    EXPECT_EQ(C->TabOrder(), 0);
+}
+
 TEST_F(StreamingTest, AVisibleFormShowsOnceReadCompletelyWithItsActiveControl) {
     auto* Form = new TStreamForm(Application);
     int ChildrenWhenShown = -1;

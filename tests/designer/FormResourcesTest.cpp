@@ -30,7 +30,9 @@ TEST_F(DesignerTest, TheDescriptionsAreTextFormsOfTheirDialogs) {
     for (const auto& [Description, Root] :
          {std::pair{resources::FDAlPal, "object frmAlignmentPalette: TfrmAlignmentPalette\n"},
           std::pair{resources::FDAlign, "object frmAlign: TfrmAlign\n"},
-          std::pair{resources::FDSize, "object frmSize: TfrmSize\n"}})
+          std::pair{resources::FDSize, "object frmSize: TfrmSize\n"},
+          std::pair{resources::FDEditor, "object frmFDEditor: TfrmFDEditor\n"},
+          std::pair{resources::FDAdd, "object frmFDAdd: TfrmFDAdd\n"}})
         EXPECT_EQ(Description.substr(0, std::string_view(Root).size()), Root);
 }
 
