@@ -1,6 +1,7 @@
-// The customer form's main menu. File and Edit carry the commands that the
-// designer's persistence, clipboard and dialogs will offer, greyed until they
-// exist; Design switches design mode and the grid options. The keys shown in
+// The customer form's main menu. File and Edit get their commands here and
+// their actions where the persistence, clipboard and undo commands are made
+// (CustomerPersistence.cpp); until then they are greyed. Design switches
+// design mode and the grid options. The keys shown in
 // the menu work anywhere on the form: the application's message event looks
 // them up before the focused control sees them (only enabled items answer, so
 // Ctrl+A and Ctrl+C still reach an edit while those commands are greyed).
@@ -21,7 +22,7 @@ void AddLine(TCustomForm* Form, TMenuItem* Parent) {
     AddMenuItem(Form, Parent, "", "-");
 }
 
-// A command that a later version of the demo carries out.
+// A command whose action is given elsewhere; greyed until then.
 void AddLater(TCustomForm* Form, TMenuItem* Parent, const std::string& Name,
               const std::string& Caption, TShortCut Keys = scNone) {
     AddMenuItem(Form, Parent, Name, Caption, Keys)->SetEnabled(false);
@@ -36,14 +37,9 @@ void TCustomerForm::CreateMenu() {
 
     TMenuItem* File = AddMenuItem(this, Root, "mniFile", "&File");
     AddLater(this, File, "mniSaveLayout", "&Save layout...");
-    AddLater(this, File, "mniLoadLayout", "&Load layout...");
     AddLine(this, File);
     AddLater(this, File, "mniSaveFormText", "Save form as &text...");
-    AddLater(this, File, "mniSaveFormBinary", "Save form as &binary...");
     AddLater(this, File, "mniLoadFormText", "Load form from t&ext...");
-    AddLater(this, File, "mniLoadFormBinary", "Load form from b&inary...");
-    AddLine(this, File);
-    AddLater(this, File, "mniClearForm", "&Clear form");
     AddLine(this, File);
     AddMenuItem(this, File, "mniExit", "E&xit")->SetOnClick([this](TObject*) { Close(); });
 

@@ -100,8 +100,6 @@ void TCustomerForm::CreateEditCommands() {
     mniImportForm = Item("mniLoadFormText");
     mniImportForm->SetCaption("&Import form...");
     mniImportForm->SetOnClick([this](TObject*) { ImportForm(); });
-    for (const char* Name : {"mniSaveFormBinary", "mniLoadFormBinary"})
-        delete Item(Name);
     CreateHideCommands();
 }
 

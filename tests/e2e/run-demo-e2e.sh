@@ -679,7 +679,7 @@ fi
 dialog_gone() { ! dialog_up "$1"; }
 poll 10 dialog_gone "Export form"
 begin_step
-file_menu_item 3 # Import form: past the greyed binary save
+file_menu_item 3 # Import form, after Export form
 if poll 10 dialog_up "Import form"; then pass "the import dialog is up"; else fail "the import dialog is up"; fi
 xdotool type --delay 20 exported.dfm
 xdotool key Return
