@@ -3,7 +3,9 @@
 // --log prints, for tests driving it, the screen points of the palette and
 // the designed form, READY, then the host's changes and, whenever another
 // form becomes active, its name and the screen centres of its buttons and of
-// its list boxes' first items.
+// its list boxes' first items; the screen centres of the menu bar's captions
+// ("at bar.NAME") and, whenever a menu opens, of its items ("at menu.INDEX",
+// and "at menu.NAME" for a named one), so a test can choose them by mouse.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,9 @@
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/ListBox.h"
+#include "vcl/MainMenu.h"
+#include "vcl/MenuBar.h"
+#include "vcl/MenuWindow.h"
 #include "vcl/Screen.h"
 #include "vcl/SpeedButton.h"
 #include "vcl/Timer.h"
@@ -61,14 +66,65 @@ void LogForm(const vcl::TCustomForm* Form) {
     }
 }
 
-void LogHost(fdide::TIdeMainForm* Main) {
+void Centre(const std::string& Name, const win::RECT& R) {
+    Line("at " + Name + " " + std::to_string((R.left + R.right) / 2) + " " +
+         std::to_string((R.top + R.bottom) / 2));
+}
+
+// The items of the menu opened last, once for each opening.
+void LogOpenMenu(win::HWND& Logged) {
+    const auto& Open = vcl::TMenuWindow::Open();
+    const win::HWND Now = Open.empty() ? nullptr : Open.back()->Handle();
+    if (Now == Logged) return;
+    Logged = Now;
+    if (Now == nullptr) {
+        Line("menus gone");
+        return;
+    }
+    const vcl::TMenuWindow* Menu = Open.back();
+    for (int I = 0; I < Menu->Count(); ++I) {
+        const win::RECT R = Menu->ItemScreenRect(I);
+        Centre("menu." + std::to_string(I), R);
+        if (!Menu->Item(I)->Name().empty()) Centre("menu." + Menu->Item(I)->Name(), R);
+    }
+}
+
+std::string PointLine(const std::string& Name, win::POINT S) {
+    return "at " + Name + " " + std::to_string(S.x) + " " + std::to_string(S.y) + "\n";
+}
+
+std::string CentreLine(const std::string& Name, const vcl::TControl* Control) {
+    return PointLine(Name, Control->ClientToScreen({Control->Width() / 2, Control->Height() / 2}));
+}
+
+// The main window's and the designed form's points; they change when a window
+// manager moves a window after it was shown, and with each new designed form.
+std::string HostPoints(fdide::TIdeMainForm* Main) {
+    std::string Text;
+    if (vcl::TMenuBar* Bar = Main->Menu()->MenuBar()) {
+        const auto Items = Bar->VisibleItems();
+        for (int I = 0; I < int(Items.size()); ++I) {
+            const win::RECT R = Bar->ItemScreenRect(I);
+            Text += PointLine("bar." + Items[std::size_t(I)]->Name(),
+                              {(R.left + R.right) / 2, (R.top + R.bottom) / 2});
+        }
+    }
     for (const char* Page : {"Standard", "Tolvane"})
-        if (auto* Tab = Main->PageTab(Page)) Center(std::string("tab.") + Page, Tab);
+        if (auto* Tab = Main->PageTab(Page)) Text += CentreLine(std::string("tab.") + Page, Tab);
     for (const char* Class : {"TButton", "TFormDesigner"})
         if (auto* Button = Main->PaletteButton(Class))
-            Center(std::string("palette.") + Class, Button);
-    At("form", Main->DesignedForm(), {0, 0});
-    Line("READY");
+            Text += CentreLine(std::string("palette.") + Class, Button);
+    Text += PointLine("form", Main->DesignedForm()->ClientToScreen({0, 0}));
+    return Text;
+}
+
+// Prints the host's points when they differ from the ones printed last.
+void LogHostPoints(fdide::TIdeMainForm* Main, std::string& Printed) {
+    std::string Now = HostPoints(Main);
+    if (Now == Printed) return;
+    Printed = std::move(Now);
+    std::fputs(Printed.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -87,6 +143,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fdide: no display to show the IDE on\n");
         return 2;
     }
+    std::string Points; // outlives the timer that prints them
     win::sdl::TSdlSession Sdl;
     TApplicationScope Scope;
     fdide::RegisterPackages();
@@ -97,15 +154,19 @@ int main(int argc, char** argv) {
         Main->SetOnLog(Line);
         auto* Watch = new vcl::TTimer(Main);
         Watch->SetInterval(50);
-        Watch->SetOnTimer(
-            [Active = static_cast<vcl::TCustomForm*>(nullptr)](vcl::TObject*) mutable {
-                vcl::TCustomForm* Now = vcl::Screen->ActiveForm();
-                if (Now == Active || Now == nullptr) return;
-                Active = Now;
-                LogForm(Now);
-            });
+        Watch->SetOnTimer([Active = static_cast<vcl::TCustomForm*>(nullptr),
+                           Menu = static_cast<win::HWND>(nullptr), Main,
+                           &Points](vcl::TObject*) mutable {
+            LogOpenMenu(Menu);
+            LogHostPoints(Main, Points);
+            vcl::TCustomForm* Now = vcl::Screen->ActiveForm();
+            if (Now == Active || Now == nullptr) return;
+            Active = Now;
+            LogForm(Now);
+        });
         vcl::Application->ProcessMessages();
-        LogHost(Main);
+        LogHostPoints(Main, Points);
+        Line("READY");
     }
     vcl::Application->Run();
     return 0;

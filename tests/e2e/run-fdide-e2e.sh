@@ -8,30 +8,33 @@
 # locked list. Every step waits for the host's log lines (polling with a
 # timeout, never a fixed sleep).
 #
-#   run-fdide-e2e.sh FDIDE OUTDIR
+# The menus are used by the mouse only: keys sent right after the click that
+# brings a window forward may reach it before it has the keyboard focus, so
+# the host logs the screen points of its menu bar's captions and of every
+# menu's items as it opens.
+#
+#   run-fdide-e2e.sh FDIDE OUTDIR [none|openbox]   (the window manager to run under)
 #
 # Skips (and passes) only when Xvfb is not installed. Prints "N passed, M failed".
-#
-# Not yet registered with CTest: the File menu is driven by Alt+F and a
-# letter, and those keys are still lost now and then when they follow the
-# click that brings the main window forward (the placing, the context menu,
-# the lists editor and the dialogs' clicks pass every run).
 set -u
 
 ide=$1
 out=$2
+wm=${3:-none}
 mkdir -p "$out"
 log=$out/fdide.log
 form=$out/Designed.dfm
 rm -f "$form"
 
 . "$(dirname "$0")/xvfb-lib.sh"
-need_tools e2e-fdide xdotool
+need_tools e2e-fdide xdotool xprop
+[ "$wm" = openbox ] && need_tools e2e-fdide openbox
 
 xvfb_pid=
 ide_pid=
 cleanup() {
   [ -n "$ide_pid" ] && kill "$ide_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
 }
@@ -52,6 +55,7 @@ expect() {
 }
 
 start_xvfb e2e-fdide
+start_wm e2e-fdide "$wm"
 
 ready() { grep -q '^READY$' "$log"; }
 ready_or_gone() { ready || ide_gone; }
@@ -77,18 +81,21 @@ fi
 point() { grep "^at $1 " "$log" | tail -n 1 | cut -d' ' -f3,4; }
 click_at() { xdotool mousemove --sync $1 $2 click ${3:-1}; }
 click() { local x y; read -r x y < <(point "$1"); click_at $x $y ${2:-1}; }
-# The File menu's commands, with the main window active (a click on a palette tab).
-# X hands the keyboard focus to the clicked window a moment after the click;
-# keys sent before that would reach the designed form's window.
-main_window=$(xdotool search --name '^fdide$' | head -n 1)
-main_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main_window" ]; }
-last_active_is() { [ "$(grep '^active ' "$log" | tail -n 1)" = "active $1" ]; }
+# The items of the menu that opened in this step (the host logs them as it opens).
+menu_open() { step_lines | grep -q "^at menu.$1 "; }
+menus_gone_or_ide_gone() { has_line "menus gone" || ide_gone; }
+# file_menu ITEM: File > ITEM (mniSave, ...) by the mouse: a press on the
+# caption drops the menu down, a click on the item chooses it; waits until
+# the menu is gone.
 file_menu() {
-  click tab.Standard
-  poll 5 last_active_is frmIde
-  poll 5 main_focused
-  xdotool key alt+f
-  xdotool key $1
+  begin_step
+  click bar.mniFile
+  if ! poll 10 menu_open $1; then
+    fail "the File menu did not open for $1 (the step logged: $(step_lines | tr '\n' '|'))"
+    return 1
+  fi
+  click menu.$1
+  poll 10 menus_gone_or_ide_gone
 }
 form_point() { local x y; read -r x y < <(point form); echo "$((x + $1)) $((y + $2))"; }
 
@@ -103,8 +110,7 @@ click tab.Tolvane
 click palette.TFormDesigner
 read -r x y < <(form_point 200 150)
 click_at $x $y
-begin_step
-file_menu s
+file_menu mniSave
 expect "File > Save writes the form" "saved"
 has_line "caption Form1" && pass "saving clears the mark" || fail "the caption kept its mark"
 
@@ -113,7 +119,8 @@ begin_step
 read -r x y < <(form_point 245 170)
 click_at $x $y 3
 expect "the right button offers the designer's one verb" "menu FormDesigner1 1" || exit 1
-xdotool key Down Return
+poll 10 menu_open 0
+click menu.0
 expect "the verb opens the lists editor" "active frmFDEditor" || exit 1
 begin_step
 click frmFDEditor.btnAdd
@@ -127,17 +134,14 @@ click frmFDEditor.btnOk
 expect "OK marks the form modified" "caption Form1 *"
 
 echo "save, start anew, open again"
-begin_step
-file_menu s
+file_menu mniSave
 expect "File > Save writes the form again" "saved"
-begin_step
-file_menu n
-file_menu o
+file_menu mniNew
+file_menu mniOpen
 expect "File > Open reads the form" "opened"
 expect "the button is in the designer's locked list" "locked FormDesigner1 Button1"
 
-begin_step
-file_menu x
+file_menu mniExit
 if poll 20 ide_gone; then
   wait "$ide_pid"
   code=$?
