@@ -8,94 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountingHeap.h"
 #include "VclBenchForm.h"
-
-namespace {
-
-struct TAllocCounters {
-    long long LiveBytes = 0;
-    long long LiveBlocks = 0;
-};
-TAllocCounters GCounters;
-
-void* CountedAlloc(std::size_t Size, std::size_t Align) {
-    if (Size == 0) Size = 1;
-    void* P = Align <= alignof(std::max_align_t)
-                  ? std::malloc(Size)
-                  : std::aligned_alloc(Align, (Size + Align - 1) / Align * Align);
-    if (!P) throw std::bad_alloc();
-    GCounters.LiveBytes += static_cast<long long>(malloc_usable_size(P));
-    ++GCounters.LiveBlocks;
-    return P;
-}
-
-void CountedFree(void* P) noexcept {
-    if (!P) return;
-    GCounters.LiveBytes -= static_cast<long long>(malloc_usable_size(P));
-    --GCounters.LiveBlocks;
-    std::free(P);
-}
-
-} // namespace
-
-void* operator new(std::size_t Size) {
-    return CountedAlloc(Size, 0);
-}
-void* operator new[](std::size_t Size) {
-    return CountedAlloc(Size, 0);
-}
-void* operator new(std::size_t Size, std::align_val_t Align) {
-    return CountedAlloc(Size, std::size_t(Align));
-}
-void* operator new[](std::size_t Size, std::align_val_t Align) {
-    return CountedAlloc(Size, std::size_t(Align));
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(Size, 0);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept {
-    return operator new(Size, Tag);
-}
-void operator delete(void* P) noexcept {
-    CountedFree(P);
-}
-void operator delete[](void* P) noexcept {
-    CountedFree(P);
-}
-void operator delete(void* P, std::size_t) noexcept {
-    CountedFree(P);
-}
-void operator delete[](void* P, std::size_t) noexcept {
-    CountedFree(P);
-}
-void operator delete(void* P, std::align_val_t) noexcept {
-    CountedFree(P);
-}
-void operator delete[](void* P, std::align_val_t) noexcept {
-    CountedFree(P);
-}
-void operator delete(void* P, std::size_t, std::align_val_t) noexcept {
-    CountedFree(P);
-}
-void operator delete[](void* P, std::size_t, std::align_val_t) noexcept {
-    CountedFree(P);
-}
-void operator delete(void* P, const std::nothrow_t&) noexcept {
-    CountedFree(P);
-}
-void operator delete[](void* P, const std::nothrow_t&) noexcept {
-    CountedFree(P);
-}
 
 namespace fdbench {
 namespace {
@@ -114,7 +30,7 @@ void ButtonMemory(benchmark::State& State, bool WithWindow) {
     for (auto _ : State) {
         std::vector<TButton*> Buttons;
         Buttons.reserve(std::size_t(Count));
-        const TAllocCounters Before = GCounters;
+        const TAllocCounters Before = HeapCounters();
         for (int I = 0; I < Count; ++I) {
             auto* Button = new TButton(Form);
             Button->SetBounds((I % 32) * 40, (I / 32 % 50) * 20, 40, 20);
@@ -129,8 +45,8 @@ void ButtonMemory(benchmark::State& State, bool WithWindow) {
         // The first round counts what the window system keeps afterwards for
         // reuse (its window records come in chunks), so it is the honest one.
         if (Blocks == 0) {
-            Bytes = double(GCounters.LiveBytes - Before.LiveBytes) / Count;
-            Blocks = double(GCounters.LiveBlocks - Before.LiveBlocks) / Count;
+            Bytes = double(HeapCounters().LiveBytes - Before.LiveBytes) / Count;
+            Blocks = double(HeapCounters().LiveBlocks - Before.LiveBlocks) / Count;
         }
         for (TButton* Button : Buttons)
             delete Button;
