@@ -121,6 +121,7 @@ void TCustomFormDesigner::PasteFromClipboard() {
     for (const auto& Binary : Objects) {
         TFDReader Reader(*Binary, this);
         Reader.SetGivenNames(&Given);
+        Reader.SetMethodRoot(Form);
         Reader.SetOwner(Form);
         Reader.SetParent(Target);
         TComponent* Pasted = Reader.ReadRootComponent(nullptr);

@@ -60,6 +60,10 @@ TComponentClass TFDReader::FindComponentClass(const std::string& ClassName) {
     return Class;
 }
 
+TMethod TFDReader::FindMethod(TComponent* Root, const std::string& MethodName) {
+    return TReader::FindMethod(FMethodRoot != nullptr ? FMethodRoot : Root, MethodName);
+}
+
 TComponent* TFDReader::FindComponentToReadInto(const std::string& ClassName,
                                                const std::string& Name, bool& Skip) {
     Skip = false;

@@ -44,6 +44,10 @@ public:
     TCustomFormDesigner* Designer() const { return FDesigner; }
     // While set, every name given is added to it and none of it is given again.
     void SetGivenNames(TGivenNames* Value) { FGivenNames = Value; }
+    // While set, event handlers named in the stream are Value's methods
+    // whatever root is being read: a pasted control is read as a root of its
+    // own, and its handlers are the form's.
+    void SetMethodRoot(vcl::TComponent* Value) { FMethodRoot = Value; }
 
     // True (handled) unless the designer's OnReadError says otherwise.
     bool Error(const std::string& Message) override;
@@ -52,6 +56,7 @@ public:
     // Designers are never made from a stream: EClassNotFound for a designer
     // class (a root component; a designer inside the stream is passed over).
     vcl::TComponentClass FindComponentClass(const std::string& ClassName) override;
+    vcl::TMethod FindMethod(vcl::TComponent* Root, const std::string& MethodName) override;
     // The form's own component of that name and class when neither is a
     // control; Skip for designers.
     vcl::TComponent* FindComponentToReadInto(const std::string& ClassName, const std::string& Name,
@@ -60,6 +65,7 @@ public:
 private:
     TCustomFormDesigner* FDesigner;
     TGivenNames* FGivenNames = nullptr;
+    vcl::TComponent* FMethodRoot = nullptr;
 };
 
 } // namespace fd

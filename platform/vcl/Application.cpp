@@ -131,13 +131,19 @@ void TApplication::Idle() {
     } catch (...) {
         HandleException(this);
     }
-    if (Done && !FTerminated) win::WaitMessage();
+    FInputCanArrive = true;
+    if (!Done || FTerminated || win::WaitMessage()) return;
+    win::MSG Msg;
+    FInputCanArrive = win::PeekMessage(Msg, win::HWND{}, 0, 0, win::PM_NOREMOVE);
 }
 
 void TApplication::Run() {
     if (FMainForm != nullptr) FMainForm->Show();
-    while (!FTerminated)
+    while (!FTerminated) {
         HandleMessage();
+        if (!FInputCanArrive && !FTerminated)
+            throw EInvalidOperation("Run would wait forever: no input can arrive");
+    }
 }
 
 void TApplication::Terminate() {

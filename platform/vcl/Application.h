@@ -109,6 +109,10 @@ public:
     bool ProcessMessage(win::MSG& Msg);
     // Idle processing: frees borrowed DCs, calls OnIdle.
     void Idle();
+    // False when the last idle wait found that no message can ever arrive (a
+    // headless backend with nothing scripted): a loop that waits for one would
+    // spin forever, so Run and ShowModal raise instead.
+    bool InputCanArrive() const { return FInputCanArrive; }
     // The application became active or inactive (WM_ACTIVATEAPP): posts
     // CM_ACTIVATE or CM_DEACTIVATE to the application window once per change.
     void ApplicationActivated(bool Active);
@@ -135,6 +139,7 @@ private:
     int FHintPause = 500;
     int FHintHidePause = 2500;
     bool FTerminated = false;
+    bool FInputCanArrive = true;
     bool FActive = false;
     bool FShowHint = true;
     TColor FHintColor = clInfoBk;

@@ -117,6 +117,8 @@ TModalResult TCustomForm::ShowModal() {
         else if (FModalResult != mrNone)
             CloseModal();
         if (Guard.Alive() && FModalResult != mrNone) return FModalResult;
+        if (!Application->InputCanArrive())
+            throw EInvalidOperation("ShowModal would wait forever: no input can arrive");
     }
     return mrCancel;
 }

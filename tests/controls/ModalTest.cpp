@@ -94,6 +94,21 @@ TEST_F(ControlsTest, ShowModalOfAVisibleFormRaises) {
     EXPECT_THROW(Form->ShowModal(), EInvalidOperation);
 }
 
+// With nothing that could ever end them, the loops raise instead of spinning;
+// the modal form is hidden and the other windows enabled again.
+TEST_F(ControlsTest, LoopsThatNothingCouldEndRaise) {
+    TForm* Main = MakeForm();
+    auto* Dialog = new TForm(Application);
+    Dialog->SetBounds(150, 150, 200, 120);
+    Backend().WhenIdle([] {}); // one wait answered, then nothing more can come
+    EXPECT_THROW(Dialog->ShowModal(), EInvalidOperation);
+    EXPECT_FALSE(Dialog->Visible());
+    EXPECT_FALSE(Dialog->FormState().Contains(fsModal));
+    EXPECT_TRUE(win::IsWindowEnabled(Main->Handle()));
+    EXPECT_THROW(Application->Run(), EInvalidOperation);
+    EXPECT_FALSE(Application->Terminated());
+}
+
 TEST_F(ControlsTest, ClosingAFormHidesItOrFreesIt) {
     MakeForm(); // the main form
     auto* Second = new TForm(Application);

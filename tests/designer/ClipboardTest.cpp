@@ -203,5 +203,49 @@ TEST_F(ClipboardTest, PastesThatAddNothing) {
     EXPECT_EQ(Picture(), Before + " Ok1:TButton@Form1(0,0,75,25)");
 }
 
+// A form with a handler that pasted buttons are bound to by name.
+class TClipForm : public TForm {
+    FD_CLASS(TClipForm, TForm)
+public:
+    explicit TClipForm(TComponent* AOwner) : TForm(AOwner) {}
+    int Clicks = 0;
+    void GoClick(TObject*) { ++Clicks; }
+    static void DeclarePublished(TClassBuilder<TClipForm>& c) {
+        c.Method("GoClick", &TClipForm::GoClick);
+    }
+};
+
+TEST_F(ClipboardTest, PastedControlsKeepTheirHandlersOnAFormThatHasThem) {
+    auto* Source = new TClipForm(Application);
+    Source->SetName("Source");
+    auto* SourceDesigner = new TFormDesigner(Source);
+    SourceDesigner->SetFormData("object Source: TClipForm\n  object Box: TPanel\n"
+                                "    object Go: TButton\n      OnClick = GoClick\n"
+                                "    end\n  end\nend\n");
+    SourceDesigner->SetActive(true);
+    SourceDesigner->SetControl(dynamic_cast<TControl*>(Source->FindComponent("Box")));
+    SourceDesigner->CopyToClipboard();
+    ASSERT_NE(Clip().find("OnClick = GoClick"), std::string::npos);
+
+    SourceDesigner->PasteFromClipboard(); // beside the original, under new names
+    auto* Pasted = dynamic_cast<TButton*>(Source->FindComponent("TButton1"));
+    ASSERT_NE(Pasted, nullptr);
+    Pasted->Click();
+    EXPECT_EQ(Source->Clicks, 1);
+
+    // A form without the method keeps the control and drops the handler
+    // (the designer's OnReadError is asked, as for any error of meaning).
+    std::vector<std::string> Errors;
+    Designer->SetOnReadError(
+        [&Errors](TReader*, const std::string& Message, bool&) { Errors.push_back(Message); });
+    Designer->PasteFromClipboard();
+    auto* Dropped = dynamic_cast<TButton*>(Form->FindComponent("Go"));
+    ASSERT_NE(Dropped, nullptr);
+    EXPECT_FALSE(Dropped->OnClick());
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("GoClick"), std::string::npos);
+    delete Source;
+}
+
 } // namespace
 } // namespace fdtest
