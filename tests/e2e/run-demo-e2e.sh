@@ -38,63 +38,13 @@ need_tools e2e-demo xdotool xprop xclip
 export XDG_CONFIG_HOME=$out/config
 rm -rf "$XDG_CONFIG_HOME"
 
-xvfb_pid=
-demo_pid=
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-demo_alive() { [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; }
-demo_gone() { ! demo_alive; }
-
-# Waits for an exact log line of this step; false (and a failure) without it.
-# Once the demo is gone, every later step fails at once with what it printed.
-has_line_or_gone() { has_line "$1" || demo_gone; }
-expect() {
-  local what=$1 line=$2
-  poll 10 has_line_or_gone "$line"
-  if has_line "$line"; then pass "$what"; return 0; fi
-  if demo_gone; then
-    fail "$what: the demo is gone: $(tail -n 8 "$out"/fdemo-*.err | tr '\n' '|')"
-  else
-    fail "$what: no line '$line' (the step logged: $(step_lines | tr '\n' '|'))"
-  fi
-  return 1
-}
-
 # --- Xvfb and the demo ----------------------------------------------------------------------
 start_xvfb e2e-demo
 start_wm e2e-demo "$wm"
 
-ready() { grep -q '^READY ' "$log"; }
-ready_or_gone() { ready || demo_gone; }
-# start_demo RUN: starts the demo with a fresh log; one more start when the
-# demo could not open the display at all (a fresh server occasionally refuses
-# its very first client). Exits the script when the demo does not get ready.
+# start_demo RUN: starts the demo with a fresh log, its errors in fdemo-RUN.err.
 start_demo() {
-  local attempt
-  for attempt in 1 2; do
-    : >"$log"
-    mark=0
-    "$demo" --log >"$log" 2>"$out/fdemo-$1.err" &
-    demo_pid=$!
-    poll 30 ready_or_gone
-    ready && break
-    if demo_gone && [ $attempt -eq 1 ] && grep -qi 'display' "$out/fdemo-$1.err"; then
-      wait "$demo_pid" 2>/dev/null
-      demo_pid=
-      continue
-    fi
-    break
-  done
-  if ! ready; then
-    echo "e2e-demo: FAILED: the demo did not get ready (see $out/fdemo-$1.err)"
-    exit 1
-  fi
+  start_app e2e-demo '^READY ' "$out/fdemo-$1.err" "$demo" --log
   echo "e2e-demo: $(grep '^READY ' "$log")"
 }
 
@@ -202,7 +152,7 @@ pointer() { xdotool getmouselocation | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*
 # client area's top).
 window_top_at() {
   local w y
-  for w in $(xdotool search --onlyvisible --pid "$demo_pid" 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
     y=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Position: -\{0,1\}[0-9]*,\(-\{0,1\}[0-9]*\) .*/\1/p')
     [ -n "$y" ] && [ $((y - $1)) -ge -2 ] && [ $((y - $1)) -le 2 ] && return 0
   done
@@ -299,7 +249,7 @@ fi
 # --- F8 shows the alignment palette; a click on one of its buttons aligns btnSave ----------------
 echo "palette"
 palette_re='^palette shown client=(-?[0-9]+),(-?[0-9]+)$'
-palette_or_gone() { step_lines | grep -qE "$palette_re" || demo_gone; }
+palette_or_gone() { step_lines | grep -qE "$palette_re" || app_gone; }
 begin_step
 xdotool key F8
 poll 10 palette_or_gone
@@ -458,7 +408,7 @@ menu_shown() { window_top_at "$client_top"; }
 menu_gone() { ! menu_shown; }
 xdotool key alt+f
 if poll 10 menu_shown; then pass "Alt+F opened the File menu"; else
-  fail "Alt+F opened no menu (keyboard focus: $(xdotool getwindowfocus 2>&1), windows: $(xdotool search --onlyvisible --pid "$demo_pid" 2>&1 | tr '\n' ' '))"
+  fail "Alt+F opened no menu (keyboard focus: $(xdotool getwindowfocus 2>&1), windows: $(xdotool search --onlyvisible --pid "$app_pid" 2>&1 | tr '\n' ' '))"
   xwd -root -silent >"$out/alt-f.xwd" 2>/dev/null
 fi
 # The first Escape closes the drop-down and leaves its caption selected, the second the bar.
@@ -585,14 +535,14 @@ xdotool mousemove --sync $((screen_w - 32)) 13 click 1
 expect "the restore box restores the bounds" "form $nl,$nt,$nw,$nh"
 begin_step
 xdotool mousemove --sync $((nl + nw - 48)) $((nt + 13)) click 1
-form_shown() { xdotool search --onlyvisible --pid "$demo_pid" >/dev/null 2>&1; }
+form_shown() { xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1; }
 form_hidden() { ! form_shown; }
 if [ "$wm" = openbox ]; then
   # openbox iconifies the window; activating it (as a task list would) brings it back.
   if poll 10 form_hidden; then pass "the minimise box iconified the window"; else
     fail "the minimise box iconified the window"
   fi
-  xdotool windowactivate "$(xdotool search --all --pid "$demo_pid" --name '^Customer record' | head -n 1)"
+  xdotool windowactivate "$(xdotool search --all --pid "$app_pid" --name '^Customer record' | head -n 1)"
   if poll 10 form_shown; then pass "openbox showed it again"; else fail "openbox showed it again"; fi
 else
   # No window manager: the window system leaves the caption alone at the bottom left.
@@ -617,16 +567,7 @@ if poll 10 more_windows "$before"; then pass "Alt+F opened the File menu again";
   fail "Alt+F opened no menu before the exit"
 fi
 xdotool key x
-if poll 20 demo_gone; then
-  wait "$demo_pid"
-  code=$?
-  demo_pid=
-  if [ $code = 0 ]; then pass "File > Exit (Alt+F, x) quit cleanly"; else
-    fail "the demo quit with code $code: $(tail -n 20 "$out/fdemo-first.err")"
-  fi
-else
-  fail "Alt+F, x did not quit the demo"
-fi
+expect_quit "File > Exit (Alt+F, x) quit cleanly"
 
 # --- Started again: the layout is where it was left ------------------------------------------------
 echo "restart"
@@ -689,16 +630,7 @@ begin_step
 read -r x y < <(center btnClose)
 xdotool mousemove --sync $x $y click 1
 expect "btnClose clicks after the restart" "click btnClose"
-if poll 20 demo_gone; then
-  wait "$demo_pid"
-  code=$?
-  demo_pid=
-  if [ $code = 0 ]; then pass "the second run quit cleanly"; else
-    fail "the second run quit with code $code: $(tail -n 20 "$out/fdemo-second.err")"
-  fi
-else
-  fail "the second run did not quit"
-fi
+expect_quit "the second run quit cleanly"
 
 echo "$passed passed, $failed failed"
 [ $failed = 0 ]

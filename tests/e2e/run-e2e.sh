@@ -23,24 +23,6 @@ log=$out/wsprobe.log
 need_tools e2e xdotool xclip xwd convert compare xprop xmodmap
 [ "$wm" = openbox ] && need_tools e2e openbox
 
-xvfb_pid=
-probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-probe_alive() { [ -n "$probe_pid" ] && kill -0 "$probe_pid" 2>/dev/null; }
-
-# Waits for an exact log line of this step.
-expect() {
-  local what=$1 line=$2
-  if poll 10 has_line "$line"; then pass "$what"; else fail "$what: no line '$line'"; fi
-}
-
 # --- Xvfb and the probe ---------------------------------------------------------------------
 start_xvfb e2e
 start_wm e2e "$wm"
@@ -53,28 +35,7 @@ if [ -z "$spare" ] || ! xmodmap -e "keycode $spare = eacute Eacute"; then
   exit 1
 fi
 
-ready() { grep -q '^READY ' "$log"; }
-probe_gone() { ! probe_alive; }
-ready_or_gone() { ready || probe_gone; }
-# One more start when the probe could not open the display at all: a fresh
-# server occasionally refuses its very first client.
-for attempt in 1 2; do
-  : >"$log"
-  "$probe" >"$log" 2>"$out/wsprobe.err" &
-  probe_pid=$!
-  poll 30 ready_or_gone
-  ready && break
-  if probe_gone && grep -q 'Cannot open the display' "$out/wsprobe.err" && [ $attempt -eq 1 ]; then
-    wait "$probe_pid" 2>/dev/null
-    probe_pid=
-    continue
-  fi
-  break
-done
-if ! ready; then
-  echo "e2e: FAILED: the probe did not get ready (see $out/wsprobe.err)"
-  exit 1
-fi
+start_app e2e '^READY ' "$out/wsprobe.err" "$probe"
 ready_line=$(grep '^READY ' "$log")
 echo "e2e: $ready_line"
 rect_re='main=(-?[0-9]+),(-?[0-9]+),(-?[0-9]+),(-?[0-9]+) left=(-?[0-9]+),(-?[0-9]+),[0-9-]+,[0-9-]+ right=(-?[0-9]+),(-?[0-9]+)'
@@ -194,17 +155,7 @@ fi
 # --- Quitting cleanly ----------------------------------------------------------------------------
 echo "quit"
 xdotool key ctrl+q
-probe_gone() { ! probe_alive; }
-if poll 20 probe_gone; then
-  wait "$probe_pid"
-  code=$?
-  probe_pid=
-  if [ $code = 0 ]; then pass "the probe quit cleanly"; else
-    fail "the probe quit with code $code: $(tail -n 20 "$out/wsprobe.err")"
-  fi
-else
-  fail "the probe did not quit"
-fi
+expect_quit "the probe quit cleanly"
 
 # --- An X error SDL's event wake-up can cause does not end the program ---------------------------
 echo "stray X error"

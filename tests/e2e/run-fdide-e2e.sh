@@ -30,52 +30,10 @@ rm -f "$form"
 need_tools e2e-fdide xdotool xprop
 [ "$wm" = openbox ] && need_tools e2e-fdide openbox
 
-xvfb_pid=
-ide_pid=
-cleanup() {
-  [ -n "$ide_pid" ] && kill "$ide_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-ide_gone() { [ -z "$ide_pid" ] || ! kill -0 "$ide_pid" 2>/dev/null; }
-has_line_or_gone() { has_line "$1" || ide_gone; }
-expect() {
-  local what=$1 line=$2
-  poll 10 has_line_or_gone "$line"
-  if has_line "$line"; then pass "$what"; return 0; fi
-  if ide_gone; then
-    fail "$what: fdide is gone: $(tail -n 8 "$out/fdide.err" | tr '\n' '|')"
-  else
-    fail "$what: no line '$line' (the step logged: $(step_lines | tr '\n' '|'))"
-  fi
-  return 1
-}
-
 start_xvfb e2e-fdide
 start_wm e2e-fdide "$wm"
 
-ready() { grep -q '^READY$' "$log"; }
-ready_or_gone() { ready || ide_gone; }
-for attempt in 1 2; do
-  : >"$log"
-  "$ide" --log "$form" >"$log" 2>"$out/fdide.err" &
-  ide_pid=$!
-  poll 30 ready_or_gone
-  ready && break
-  if ide_gone && [ $attempt -eq 1 ] && grep -qi 'display' "$out/fdide.err"; then
-    wait "$ide_pid" 2>/dev/null
-    ide_pid=
-    continue
-  fi
-  break
-done
-if ! ready; then
-  echo "e2e-fdide: FAILED: fdide did not get ready (see $out/fdide.err)"
-  exit 1
-fi
+start_app e2e-fdide '^READY$' "$out/fdide.err" "$ide" --log "$form"
 
 # The screen points the host logs: "at NAME X Y" (the latest line of a name wins).
 point() { grep "^at $1 " "$log" | tail -n 1 | cut -d' ' -f3,4; }
@@ -83,7 +41,7 @@ click_at() { xdotool mousemove --sync $1 $2 click ${3:-1}; }
 click() { local x y; read -r x y < <(point "$1"); click_at $x $y ${2:-1}; }
 # The items of the menu that opened in this step (the host logs them as it opens).
 menu_open() { step_lines | grep -q "^at menu.$1 "; }
-menus_gone_or_ide_gone() { has_line "menus gone" || ide_gone; }
+menus_gone_or_app_gone() { has_line "menus gone" || app_gone; }
 # file_menu ITEM: File > ITEM (mniSave, ...) by the mouse: a press on the
 # caption drops the menu down, a click on the item chooses it; waits until
 # the menu is gone.
@@ -95,7 +53,7 @@ file_menu() {
     return 1
   fi
   click menu.$1
-  poll 10 menus_gone_or_ide_gone
+  poll 10 menus_gone_or_app_gone
 }
 form_point() { local x y; read -r x y < <(point form); echo "$((x + $1)) $((y + $2))"; }
 
@@ -142,16 +100,7 @@ expect "File > Open reads the form" "opened"
 expect "the button is in the designer's locked list" "locked FormDesigner1 Button1"
 
 file_menu mniExit
-if poll 20 ide_gone; then
-  wait "$ide_pid"
-  code=$?
-  ide_pid=
-  if [ $code = 0 ]; then pass "fdide quit cleanly"; else
-    fail "fdide quit with code $code: $(tail -n 20 "$out/fdide.err")"
-  fi
-else
-  fail "fdide did not quit"
-fi
+expect_quit "fdide quit cleanly"
 
 echo "$passed passed, $failed failed"
 [ $failed = 0 ]

@@ -1,8 +1,8 @@
 # Shared by the end-to-end scripts (sourced, not run): the tools check,
 # polling without fixed sleeps, pass/fail counting, the log lines of a step,
-# and starting Xvfb on a display nobody uses. The sourcing script sets $out
-# (its output folder) and $log (the program's log) and uses $xvfb_pid in its
-# cleanup.
+# starting Xvfb on a display nobody uses and a window manager, and starting,
+# expecting lines of and quitting the program under test. The sourcing script
+# sets $out (its output folder) and $log (the program's log).
 
 # Leaks inside the system's libraries (fontconfig, X11, D-Bus) are not ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/lsan.supp:print_suppressions=0}
@@ -114,4 +114,81 @@ start_wm() {
     exit 1
   fi
   echo "$name: openbox on $DISPLAY"
+}
+
+# --- The program under test -------------------------------------------------------------------
+# One at a time: its process is $app_pid, its error output $app_err. The
+# cleanup ends it, the window manager and Xvfb, whatever way the script ends.
+app_pid=
+app_err=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+app_alive() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
+app_gone() { ! app_alive; }
+
+# expect WHAT LINE: waits for an exact log line of this step; false (and a
+# failure) without it. Once the program is gone, every later step fails at
+# once with what it printed.
+has_line_or_gone() { has_line "$1" || app_gone; }
+expect() {
+  local what=$1 line=$2
+  poll 10 has_line_or_gone "$line"
+  if has_line "$line"; then pass "$what"; return 0; fi
+  if app_gone; then
+    fail "$what: the program is gone: $(tail -n 8 "$app_err" | tr '\n' '|')"
+  else
+    fail "$what: no line '$line' (the step logged: $(step_lines | tr '\n' '|'))"
+  fi
+  return 1
+}
+
+# start_app NAME READY ERR COMMAND...: runs COMMAND with a fresh $log and its
+# errors in ERR until its log has a line matching READY (a grep pattern);
+# one more start when it could not open the display at all (a fresh server
+# occasionally refuses its very first client). Exits the script (naming
+# NAME) when the program does not get ready.
+start_app() {
+  local name=$1 ready=$2 attempt
+  app_err=$3
+  shift 3
+  app_ready() { grep -q "$ready" "$log"; }
+  app_ready_or_gone() { app_ready || app_gone; }
+  for attempt in 1 2; do
+    : >"$log"
+    mark=0
+    "$@" >"$log" 2>"$app_err" &
+    app_pid=$!
+    poll 30 app_ready_or_gone
+    app_ready && break
+    if app_gone && [ $attempt -eq 1 ] && grep -qi 'display' "$app_err"; then
+      wait "$app_pid" 2>/dev/null
+      app_pid=
+      continue
+    fi
+    break
+  done
+  if ! app_ready; then
+    echo "$name: FAILED: $1 did not get ready (see $app_err)"
+    exit 1
+  fi
+}
+
+# expect_quit WHAT: the program ends within 20 seconds with exit code 0.
+expect_quit() {
+  local code
+  if poll 20 app_gone; then
+    wait "$app_pid"
+    code=$?
+    app_pid=
+    if [ $code = 0 ]; then pass "$1"; else
+      fail "$1: it quit with code $code: $(tail -n 20 "$app_err")"
+    fi
+  else
+    fail "$1: it did not quit"
+  fi
 }
