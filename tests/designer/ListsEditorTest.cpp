@@ -12,10 +12,12 @@
 #include "dialogs/FDEditor.h"
 #include "rtl/Exceptions.h"
 #include "vcl/Button.h"
+#include "vcl/ControlDraw.h"
 #include "vcl/ListBox.h"
 #include "vcl/RadioButton.h"
 #include "vcl/RadioGroup.h"
 #include "win/Messages.h"
+#include "win/gdi/Text.h"
 
 namespace fdtest {
 namespace {
@@ -167,6 +169,14 @@ TEST_F(ListsEditorTest, TheDialogsAreReadFromTheirDescriptions) {
                            {D->btnCancel, {280, 144, 357, 169}, 7, "Cancel"}});
                 EXPECT_EQ(D->rgrControls->Items()->Text(), "Locked\nProtected\nTransparent\n");
                 EXPECT_EQ(D->rgrControls->Columns(), 3);
+                // Each caption fits beside its circle in the font the dialog is laid out for.
+                for (int I = 0; I < 3; ++I) {
+                    TRadioButton* Button = D->rgrControls->Buttons(I);
+                    const int TextRoom = Button->ClientWidth() - 13 - 4;
+                    EXPECT_LE(MeasureText(Button->Font(), Button->Caption(), win::DT_SINGLELINE).cx,
+                              TextRoom)
+                        << Button->Caption();
+                }
                 for (const TListBox* List : {D->lsbLocked, D->lsbProtected, D->lsbTransparent}) {
                     EXPECT_TRUE(List->Sorted());
                     EXPECT_FALSE(List->MultiSelect());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <strings.h>
 #include <tuple>
 
 #include "rtl/Exceptions.h"
@@ -53,7 +54,9 @@ std::string PatternString(FcPattern* P, const char* Object) {
 TMatch MatchFont(const std::string& Family, int Weight, bool Italic) {
     TMatch M;
     FcPattern* P = FcPatternCreate();
-    const std::string Name = Family.empty() ? std::string("sans-serif") : Family;
+    std::string Name = Family.empty() ? std::string("sans-serif") : Family;
+    if (strcasecmp(Name.c_str(), "MS Sans Serif") == 0)
+        Name = "DejaVu Sans Condensed"; // see header
     FcPatternAddString(P, FC_FAMILY, reinterpret_cast<const FcChar8*>(Name.c_str()));
     FcPatternAddInteger(P, FC_WEIGHT, FcWeightFromOpenType(Weight <= 0 ? FW_NORMAL : Weight));
     FcPatternAddInteger(P, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);

@@ -1,7 +1,10 @@
 #pragma once
 // Fonts for text output: fontconfig finds a font file for a LOGFONT (family
-// name, weight, slant; unknown families such as "MS Sans Serif" fall back to
-// fontconfig's sans-serif, DejaVu Sans here), FreeType renders its glyphs.
+// name, weight, slant; unknown families fall back to fontconfig's sans-serif,
+// DejaVu Sans here), FreeType renders its glyphs. "MS Sans Serif", the font
+// forms and dialogs are laid out for, is asked for as DejaVu Sans Condensed:
+// plain DejaVu Sans is a tenth wider, so captions sized for the original
+// ("Transparent" in a three-column radio group) were cut off.
 //
 // A TFontFace is one font file at one pixel size with its synthetic styles; it
 // caches its rendered glyphs. Faces are cached by (file, index, pixel size,
