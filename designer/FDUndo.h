@@ -2,10 +2,11 @@
 // Unit FDUndo: the undo history an application may attach to a designer.
 //
 // Without a history the designer records nothing and behaves as it always
-// did. With one, each user action (a drop, a key move or size, a layout
-// operation, cut, paste, a load, ClearForm) becomes one step that Undo takes
-// back and Redo makes again, raising the designer's events as the action did
-// and selecting the controls it touched. The application groups its own
+// did. With one, each user action (a drop, into a container too, a key move
+// or size, a layout operation, a restack, a tab-order click, cut, paste, a
+// load, ClearForm) becomes one step that Undo takes back and Redo makes
+// again, raising the designer's events as the action did and selecting the
+// controls it touched. The application groups its own
 // changes into one step with BeginUpdate/EndUpdate (or TFDUndoGroup), and
 // records controls it frees itself through RecordRemoval.
 //

@@ -227,9 +227,7 @@ void TFormPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
     History.RebindByName();
 }
 
-} // namespace fd::undo
-
-namespace fd::undo {
+// --- Restacked, reparented, renumbered ---
 
 namespace {
 
@@ -266,7 +264,7 @@ std::vector<TControl*> TabsOf(const TWinControl* Parent) {
     return Tabs;
 }
 
-// The children of Children still in Parent, in that order.
+// The controls of the slots Children still inside Parent, in that order.
 template <class T>
 std::vector<T*> LiveChildren(const TFDUndoHistory& History, const TWinControl* Parent,
                              const std::vector<std::uint32_t>& Children) {
