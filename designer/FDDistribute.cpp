@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "designer/FDShared.h"
+#include "designer/FDUndo.h"
 
 namespace fd {
 
@@ -49,6 +50,9 @@ using namespace vcl;
 
 void TCustomFormDesigner::DistributeControls(bool Horizontally, bool Vertically) {
     if (!detail::PrepareGroup(*this)) return;
+    const TUndoScope UndoStep(*this, Horizontally && !Vertically   ? "Distribute horizontally"
+                                     : Vertically && !Horizontally ? "Distribute vertically"
+                                                                   : "Distribute");
     const std::vector<TControl*> Group = detail::UnlockedSelection(*this);
     auto Pass = [&Group](bool Horizontal) {
         std::vector<layout::TSpan> Spans;

@@ -209,6 +209,12 @@ void TCustomFormDesigner::Drop(win::MSG& Msg) {
     FGuideDrag.reset();
     TWinControl* Target = FReparentDrag != nullptr ? FReparentDrag->Finish() : nullptr;
     FReparentDrag.reset();
+    if (TFDUndoHistory* History = UndoStep.History(); History != nullptr && Target != nullptr) {
+        std::vector<TControl*> Selection;
+        for (int I = 0; I < ControlCount(); ++I)
+            Selection.push_back(Controls(I));
+        History->WatchPlaces(Selection);
+    }
     // A handler's exception must never leave the pointer captured or confined.
     const detail::TMouseRelease Release(*this);
     TControl* Primary = GetControl();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "designer/FDShared.h"
+#include "designer/FDUndo.h"
 #include "vcl/ControlCanvas.h"
 #include "vcl/Font.h"
 #include "vcl/WinControl.h"
@@ -87,6 +88,10 @@ void TCustomFormDesigner::TabOrderClick(win::MSG& Msg) {
     auto* Win = dynamic_cast<TWinControl*>(FindTargetControl(Msg.hwnd, Msg.lParam));
     if (Win == nullptr || Win->Parent() == nullptr || IsProtected(Win) || IsTransparent(Win))
         return;
+    // One step a click: each click is a whole action the user sees, and the
+    // mode may be left any way (or never) without a step kept open.
+    const TUndoScope UndoStep(*this, "Tab order");
+    if (TFDUndoHistory* History = UndoStep.History()) History->WatchTabOrders(Win->Parent());
     const TWinControl* Parent = Win->Parent();
     auto It = std::find_if(FTabOrderNext.begin(), FTabOrderNext.end(),
                            [Parent](const auto& Entry) { return Entry.first == Parent; });

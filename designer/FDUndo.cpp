@@ -64,6 +64,8 @@ void TFDUndoHistory::Clear() {
     if (FOpen) FOpen->Parts.clear();
     FWatches.clear();
     FGroupWatches.clear();
+    FPlaceWatch.reset();
+    FNumberingWatches.clear();
     Changed();
 }
 
@@ -113,6 +115,8 @@ void TFDUndoHistory::BeginAction(const std::string& Name, const std::vector<TCon
         FOpen->MergeKey = 0; // a group never merges
     }
     FWatches.clear();
+    FPlaceWatch.reset();
+    FNumberingWatches.clear();
     MakeSlots(Watched);
     // A selection holds each control once.
     for (TControl* C : Watched)
@@ -137,6 +141,56 @@ void TFDUndoHistory::FlushWatches(std::vector<TWatch>& Watches) {
     Changes.shrink_to_fit();
     if (!Changes.empty() && FOpen)
         FOpen->Parts.push_back(std::make_unique<undo::TBoundsPart>(std::move(Changes)));
+}
+
+void TFDUndoHistory::WatchPlaces(const std::vector<TControl*>& Controls) {
+    if (!Recording()) return;
+    if (!FPlaceWatch) FPlaceWatch = std::make_unique<undo::TArrangement>();
+    FPlaceWatch->Add(*this, Controls, {});
+}
+
+void TFDUndoHistory::WatchTabOrders(TWinControl* Parent) {
+    if (Parent == nullptr || !Recording()) return;
+    if (!FPlaceWatch) FPlaceWatch = std::make_unique<undo::TArrangement>();
+    FPlaceWatch->Add(*this, {}, {Parent});
+    const std::uint32_t Slot = SlotOf(Parent);
+    for (const TNumberingWatch& W : FNumberingWatches)
+        if (W.ParentSlot == Slot) return;
+    FNumberingWatches.push_back({Slot, TabOrderNext(Parent)});
+}
+
+// A control whose place is watched has its bounds kept with it.
+void TFDUndoHistory::FlushPlaceWatch() {
+    const std::unique_ptr<undo::TArrangement> Before = std::move(FPlaceWatch);
+    const std::vector<TNumberingWatch> Numbering = std::exchange(FNumberingWatches, {});
+    if (!Before || !FOpen) return;
+    std::erase_if(FWatches, [&Before](const TWatch& W) {
+        return std::any_of(Before->Places.begin(), Before->Places.end(),
+                           [&W](const auto& Place) { return Place.Slot == W.Slot; });
+    });
+    if (Before->Present(*this) == *Before) return;
+    FOpen->Parts.push_back(std::make_unique<undo::TArrangementPart>(std::move(*Before)));
+    for (const TNumberingWatch& W : Numbering) {
+        const auto* Parent = dynamic_cast<TWinControl*>(FSlots[W.ParentSlot]);
+        if (const int After = Parent != nullptr ? TabOrderNext(Parent) : W.Before;
+            After != W.Before)
+            FOpen->Parts.push_back(
+                std::make_unique<undo::TNumberingPart>(W.ParentSlot, W.Before, After));
+    }
+}
+
+int TFDUndoHistory::TabOrderNext(const TWinControl* Parent) const {
+    if (FDesigner == nullptr) return -1;
+    for (const auto& [Numbered, Next] : FDesigner->FTabOrderNext)
+        if (Numbered == Parent) return Next;
+    return -1;
+}
+
+void TFDUndoHistory::SetTabOrderNext(const TWinControl* Parent, int Next) {
+    if (FDesigner == nullptr || !FDesigner->FTabOrderMode) return;
+    auto& Entries = FDesigner->FTabOrderNext;
+    std::erase_if(Entries, [Parent](const auto& Entry) { return Entry.first == Parent; });
+    if (Next >= 0) Entries.emplace_back(Parent, Next);
 }
 
 void TFDUndoHistory::RecordRemoval(TControl* Control) {
@@ -167,6 +221,7 @@ void TFDUndoHistory::RecordForm() {
 
 void TFDUndoHistory::EndAction() {
     if (FActionDepth == 0 || --FActionDepth > 0 || FApplying > 0 || !FOpen) return;
+    FlushPlaceWatch();
     FlushWatches(FWatches);
     if (FUpdateCount > 0) return;
     std::unique_ptr<TStep> Step = std::move(FOpen);
@@ -268,6 +323,15 @@ std::uint32_t TFDUndoHistory::SlotOf(TControl* Control) {
     FSlotIndex.insert(Place, Slot);
     Control->FreeNotification(this);
     return Slot;
+}
+
+std::vector<std::uint32_t> TFDUndoHistory::SlotsOf(const std::vector<TControl*>& Controls) {
+    MakeSlots(Controls);
+    std::vector<std::uint32_t> Slots;
+    Slots.reserve(Controls.size());
+    for (TControl* C : Controls)
+        Slots.push_back(std::uint32_t(FindSlot(C)));
+    return Slots;
 }
 
 std::vector<std::uint32_t>::iterator TFDUndoHistory::IndexPlace(const TComponent* Control) {

@@ -2,10 +2,11 @@
 // Unit FDUndo: the undo history an application may attach to a designer.
 //
 // Without a history the designer records nothing and behaves as it always
-// did. With one, each user action (a drop, a key move or size, a layout
-// operation, cut, paste, a load, ClearForm) becomes one step that Undo takes
-// back and Redo makes again, raising the designer's events as the action did
-// and selecting the controls it touched. The application groups its own
+// did. With one, each user action (a drop, into a container too, a key move
+// or size, a layout operation, a restack, a tab-order click, cut, paste, a
+// load, ClearForm) becomes one step that Undo takes back and Redo makes
+// again, raising the designer's events as the action did and selecting the
+// controls it touched. The application groups its own
 // changes into one step with BeginUpdate/EndUpdate (or TFDUndoGroup), and
 // records controls it frees itself through RecordRemoval.
 //
@@ -29,6 +30,7 @@ namespace fd {
 
 namespace undo {
 class TPart;
+struct TArrangement;
 struct TStep;
 } // namespace undo
 
@@ -84,6 +86,15 @@ public:
     // (call it before the move): compared at the end of the action or update.
     void WatchBounds(vcl::TControl* Control);
     void RecordAddition(vcl::TControl* Control);
+    // Inside an action, before it restacks or reparents Controls: their
+    // parents and bounds, and the stacking and tab order of their parents'
+    // children, are compared at the end of the action (their bounds are then
+    // no longer watched apart).
+    void WatchPlaces(const std::vector<vcl::TControl*>& Controls);
+    // Inside an action, before it renumbers the children of Parent in the
+    // tab order: their order, and the tab-order mode's next number there,
+    // are compared at the end of the action.
+    void WatchTabOrders(vcl::TWinControl* Parent);
     // The whole form is kept before a load or ClearForm: its undo reads it back.
     void RecordForm();
     void EndAction();
@@ -93,7 +104,13 @@ public:
 
     // --- For the parts of a step ---
     std::uint32_t SlotOf(vcl::TControl* Control);
+    // The slots of Controls, the new ones made at once.
+    std::vector<std::uint32_t> SlotsOf(const std::vector<vcl::TControl*>& Controls);
     vcl::TControl* SlotControl(std::uint32_t Slot) const { return FSlots[Slot]; }
+    // The tab-order mode's next number in Parent (-1 when none); set only
+    // while the mode is on, -1 forgetting it.
+    int TabOrderNext(const vcl::TWinControl* Parent) const;
+    void SetTabOrderNext(const vcl::TWinControl* Parent, int Next);
     // A control read back takes its slot again.
     void Rebind(std::uint32_t Slot, vcl::TControl* Control);
     // After a whole form was read back: empty slots find their controls by name.
@@ -128,6 +145,16 @@ private:
     std::vector<TWatch> FWatches;      // the bounds of the action being recorded
     std::vector<TWatch> FGroupWatches; // those the application watches in an update
     void FlushWatches(std::vector<TWatch>& Watches);
+    // The places and orders before the action being recorded, and the
+    // tab-order mode's next numbers of the parents it renumbers.
+    std::unique_ptr<undo::TArrangement> FPlaceWatch;
+    struct TNumberingWatch {
+        std::uint32_t ParentSlot;
+        int Before;
+    };
+    std::vector<TNumberingWatch> FNumberingWatches;
+    bool Recording() const { return FApplying == 0 && FActionDepth > 0 && FOpen != nullptr; }
+    void FlushPlaceWatch();
     // The control of each slot, null while it is out of the form. The slots
     // of controls recorded as going (their free is the history's business).
     std::vector<vcl::TControl*> FSlots;

@@ -73,7 +73,7 @@ void RedrawSelection(TCustomFormDesigner& Designer) {
 // --- Bounds ---
 
 void TBoundsPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
-    std::vector<TControl*> Moved;
+    std::vector<std::uint32_t> Moved;
     for (TBoundsChange& Change : FChanges) {
         TControl* C = History.SlotControl(Change.Slot);
         if (C == nullptr || Designer.IsLocked(C)) continue;
@@ -81,14 +81,14 @@ void TBoundsPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
         if (Present == Change.Other) continue;
         C->SetBoundsRect(Change.Other);
         Change.Other = Present;
-        Moved.push_back(C);
+        Moved.push_back(Change.Slot);
     }
     RedrawSelection(Designer);
     // After every control moved: a handler sees the whole layout of the step.
-    for (TControl* C : Moved) {
-        TControlGuard Guard(C);
-        if (Designer.OnMoveSizeControl()) Designer.OnMoveSizeControl()(&Designer, C);
-    }
+    // Each is found again through its slot: a handler may free the ones to come.
+    for (std::uint32_t Slot : Moved)
+        if (TControl* C = History.SlotControl(Slot); C != nullptr && Designer.OnMoveSizeControl())
+            Designer.OnMoveSizeControl()(&Designer, C);
 }
 
 void TBoundsPart::Undo(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
@@ -225,6 +225,195 @@ void TFormPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
     Reader.ReadRootComponent(Form);
     FStream = std::move(Now);
     History.RebindByName();
+}
+
+// --- Restacked, reparented, renumbered ---
+
+namespace {
+
+bool IsGrabHandle(const TControl* C) {
+    return dynamic_cast<const TGrabHandle*>(C) != nullptr;
+}
+
+// The children of Parent bottom first, the grab handles left out.
+std::vector<TControl*> StackOf(const TWinControl* Parent) {
+    std::vector<TControl*> Stack;
+    for (int I = 0; I < Parent->ControlCount(); ++I)
+        if (TControl* C = Parent->Controls(I); !IsGrabHandle(C)) Stack.push_back(C);
+    return Stack;
+}
+
+// The windowed children of Parent in tab order, grab handles included.
+std::vector<TWinControl*> TabListOf(const TWinControl* Parent) {
+    std::vector<std::pair<int, TWinControl*>> Numbered;
+    for (int I = 0; I < Parent->ControlCount(); ++I)
+        if (auto* Win = dynamic_cast<TWinControl*>(Parent->Controls(I)))
+            if (const int Order = Win->TabOrder(); Order >= 0) Numbered.emplace_back(Order, Win);
+    std::sort(Numbered.begin(), Numbered.end(),
+              [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::vector<TWinControl*> List;
+    for (const auto& Entry : Numbered)
+        List.push_back(Entry.second);
+    return List;
+}
+
+std::vector<TControl*> TabsOf(const TWinControl* Parent) {
+    std::vector<TControl*> Tabs;
+    for (TWinControl* Win : TabListOf(Parent))
+        if (!IsGrabHandle(Win)) Tabs.push_back(Win);
+    return Tabs;
+}
+
+// The controls of the slots Children still inside Parent, in that order.
+template <class T>
+std::vector<T*> LiveChildren(const TFDUndoHistory& History, const TWinControl* Parent,
+                             const std::vector<std::uint32_t>& Children) {
+    std::vector<T*> Live;
+    for (std::uint32_t Slot : Children)
+        if (auto* C = dynamic_cast<T*>(History.SlotControl(Slot));
+            C != nullptr && C->Parent() == Parent)
+            Live.push_back(C);
+    return Live;
+}
+
+// Each child brought to the front in turn, bottom first: each kind (windowed,
+// graphic) is stacked on its own, so both come back in their own order.
+void Restack(const TFDUndoHistory& History, const TWinControl* Parent,
+             const std::vector<std::uint32_t>& Children) {
+    const std::vector<TControl*> Wanted = LiveChildren<TControl>(History, Parent, Children);
+    std::vector<TControl*> Present = StackOf(Parent);
+    std::erase_if(Present, [&Wanted](const TControl* C) {
+        return std::find(Wanted.begin(), Wanted.end(), C) == Wanted.end();
+    });
+    if (Present == Wanted) return;
+    for (TControl* C : Wanted)
+        C->BringToFront();
+}
+
+// The kept controls take the places in the tab list the kept ones hold now,
+// in the kept order; the others (grab handles, controls added since) stay
+// where they are. Numbered from the first place on, each control already
+// ahead of the ones still to come, so each SetTabOrder lands where it says.
+void Renumber(const TFDUndoHistory& History, const TWinControl* Parent,
+              const std::vector<std::uint32_t>& Tabs) {
+    const std::vector<TWinControl*> Wanted = LiveChildren<TWinControl>(History, Parent, Tabs);
+    std::vector<TWinControl*> List = TabListOf(Parent);
+    std::size_t Next = 0;
+    for (TWinControl*& Win : List)
+        if (std::find(Wanted.begin(), Wanted.end(), Win) != Wanted.end()) Win = Wanted[Next++];
+    for (std::size_t I = 0; I < List.size(); ++I)
+        if (List[I]->TabOrder() != int(I)) List[I]->SetTabOrder(int(I));
+}
+
+} // namespace
+
+// --- Arrangement ---
+
+void TArrangement::Add(TFDUndoHistory& History, const std::vector<TControl*>& Controls,
+                       const std::vector<TWinControl*>& Parents) {
+    auto AddStack = [&](TWinControl* Parent) {
+        if (Parent == nullptr) return;
+        const std::uint32_t Slot = History.SlotOf(Parent);
+        for (const TStack& Stack : Stacks)
+            if (Stack.ParentSlot == Slot) return;
+        Stacks.push_back({Slot, History.SlotsOf(StackOf(Parent)), History.SlotsOf(TabsOf(Parent))});
+    };
+    for (TControl* C : Controls) {
+        if (C == nullptr || C->Parent() == nullptr) continue;
+        const std::uint32_t Slot = History.SlotOf(C);
+        if (std::any_of(Places.begin(), Places.end(),
+                        [Slot](const TPlace& P) { return P.Slot == Slot; }))
+            continue;
+        Places.push_back({Slot, History.SlotOf(C->Parent()), C->BoundsRect()});
+        AddStack(C->Parent());
+    }
+    for (TWinControl* Parent : Parents)
+        AddStack(Parent);
+}
+
+TArrangement TArrangement::Present(TFDUndoHistory& History) const {
+    TArrangement Now{Places, Stacks};
+    std::vector<TWinControl*> Parents;
+    for (TPlace& Place : Now.Places) {
+        TControl* C = History.SlotControl(Place.Slot);
+        if (C == nullptr || C->Parent() == nullptr) continue; // never restored: kept as it was
+        Place.ParentSlot = History.SlotOf(C->Parent());
+        Place.Bounds = C->BoundsRect();
+        Parents.push_back(C->Parent());
+    }
+    for (TStack& Stack : Now.Stacks)
+        if (auto* Parent = dynamic_cast<TWinControl*>(History.SlotControl(Stack.ParentSlot))) {
+            Stack.Children = History.SlotsOf(StackOf(Parent));
+            Stack.Tabs = History.SlotsOf(TabsOf(Parent));
+        }
+    Now.Add(History, {}, Parents); // the stacks of the parents the controls went to
+    return Now;
+}
+
+std::vector<std::uint32_t> TArrangement::Restore(TFDUndoHistory& History,
+                                                 const TCustomFormDesigner& Designer) const {
+    std::vector<std::uint32_t> Moved;
+    for (const TPlace& Place : Places) {
+        TControl* C = History.SlotControl(Place.Slot);
+        auto* Parent = dynamic_cast<TWinControl*>(History.SlotControl(Place.ParentSlot));
+        if (C == nullptr || Parent == nullptr || Designer.IsLocked(C)) continue;
+        if (C->Parent() == Parent && C->BoundsRect() == Place.Bounds) continue;
+        if (C->Parent() != Parent) C->SetParent(Parent);
+        C->SetBoundsRect(Place.Bounds);
+        Moved.push_back(Place.Slot);
+    }
+    for (const TStack& Stack : Stacks)
+        if (auto* Parent = dynamic_cast<TWinControl*>(History.SlotControl(Stack.ParentSlot))) {
+            Restack(History, Parent, Stack.Children);
+            Renumber(History, Parent, Stack.Tabs);
+        }
+    return Moved;
+}
+
+std::size_t TArrangement::MemoryUsed() const {
+    std::size_t Bytes = Places.capacity() * sizeof(TPlace) + Stacks.capacity() * sizeof(TStack);
+    for (const TStack& Stack : Stacks)
+        Bytes += (Stack.Children.capacity() + Stack.Tabs.capacity()) * sizeof(std::uint32_t);
+    return Bytes;
+}
+
+void TArrangementPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
+    TArrangement Present = FOther.Present(History);
+    const std::vector<std::uint32_t> Moved = FOther.Restore(History, Designer);
+    FOther = std::move(Present);
+    if (TGrabHandles* Handles = Designer.GrabHandles()) Handles->BringToFront();
+    RedrawSelection(Designer);
+    Designer.DrawTabOrderBadges();
+    // After every control moved, found again through its slot: a handler may
+    // free the ones still to come.
+    for (std::uint32_t Slot : Moved)
+        if (TControl* C = History.SlotControl(Slot); C != nullptr && Designer.OnMoveSizeControl())
+            Designer.OnMoveSizeControl()(&Designer, C);
+}
+
+bool TArrangementPart::Needs(std::uint32_t Slot) const {
+    for (const TArrangement::TPlace& Place : FOther.Places)
+        if (Place.Slot == Slot || Place.ParentSlot == Slot) return true;
+    for (const TArrangement::TStack& Stack : FOther.Stacks)
+        if (Stack.ParentSlot == Slot) return true;
+    return false;
+}
+
+void TArrangementPart::AddTouched(std::vector<std::uint32_t>& Slots) const {
+    for (const TArrangement::TPlace& Place : FOther.Places)
+        Slots.push_back(Place.Slot);
+}
+
+// --- The tab-order mode's numbering ---
+
+void TNumberingPart::Undo(TFDUndoHistory& History, TCustomFormDesigner&) {
+    if (auto* Parent = dynamic_cast<TWinControl*>(History.SlotControl(FParentSlot)))
+        History.SetTabOrderNext(Parent, FBefore);
+}
+
+void TNumberingPart::Redo(TFDUndoHistory& History, TCustomFormDesigner&) {
+    if (auto* Parent = dynamic_cast<TWinControl*>(History.SlotControl(FParentSlot)))
+        History.SetTabOrderNext(Parent, FAfter);
 }
 
 } // namespace fd::undo

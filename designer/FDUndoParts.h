@@ -1,12 +1,14 @@
 #pragma once
 // The parts an undo step is made of: bounds changed, a control taken out of
-// or put into the form, and the whole form replaced. Each part can take
+// or put into the form, the whole form replaced, and controls restacked,
+// reparented or renumbered in the tab order. Each part can take
 // itself back (Undo) and make itself again (Redo); a step applies its parts
 // in reverse for Undo and in order for Redo.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/FDUndo.h"
@@ -93,6 +95,82 @@ public:
 private:
     void Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer);
     std::string FStream;
+};
+
+// Where some controls are: their parents and bounds, and for each parent
+// concerned the stacking order of its children (bottom first) and the tab
+// order of its windowed ones, grab handles left out of both.
+struct TArrangement {
+    struct TPlace {
+        std::uint32_t Slot;
+        std::uint32_t ParentSlot;
+        win::RECT Bounds;
+        bool operator==(const TPlace&) const = default;
+    };
+    struct TStack {
+        std::uint32_t ParentSlot;
+        std::vector<std::uint32_t> Children;
+        std::vector<std::uint32_t> Tabs;
+        bool operator==(const TStack&) const = default;
+    };
+    std::vector<TPlace> Places;
+    std::vector<TStack> Stacks;
+    bool operator==(const TArrangement&) const = default;
+
+    // Keeps the places of Controls and the stacks of their parents and of
+    // Parents, as they are now; those kept already stay as they were.
+    void Add(TFDUndoHistory& History, const std::vector<vcl::TControl*>& Controls,
+             const std::vector<vcl::TWinControl*>& Parents);
+    // The same controls and parents as they are now, with the stacks of the
+    // parents the controls have now.
+    TArrangement Present(TFDUndoHistory& History) const;
+    // Puts the controls back in their places and restacks the parents; the
+    // slots of the controls that changed parent or bounds. Controls gone and
+    // locked ones are passed over.
+    std::vector<std::uint32_t> Restore(TFDUndoHistory& History,
+                                       const TCustomFormDesigner& Designer) const;
+    std::size_t MemoryUsed() const;
+};
+
+// Controls moved to another parent, another place in their stack or in the
+// tab order.
+class TArrangementPart : public TPart {
+public:
+    explicit TArrangementPart(TArrangement Other) : FOther(std::move(Other)) {}
+    void Undo(TFDUndoHistory& History, TCustomFormDesigner& Designer) override {
+        Swap(History, Designer);
+    }
+    void Redo(TFDUndoHistory& History, TCustomFormDesigner& Designer) override {
+        Swap(History, Designer);
+    }
+    bool Needs(std::uint32_t Slot) const override;
+    // The controls placed (none for a tab order: its mode keeps the selection empty).
+    void AddTouched(std::vector<std::uint32_t>& Slots) const override;
+    std::size_t MemoryUsed() const override { return sizeof(*this) + FOther.MemoryUsed(); }
+
+private:
+    void Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer);
+    TArrangement FOther;
+};
+
+// The number the tab-order mode gives the next control clicked in a parent,
+// before and after the click (-1: the parent was not clicked yet), so that an
+// undone click's number is the next one given. Only while the mode is on.
+class TNumberingPart : public TPart {
+public:
+    TNumberingPart(std::uint32_t ParentSlot, int Before, int After)
+        : FParentSlot(ParentSlot), FBefore(Before), FAfter(After) {}
+    void Undo(TFDUndoHistory& History, TCustomFormDesigner&) override;
+    void Redo(TFDUndoHistory& History, TCustomFormDesigner&) override;
+    // The step's arrangement part needs the parent already.
+    bool Needs(std::uint32_t) const override { return false; }
+    void AddTouched(std::vector<std::uint32_t>&) const override {}
+    std::size_t MemoryUsed() const override { return sizeof(*this); }
+
+private:
+    std::uint32_t FParentSlot;
+    int FBefore;
+    int FAfter;
 };
 
 struct TStep {

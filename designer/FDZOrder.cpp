@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/FDShared.h"
+#include "designer/FDUndo.h"
 #include "vcl/WinControl.h"
 
 namespace fd {
@@ -81,6 +82,12 @@ void StepPastNeighbour(const TCustomFormDesigner& D, TControl* C, bool Forward) 
     }
 }
 
+// The group's places kept for the step being recorded.
+std::vector<TControl*> Watched(const TUndoScope& Step, std::vector<TControl*> Group) {
+    if (TFDUndoHistory* History = Step.History()) History->WatchPlaces(Group);
+    return Group;
+}
+
 // The grab handles back on top, and the group's marks again.
 void AfterRestack(TCustomFormDesigner& D) {
     if (TGrabHandles* Handles = D.GrabHandles()) {
@@ -95,14 +102,16 @@ void AfterRestack(TCustomFormDesigner& D) {
 
 void TCustomFormDesigner::BringToFront() {
     if (!detail::PrepareGroup(*this)) return;
-    for (TControl* C : StackedSelection(*this))
+    const TUndoScope UndoStep(*this, "Bring to front");
+    for (TControl* C : Watched(UndoStep, StackedSelection(*this)))
         C->BringToFront();
     AfterRestack(*this);
 }
 
 void TCustomFormDesigner::SendToBack() {
     if (!detail::PrepareGroup(*this)) return;
-    const std::vector<TControl*> Group = StackedSelection(*this);
+    const TUndoScope UndoStep(*this, "Send to back");
+    const std::vector<TControl*> Group = Watched(UndoStep, StackedSelection(*this));
     for (auto It = Group.rbegin(); It != Group.rend(); ++It)
         (*It)->SendToBack();
     AfterRestack(*this);
@@ -110,8 +119,9 @@ void TCustomFormDesigner::SendToBack() {
 
 void TCustomFormDesigner::BringForward() {
     if (!detail::PrepareGroup(*this)) return;
+    const TUndoScope UndoStep(*this, "Bring forward");
     // The topmost first, so a block of selected controls moves up as one.
-    const std::vector<TControl*> Group = StackedSelection(*this);
+    const std::vector<TControl*> Group = Watched(UndoStep, StackedSelection(*this));
     for (auto It = Group.rbegin(); It != Group.rend(); ++It)
         StepPastNeighbour(*this, *It, true);
     AfterRestack(*this);
@@ -119,7 +129,8 @@ void TCustomFormDesigner::BringForward() {
 
 void TCustomFormDesigner::SendBackward() {
     if (!detail::PrepareGroup(*this)) return;
-    for (TControl* C : StackedSelection(*this))
+    const TUndoScope UndoStep(*this, "Send backward");
+    for (TControl* C : Watched(UndoStep, StackedSelection(*this)))
         StepPastNeighbour(*this, C, false);
     AfterRestack(*this);
 }

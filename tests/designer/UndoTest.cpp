@@ -4,6 +4,7 @@
 // events and the selection of an undo, locked controls, controls freed under
 // recorded steps, and a designer without a history behaving as before.
 
+#include <algorithm>
 #include <functional>
 
 #include "PersistFixture.h"
@@ -54,6 +55,14 @@ protected:
         Input.MouseMove(TVclTestSession::ScreenPoint(Control, {From.x + Dx / 2, From.y + Dy / 2}));
         Input.MouseMove(TVclTestSession::ScreenPoint(Control, {From.x + Dx, From.y + Dy}));
         if (Cancel) Input.KeyPress(win::VK_ESCAPE);
+        Input.MouseUp();
+        Session.Pump();
+    }
+    void Click(const TControl* Control, win::POINT At = {5, 5}) {
+        auto& Input = Session.Backend();
+        Input.AdvanceTime(1000); // no double click
+        Input.MouseMove(TVclTestSession::ScreenPoint(Control, At));
+        Input.MouseDown();
         Input.MouseUp();
         Session.Pump();
     }
@@ -150,6 +159,58 @@ TEST_F(UndoTest, EachActionIsOneStepThatUndoAndRedoTakeBackAndMakeAgainToTheByte
              delete Shape;
          }},
         {"Clear form", [&] { Designer->ClearForm(); }},
+        {"Distribute horizontally",
+         [&] {
+             Select({Panel, Edit, Shape});
+             Designer->DistributeControls(true, false);
+         }},
+        // Each kind of control restacked, windowed and graphic.
+        {"Bring to front",
+         [&] {
+             Select({Panel, Shape});
+             Designer->BringToFront();
+         },
+         [&] {
+             Make<TShape>("Shape2", {170, 130, 210, 160});
+         }},
+        {"Send to back",
+         [&] {
+             Select({Edit});
+             Designer->SendToBack();
+         }},
+        {"Bring forward",
+         [&] {
+             Select({Panel});
+             Designer->BringForward();
+         }},
+        {"Send backward",
+         [&] {
+             Select({Named("Shape2")});
+             Designer->SendBackward();
+         },
+         [&] {
+             Make<TShape>("Shape2", {170, 130, 210, 160});
+         }},
+        {"Tab order",
+         [&] {
+             Designer->SetTabOrderMode(true);
+             Click(Edit);
+             Key(win::VK_ESCAPE);
+         }},
+        // Into a panel from the middle of the form's stacking and tab order.
+        {"Move",
+         [&] {
+             Designer->SetReparentByDrag(true);
+             DragBy(Edit, {5, 5}, -95, 115);
+             Designer->SetReparentByDrag(false);
+         },
+         [&] {
+             Make<TPanel>("Box", {10, 110, 140, 190});
+             // The grab handles are windowed children too: parked after Box,
+             // they leave its TabOrder the same wherever they go.
+             Select({Named("Button1")});
+             Select({});
+         }},
     };
     const std::string Initial = Designer->FormData();
     for (const TActionCase& Case : Cases) {
@@ -180,6 +241,132 @@ TEST_F(UndoTest, EachActionIsOneStepThatUndoAndRedoTakeBackAndMakeAgainToTheByte
         History->Undo();
         EXPECT_EQ(Designer->FormData(), Before);
     }
+}
+
+// The form's children bottom first, and its windowed ones in tab order,
+// grab handles left out.
+std::string StackNames(const TWinControl* Parent) {
+    std::string Names;
+    for (int I = 0; I < Parent->ControlCount(); ++I)
+        if (const TControl* C = Parent->Controls(I); dynamic_cast<const TGrabHandle*>(C) == nullptr)
+            Names += (Names.empty() ? "" : " ") + C->Name();
+    return Names;
+}
+std::string TabNames(const TWinControl* Parent) {
+    std::vector<std::pair<int, std::string>> Numbered;
+    for (int I = 0; I < Parent->ControlCount(); ++I)
+        if (const auto* Win = dynamic_cast<const TWinControl*>(Parent->Controls(I));
+            Win != nullptr && dynamic_cast<const TGrabHandle*>(Win) == nullptr)
+            Numbered.emplace_back(Win->TabOrder(), Win->Name());
+    std::sort(Numbered.begin(), Numbered.end());
+    std::string Names;
+    for (const auto& Entry : Numbered)
+        Names += (Names.empty() ? "" : " ") + Entry.second;
+    return Names;
+}
+
+TEST_F(UndoTest, AnUndoneDropIntoAContainerGivesBackParentsBoundsAndBothOrders) {
+    auto* Box = Make<TPanel>("Box", {10, 110, 140, 190});
+    auto* Label = Make<TShape>("Label1", {260, 10, 290, 40}); // a graphic control above Shape1
+    auto* Edit2 = Make<TEdit>("Edit2", {150, 60, 250, 81});
+    Box->SetTabOrder(0); // the tab order differs from the stacking
+    std::vector<std::string> Moved;
+    Designer->SetOnMoveSizeControl([&](TObject*, TControl* C) { Moved.push_back(C->Name()); });
+    Designer->SetReparentByDrag(true);
+    Select({Edit, Shape});
+    const std::string Stack = StackNames(Form);
+    const std::string Tabs = TabNames(Form);
+    ASSERT_EQ(Stack, "Shape1 Label1 Panel1 Edit1 Box Edit2");
+    ASSERT_EQ(Tabs, "Box Panel1 Edit1 Edit2");
+    const win::COLORREF Outline = Pixel(Form, 160, 135); // Shape1's left edge
+    ASSERT_NE(Outline, Pixel(Form, 155, 135));
+
+    DragBy(Edit, {5, 5}, -95, 115); // the cursor over Box
+    ASSERT_EQ(Edit->Parent(), Box);
+    ASSERT_EQ(Shape->Parent(), Box);
+    const win::RECT EditIn = Edit->BoundsRect();
+    const win::RECT ShapeIn = Shape->BoundsRect();
+    EXPECT_EQ(History->UndoCount(), 1);
+    EXPECT_EQ(History->UndoName(), "Move");
+
+    Moved.clear();
+    History->Undo();
+    Session.Pump();
+    EXPECT_EQ(Edit->Parent(), Form);
+    EXPECT_EQ(Shape->Parent(), Form);
+    EXPECT_EQ(Edit->BoundsRect(), (win::RECT{150, 30, 250, 51}));
+    EXPECT_EQ(Shape->BoundsRect(), (win::RECT{160, 120, 200, 150}));
+    EXPECT_EQ(StackNames(Form), Stack);
+    EXPECT_EQ(TabNames(Form), Tabs);
+    EXPECT_EQ(StackNames(Box), "");
+    EXPECT_EQ(Moved, (std::vector<std::string>{"Edit1", "Shape1"}));
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"Edit1", "Shape1"}));
+    EXPECT_EQ(Pixel(Form, 160, 135), Outline); // seen where it was again
+
+    Moved.clear();
+    History->Redo();
+    Session.Pump();
+    EXPECT_EQ(Edit->Parent(), Box);
+    EXPECT_EQ(Shape->Parent(), Box);
+    EXPECT_EQ(Edit->BoundsRect(), EditIn);
+    EXPECT_EQ(Shape->BoundsRect(), ShapeIn);
+    EXPECT_EQ(StackNames(Box), "Shape1 Edit1");
+    EXPECT_EQ(StackNames(Form), "Label1 Panel1 Box Edit2");
+    EXPECT_EQ(Moved, (std::vector<std::string>{"Edit1", "Shape1"}));
+    EXPECT_EQ(Pixel(Form, 160, 135), Pixel(Form, 155, 135));
+    (void)Label;
+    (void)Edit2;
+}
+
+TEST_F(UndoTest, EachTabOrderClickIsAStepAndAnUndoneClicksNumberIsGivenAgain) {
+    auto* Edit2 = Make<TEdit>("Edit2", {150, 60, 250, 81});
+    Designer->SetTabOrderMode(true);
+    Session.Pump();
+    ASSERT_EQ(TabNames(Form), "Panel1 Edit1 Edit2");
+    Click(Edit2); // 0
+    Click(Edit);  // 1
+    EXPECT_EQ(TabNames(Form), "Edit2 Edit1 Panel1");
+    EXPECT_EQ(History->UndoCount(), 2);
+    EXPECT_EQ(History->UndoName(), "Tab order");
+
+    History->Undo();
+    Session.Pump();
+    EXPECT_EQ(TabNames(Form), "Edit2 Panel1 Edit1");
+    EXPECT_EQ(Designer->Control(), nullptr); // the mode selects nothing
+    EXPECT_TRUE(Designer->TabOrderMode());
+    Click(Panel); // takes the number the undone click gave
+    EXPECT_EQ(TabNames(Form), "Edit2 Panel1 Edit1");
+    Click(Edit);
+    EXPECT_EQ(TabNames(Form), "Edit2 Panel1 Edit1");
+    EXPECT_EQ(History->UndoCount(), 1); // the clicks that changed nothing are no steps
+
+    History->Undo();
+    EXPECT_EQ(TabNames(Form), "Panel1 Edit1 Edit2");
+    Click(Edit); // the first number again
+    EXPECT_EQ(TabNames(Form), "Edit1 Panel1 Edit2");
+    History->Undo();
+    Key(win::VK_ESCAPE);
+    History->Redo(); // outside the mode only the order comes back
+    EXPECT_EQ(TabNames(Form), "Edit1 Panel1 Edit2");
+    EXPECT_FALSE(Designer->TabOrderMode());
+}
+
+TEST_F(UndoTest, ARestackedStepSurvivesASiblingFreedByTheApplication) {
+    auto* Edit2 = Make<TEdit>("Edit2", {150, 60, 250, 81});
+    Select({Panel});
+    Designer->BringToFront();
+    ASSERT_EQ(StackNames(Form), "Shape1 Edit1 Edit2 Panel1");
+    delete Edit; // not one of the restacked controls: the step stays
+    Edit = nullptr;
+    ASSERT_TRUE(History->CanUndo());
+    History->Undo();
+    EXPECT_EQ(StackNames(Form), "Shape1 Panel1 Edit2");
+    History->Redo();
+    EXPECT_EQ(StackNames(Form), "Shape1 Edit2 Panel1");
+    delete Edit2;
+    delete Panel; // the restacked control itself: nothing left to undo
+    EXPECT_FALSE(History->CanUndo());
+    EXPECT_FALSE(History->CanRedo());
 }
 
 TEST_F(UndoTest, ACancelledDragAndAWalkRecordNothing) {
@@ -325,10 +512,17 @@ TEST_F(UndoTest, ADesignerWithoutAHistoryBehavesAsBefore) {
         Designer->AlignControls(amRightBottom, amNoChange);
         Designer->CutToClipboard();
         Designer->PasteFromClipboard();
+        Select({Named("Panel1"), Named("Edit1"), Named("Shape1")});
+        Designer->DistributeControls(true, true);
+        Select({Named("Edit1")});
+        Designer->SendToBack();
+        // Log goes with this call: the next load's events must not reach it.
+        Designer->SetOnMoveSizeControl(nullptr);
+        Designer->SetOnDeleteControl(nullptr);
         return std::make_pair(Log, Designer->FormData());
     };
     const auto With = Run();
-    EXPECT_EQ(History->UndoCount(), 6); // the load of the initial form too
+    EXPECT_EQ(History->UndoCount(), 8); // the load of the initial form too
     delete History;                     // the designer forgets it
     EXPECT_EQ(Designer->UndoHistory(), nullptr);
     const auto Without = Run();
