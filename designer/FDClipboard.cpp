@@ -20,6 +20,7 @@
 #include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "designer/FDReader.h"
+#include "designer/FDShared.h"
 #include "designer/FDUndo.h"
 #include "rtl/Streams.h"
 #include "rtl/SysUtils.h"
@@ -84,6 +85,7 @@ void TCustomFormDesigner::CopyToClipboard() {
     CheckParent();
     if (ControlCount() == 0) return;
     TStringStream Text;
+    detail::HandlesLastInTabOrder(*this);
     for (int I = 0; I < ControlCount(); ++I)
         AppendAsText(Form, Controls(I), Text);
     Clipboard()->SetAsText(Text.DataString());

@@ -14,6 +14,7 @@
 #include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "designer/FDReader.h"
+#include "designer/FDShared.h"
 #include "designer/FDUndo.h"
 #include "rtl/FileReplace.h"
 #include "rtl/Streams.h"
@@ -75,6 +76,7 @@ void TCustomFormDesigner::SaveToDFM(const std::string& FileName, TDFMFormat Form
     TCustomForm* Form = GetParentForm();
     if (Form == nullptr) return;
     TMemoryStream Binary;
+    detail::HandlesLastInTabOrder(*this);
     WriteForm(Form, Binary);
     TMemoryStream Text;
     ObjectBinaryToText(Binary, Text);
@@ -112,6 +114,7 @@ void TCustomFormDesigner::SaveToStream(TStream& Stream, TDFMFormat Format) const
     TCustomForm* Form = GetParentForm();
     if (Form == nullptr) return;
     TMemoryStream Binary;
+    detail::HandlesLastInTabOrder(*this);
     WriteForm(Form, Binary);
     if (Format == dfmText)
         ObjectBinaryToText(Binary, Stream);

@@ -91,6 +91,11 @@ void TGrabHandles::UpdateHandle(TGrabHandle* Handle, bool HideFirst) {
     if (FVisible) Handle->BringToFront();
 }
 
+void TGrabHandles::KeepLastInTabOrder() {
+    for (TGrabHandle* Handle : FHandles)
+        if (Handle != nullptr) Handle->SetTabOrder(-1);
+}
+
 // Hidden on the form, where no container can take it along when it goes.
 void TGrabHandles::ParkHandle(TGrabHandle* Handle) {
     try {

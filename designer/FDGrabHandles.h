@@ -81,6 +81,11 @@ public:
     // Re-places shown handles whose control moved by any cause (pumps nothing).
     void Follow();
     void BringToFront();
+    // The handles are windowed children of their container, so they count in
+    // its tab order: put last there, they leave the designed controls the
+    // TabOrder values they have without them (which is what a form saved
+    // while designing must hold, whatever is selected).
+    void KeepLastInTabOrder();
 
     TGrabPosition FindHandle(win::HWND Wnd) const;
     TGrabHandle* FindHandleControl(win::HWND Wnd) const;

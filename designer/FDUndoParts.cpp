@@ -10,6 +10,7 @@
 
 #include "classes/Writer.h"
 #include "designer/FDReader.h"
+#include "designer/FDShared.h"
 #include "rtl/Streams.h"
 #include "vcl/Forms.h"
 
@@ -133,6 +134,7 @@ void TPresencePart::Keep(TFDUndoHistory& History, TCustomFormDesigner& Designer)
     TControl* Control = History.SlotControl(FSlot);
     TCustomForm* Form = Designer.GetParentForm();
     if (Control == nullptr || Form == nullptr) return;
+    detail::HandlesLastInTabOrder(Designer);
     TMemoryStream Binary;
     {
         TWriter Writer(Binary, WriterBufferSize);
@@ -212,12 +214,14 @@ std::string WriteWholeForm(TCustomForm* Form) {
 } // namespace
 
 TFormPart::TFormPart(TCustomFormDesigner& Designer) {
+    detail::HandlesLastInTabOrder(Designer);
     if (TCustomForm* Form = Designer.GetParentForm()) FStream = WriteWholeForm(Form);
 }
 
 void TFormPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
     TCustomForm* Form = Designer.GetParentForm();
     if (Form == nullptr || FStream.empty()) return;
+    detail::HandlesLastInTabOrder(Designer);
     std::string Now = WriteWholeForm(Form);
     Designer.ClearForm();
     TStringStream Binary(FStream);

@@ -352,5 +352,25 @@ TEST_F(FormStreamTest, ClearFormDestroysThePlacedControlsAndKeepsTheDesignerStat
     EXPECT_EQ(Form->FindComponent("Edit2"), nullptr);
 }
 
+// The grab handles are windowed children of the current control's parent; what
+// is saved must not depend on where they are, nor on a selection at all.
+TEST_F(FormStreamTest, TheTabOrderSavedDoesNotDependOnTheSelection) {
+    Designer->SetActive(true);
+    const std::string Unselected = Designer->FormData();
+    Designer->SetControl(Button); // the handles go into the panel
+    EXPECT_EQ(Designer->FormData(), Unselected);
+    Designer->SetControl(Panel); // and onto the form
+    EXPECT_EQ(Designer->FormData(), Unselected);
+
+    // A control the application adds while the handles are on the form.
+    Make<TButton>("Added", {300, 10, 375, 35});
+    const std::string Selected = Designer->FormData();
+    EXPECT_NE(Selected.find("Caption = 'Added'\n    TabOrder = 2\n"), std::string::npos);
+    Designer->SetControl(nullptr);
+    EXPECT_EQ(Designer->FormData(), Selected);
+    Designer->SetActive(false);
+    EXPECT_EQ(Designer->FormData(), Selected);
+}
+
 } // namespace
 } // namespace fdtest

@@ -206,10 +206,6 @@ TEST_F(UndoTest, EachActionIsOneStepThatUndoAndRedoTakeBackAndMakeAgainToTheByte
          },
          [&] {
              Make<TPanel>("Box", {10, 110, 140, 190});
-             // The grab handles are windowed children too: parked after Box,
-             // they leave its TabOrder the same wherever they go.
-             Select({Named("Button1")});
-             Select({});
          }},
     };
     const std::string Initial = Designer->FormData();
