@@ -1,0 +1,50 @@
+#pragma once
+// The part of an owner that knows which of its components to notify (the
+// class library's own; included by the component model only).
+//
+// A form owns thousands of controls that do nothing when told of another's
+// coming or going; telling each of them cost O(N) for every control made or
+// freed. The owner keeps the others, in the order of its list, and visits
+// only those.
+
+#include "classes/Component.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vcl {
+
+struct TComponent::TListeners {
+    struct TEntry {
+        TComponent* Component;
+        bool Insertions; // hears insertions too (every entry hears removals)
+    };
+    // Ordered by the components' order keys, so as the owner's list.
+    std::vector<TEntry> Entries;
+    std::size_t InsertionCount = 0;
+    // Components whose type is yet to be checked against the class that last
+    // told what it hears (one without FD_CLASS of its own may hear more).
+    std::vector<TComponent*> Unverified;
+    // Positions in Entries of the notification loops running over them: each
+    // keeps pointing at the entry it is at when others come or go.
+    std::vector<std::size_t*> Cursors;
+
+    void AfterErase(std::size_t Index) {
+        for (std::size_t* Cursor : Cursors)
+            if (Index < *Cursor) --*Cursor;
+    }
+    void AfterInsert(std::size_t Index) {
+        for (std::size_t* Cursor : Cursors)
+            if (Index <= *Cursor) ++*Cursor;
+    }
+};
+
+// The size a component was allocated with by its operator new, or 0 when it
+// was not (a member, a variable); Object is the TComponent being made.
+std::uint32_t TakeAllocatedSize(const void* Object) noexcept;
+void NoteAllocation(void* Storage, std::size_t Size) noexcept;
+// The storage of a component whose constructor never ran.
+void ForgetAllocation(void* Storage) noexcept;
+
+} // namespace vcl
