@@ -103,7 +103,7 @@ TComponent* TComponent::Components(int Index) const {
 
 int TComponent::ComponentIndex() const {
     if (FOwner == nullptr) return -1;
-    const std::size_t Found = FOwner->FComponents.find(this);
+    const std::size_t Found = FOwner->FComponents.find(const_cast<TComponent*>(this));
     return Found == FOwner->FComponents.size() ? -1 : int(Found);
 }
 
@@ -252,11 +252,11 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 // same component as others leave or join the listeners.
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     if (FComponents.empty()) return;
-    TListeners& Listeners = *FListeners;
-    if (!Listeners.Unverified.empty()) VerifyLevels();
-    const bool Inserting = Operation == opInsert;
-    if (Listeners.Entries.empty() || (Inserting && Listeners.InsertionCount == 0)) return;
-    std::size_t Cursor = Listeners.Entries.size();
+    if (!FListeners->Unverified.empty()) VerifyLevels();
+    TListenerList& Listeners =
+        Operation == opInsert ? FListeners->Insertions : FListeners->Removals;
+    if (Listeners.Items.empty()) return;
+    std::size_t Cursor = Listeners.Items.size();
     Listeners.Cursors.push_back(&Cursor);
     struct TPop {
         std::vector<std::size_t*>& Cursors;
@@ -266,10 +266,8 @@ void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
                        AComponent->FComponentState.Contains(csDestroying);
     while (Cursor > 0) {
         --Cursor;
-        if (Cursor >= Listeners.Entries.size()) continue;
-        const TListeners::TEntry& Entry = Listeners.Entries[Cursor];
-        if (Inserting && !Entry.Insertions) continue;
-        TComponent* Listener = Entry.Component;
+        if (Cursor >= Listeners.Items.size()) continue;
+        TComponent* Listener = Listeners.Items[Cursor];
         if (!Freed) {
             Listener->Notification(AComponent, Operation);
             continue;

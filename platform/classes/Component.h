@@ -14,7 +14,7 @@
 // constructor, so the opInsert notification for a component created with an
 // owner sees it as a plain TComponent (without a name, as ever).
 
-#include "classes/OwnedList.h"
+#include "classes/GapVector.h"
 #include "classes/Persistent.h"
 #include "rtl/Sets.h"
 
@@ -191,6 +191,7 @@ protected:
 private:
     friend void ClassifyComponentLevel(TComponent* Component, const std::type_info& Level,
                                        std::size_t LevelSize, TNotificationHearing Hearing);
+    friend struct TListenerList;
     struct TListeners;
 
     void ChangeName(const std::string& NewName);
@@ -224,7 +225,7 @@ private:
     std::string FName;
     std::int32_t FTag = 0;
     std::int32_t FDesignInfo = 0;
-    TOwnedList FComponents;
+    TGapVector<TComponent*> FComponents;
     // The owned components that may act on a notification, and their state
     // (made with the first owned component).
     std::unique_ptr<TListeners> FListeners;

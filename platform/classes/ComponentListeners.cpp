@@ -82,32 +82,51 @@ void TComponent::Unlist(TComponent* AComponent) {
     SetListed(AComponent, false, false);
 }
 
-void TComponent::SetListed(TComponent* AComponent, bool Removals, bool Insertions) {
-    Insertions = Insertions && Removals; // every entry hears removals
-    if (AComponent->FListedForRemovals == Removals &&
-        AComponent->FListedForInsertions == Insertions)
-        return;
-    TListeners& Listeners = *FListeners;
-    auto& Entries = Listeners.Entries;
-    const auto At = std::lower_bound(Entries.begin(), Entries.end(), AComponent->FOrderKey,
-                                     [](const TListeners::TEntry& Entry, std::uint64_t Key) {
-                                         return Entry.Component->FOrderKey < Key;
-                                     });
-    const auto Index = std::size_t(At - Entries.begin());
-    if (!AComponent->FListedForRemovals) {
-        Entries.insert(At, {AComponent, Insertions});
-        Listeners.InsertionCount += Insertions;
-        Listeners.AfterInsert(Index);
-    } else if (!Removals) {
-        Listeners.InsertionCount -= At->Insertions;
-        Entries.erase(At);
-        Listeners.AfterErase(Index);
-    } else {
-        Listeners.InsertionCount = Listeners.InsertionCount - At->Insertions + Insertions;
-        At->Insertions = Insertions;
+std::size_t TListenerList::Position(std::uint64_t Key) const {
+    std::size_t Low = 0;
+    std::size_t High = Items.size();
+    // Components come and go mostly at the end.
+    if (High > 0 && Items.back()->FOrderKey < Key) return High;
+    while (Low < High) {
+        const std::size_t Middle = Low + (High - Low) / 2;
+        if (Items[Middle]->FOrderKey < Key)
+            Low = Middle + 1;
+        else
+            High = Middle;
     }
-    AComponent->FListedForRemovals = Removals;
-    AComponent->FListedForInsertions = Insertions;
+    return Low;
+}
+
+void TListenerList::Add(TComponent* Component) {
+    const std::size_t Index = Position(Component->FOrderKey);
+    Items.insert(Index, Component);
+    for (std::size_t* Cursor : Cursors)
+        if (Index <= *Cursor) ++*Cursor;
+}
+
+void TListenerList::Drop(TComponent* Component) {
+    const std::size_t Index = Position(Component->FOrderKey);
+    Items.erase(Index);
+    for (std::size_t* Cursor : Cursors)
+        if (Index < *Cursor) --*Cursor;
+}
+
+void TComponent::SetListed(TComponent* AComponent, bool Removals, bool Insertions) {
+    Insertions = Insertions && Removals; // every one hearing insertions hears removals
+    if (AComponent->FListedForRemovals != Removals) {
+        if (Removals)
+            FListeners->Removals.Add(AComponent);
+        else
+            FListeners->Removals.Drop(AComponent);
+        AComponent->FListedForRemovals = Removals;
+    }
+    if (AComponent->FListedForInsertions != Insertions) {
+        if (Insertions)
+            FListeners->Insertions.Add(AComponent);
+        else
+            FListeners->Insertions.Drop(AComponent);
+        AComponent->FListedForInsertions = Insertions;
+    }
 }
 
 void TComponent::AwaitVerification(TComponent* AComponent) {

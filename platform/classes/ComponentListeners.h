@@ -8,6 +8,7 @@
 // only those.
 
 #include "classes/Component.h"
+#include "classes/GapVector.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,29 +16,26 @@
 
 namespace vcl {
 
+// Owned components that hear one kind of notification, in the owner's order
+// (by their order keys).
+struct TListenerList {
+    TGapVector<TComponent*> Items;
+    // Positions in Items of the notification loops running over them: each
+    // keeps pointing at the component it is at when others come or go.
+    std::vector<std::size_t*> Cursors;
+
+    // Where a component of that key is or would go.
+    std::size_t Position(std::uint64_t Key) const;
+    void Add(TComponent* Component);
+    void Drop(TComponent* Component);
+};
+
 struct TComponent::TListeners {
-    struct TEntry {
-        TComponent* Component;
-        bool Insertions; // hears insertions too (every entry hears removals)
-    };
-    // Ordered by the components' order keys, so as the owner's list.
-    std::vector<TEntry> Entries;
-    std::size_t InsertionCount = 0;
+    TListenerList Removals;
+    TListenerList Insertions; // each of them is among Removals too
     // Components whose type is yet to be checked against the class that last
     // told what it hears (one without FD_CLASS of its own may hear more).
     std::vector<TComponent*> Unverified;
-    // Positions in Entries of the notification loops running over them: each
-    // keeps pointing at the entry it is at when others come or go.
-    std::vector<std::size_t*> Cursors;
-
-    void AfterErase(std::size_t Index) {
-        for (std::size_t* Cursor : Cursors)
-            if (Index < *Cursor) --*Cursor;
-    }
-    void AfterInsert(std::size_t Index) {
-        for (std::size_t* Cursor : Cursors)
-            if (Index <= *Cursor) ++*Cursor;
-    }
 };
 
 // The size a component was allocated with by its operator new, or 0 when it
