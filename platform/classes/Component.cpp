@@ -175,11 +175,9 @@ void TComponent::Remove(TComponent* AComponent) {
     AComponent->SetReference(false);
     UnindexName(AComponent);
     const std::size_t Index = FComponents.find(AComponent);
-    if (Index < FComponents.size()) {
-        FComponents.erase(Index);
-        Unlist(AComponent);
-        StopVerifying(AComponent);
-    }
+    if (Index < FComponents.size()) FComponents.erase(Index);
+    Unlist(AComponent);
+    StopVerifying(AComponent);
     AComponent->FOwner = nullptr;
     if (FComponents.empty()) UpdateHearingInOwner();
 }

@@ -152,7 +152,9 @@ protected:
     // as each of its classes begins its construction, what that class hears
     // (while a base's constructor runs, the base's Notification is the one
     // called); a class without FD_CLASS of its own is found by its type at the
-    // owner's next notification and hears everything.
+    // owner's next notification and hears everything. (Not found: such a class
+    // without members of its own, whose ancestors' constructors make the same
+    // owner notify: give it FD_CLASS.)
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // Raises EComponentError when NewName clashes with another owned component.

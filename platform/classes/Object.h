@@ -12,7 +12,10 @@
 // the alias `inherited` for its base, and, for a concrete component class with a
 // constructor taking the owner, the virtual constructor TMetaClass::Create. The
 // published properties and methods come from the class's own DeclarePublished
-// (see classes/ClassBuilder.h), read once, without an instance.
+// (see classes/ClassBuilder.h), read once, without an instance. For a component
+// class it also adds an empty member that tells each instance, as this class's
+// part of it begins to be made, what the class's Notification hears (see
+// TComponent::Notification); it takes no room.
 
 #include "classes/ClassBuilder.h"
 #include "classes/ObjectModel.h"
