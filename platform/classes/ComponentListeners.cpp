@@ -13,11 +13,11 @@ namespace {
 // the next to be constructed.
 struct TPendingAllocations {
     static constexpr int Capacity = 16;
-    const void* Storage[Capacity];
-    std::size_t Size[Capacity];
+    const void* Storage[Capacity] = {};
+    std::size_t Size[Capacity] = {};
     int Count = 0;
 };
-thread_local TPendingAllocations Pending;
+constinit thread_local TPendingAllocations Pending;
 
 // Order keys: spaced so that a component put between two others usually
 // finds a key between theirs without renumbering the list.
