@@ -98,9 +98,11 @@ void CreateAndDestroyControls(benchmark::State& State, TControlKind Kind, bool F
 }
 
 BENCHMARK_CAPTURE(CreateAndDestroyControls, windowed_free_form, ckWindowed, false)
+    ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CreateAndDestroyControls, windowed_free_each, ckWindowed, true)
+    ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CreateAndDestroyControls, graphic_free_form, ckGraphic, false)

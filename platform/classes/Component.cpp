@@ -1,7 +1,7 @@
 #include "classes/Component.h"
 
+#include "classes/ComponentListeners.h"
 #include "classes/Identifiers.h"
-#include "rtl/FindNearEnd.h"
 #include "rtl/SysUtils.h"
 
 #include <algorithm>
@@ -24,15 +24,12 @@ void ReportRemovalException(TComponent* Component) noexcept {
 
 } // namespace
 
-TComponent::TComponent(TComponent* AOwner) {
-    if (AOwner == nullptr) return;
-    // While its owner announces it, this is still a plain TComponent owning
-    // nothing, on which the announcement has no effect; leaving it out lets an
-    // owner whose other components all ignore insertions skip the visit.
-    FIgnoresInsertions = true;
-    AOwner->InsertComponent(this);
-    FIgnoresInsertions = false;
-    UpdateHearingInOwner();
+TComponent::TComponent(TComponent* AOwner) : FAllocatedSize(TakeAllocatedSize(this)) {
+    // FD_CLASS's member tells every other class what it hears; TComponent's
+    // own fields are made after that member, so it tells itself here. While
+    // its owner announces it, this is still a plain TComponent owning nothing.
+    ClassifyLevel(typeid(TComponent), sizeof(TComponent), FDHearing<TComponent>());
+    if (AOwner != nullptr) AOwner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
@@ -41,11 +38,16 @@ TComponent::~TComponent() {
     BeforeDestruction();
 }
 
+// The size tells, as the classes of the new component say what they hear,
+// whether the one speaking is the whole object.
 void* TComponent::operator new(std::size_t Size) {
-    return ::operator new(Size);
+    void* Storage = ::operator new(Size);
+    NoteAllocation(Storage, Size);
+    return Storage;
 }
 
 void TComponent::operator delete(void* Storage) {
+    ForgetAllocation(Storage);
     ::operator delete(Storage);
 }
 
@@ -70,6 +72,7 @@ void TComponent::BeforeDestruction() {
             ReportRemovalException(this);
         }
     }
+    UpdateHearingInOwner();
     FComponentState.Include(csFreeNotification);
     DestroyComponents();
     if (FOwner != nullptr) FOwner->RemoveComponent(this);
@@ -100,25 +103,24 @@ TComponent* TComponent::Components(int Index) const {
 
 int TComponent::ComponentIndex() const {
     if (FOwner == nullptr) return -1;
-    const auto& List = FOwner->FComponents;
-    const auto Found = std::find(List.begin(), List.end(), this);
-    return Found == List.end() ? -1 : int(Found - List.begin());
+    const std::size_t Found = FOwner->FComponents.find(const_cast<TComponent*>(this));
+    return Found == FOwner->FComponents.size() ? -1 : int(Found);
 }
 
+// A notification running over the owner's components meets this one at its
+// new place (and again, if it moved below the one being told).
 void TComponent::SetComponentIndex(int Value) {
     const int Current = ComponentIndex();
     if (Current < 0) return;
-    auto& List = FOwner->FComponents;
+    TComponent* Owner = FOwner;
+    auto& List = Owner->FComponents;
     Value = std::clamp(Value, 0, int(List.size()) - 1);
     if (Value == Current) return;
-    auto& Hearing = FOwner->FHearsInsertions;
-    const std::uint8_t Hears = Hearing[std::size_t(Current)];
-    List.erase(List.begin() + Current);
-    Hearing.erase(Hearing.begin() + Current);
-    FOwner->CursorsAfterErase(std::size_t(Current));
-    List.insert(List.begin() + Value, this);
-    Hearing.insert(Hearing.begin() + Value, Hears);
-    FOwner->CursorsAfterInsert(std::size_t(Value));
+    Owner->Unlist(this);
+    List.erase(std::size_t(Current));
+    List.insert(std::size_t(Value), this);
+    Owner->KeyInserted(std::size_t(Value));
+    Owner->List(this);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -157,46 +159,27 @@ void TComponent::UnindexName(TComponent* AComponent) {
 }
 
 void TComponent::Insert(TComponent* AComponent) {
+    if (!FListeners) FListeners = std::make_unique<TListeners>();
     FComponents.push_back(AComponent);
-    const bool Hears = AComponent->HearsInsertions();
-    FHearsInsertions.push_back(Hears);
-    FInsertionHearers += Hears;
+    KeyInserted(FComponents.size() - 1);
     AComponent->FOwner = this;
     IndexName(AComponent);
     AComponent->SetReference(true);
-    // Owning something, this one passes insertions on to it.
-    if (FComponents.size() == 1 && FIgnoresInsertions) UpdateHearingInOwner();
+    if (AComponent->FLevel != nullptr) AwaitVerification(AComponent);
+    List(AComponent);
+    // Owning something, this one passes notifications on to it.
+    if (FComponents.size() == 1) UpdateHearingInOwner();
 }
 
 void TComponent::Remove(TComponent* AComponent) {
     AComponent->SetReference(false);
     UnindexName(AComponent);
-    const auto Index = std::size_t(FindNearEnd(FComponents, AComponent) - FComponents.begin());
-    if (Index < FComponents.size()) {
-        FComponents.erase(FComponents.begin() + std::ptrdiff_t(Index));
-        FInsertionHearers -= FHearsInsertions[Index];
-        FHearsInsertions.erase(FHearsInsertions.begin() + std::ptrdiff_t(Index));
-        CursorsAfterErase(Index);
-    }
+    const std::size_t Index = FComponents.find(AComponent);
+    if (Index < FComponents.size()) FComponents.erase(Index);
+    Unlist(AComponent);
+    StopVerifying(AComponent);
     AComponent->FOwner = nullptr;
-    if (FComponents.empty() && FIgnoresInsertions) UpdateHearingInOwner();
-}
-
-void TComponent::IgnoreInsertions() {
-    FIgnoresInsertions = true;
-    UpdateHearingInOwner();
-}
-
-void TComponent::UpdateHearingInOwner() {
-    if (FOwner == nullptr) return;
-    const auto Index =
-        std::size_t(FindNearEnd(FOwner->FComponents, this) - FOwner->FComponents.begin());
-    if (Index == FOwner->FComponents.size()) return;
-    const std::uint8_t Hears = HearsInsertions();
-    std::uint8_t& Flag = FOwner->FHearsInsertions[Index];
-    if (Flag == Hears) return;
-    FOwner->FInsertionHearers = FOwner->FInsertionHearers - Flag + Hears;
-    Flag = Hears;
+    if (FComponents.empty()) UpdateHearingInOwner();
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
@@ -262,45 +245,37 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (!FComponents.empty()) NotifyOwned(AComponent, Operation);
 }
 
-// Last to first, each component once, also when listeners free or move
-// components of this owner meanwhile: Remove and SetComponentIndex keep the
-// cursor pointing at the same component.
+// Last to first, each listening component once, also when listeners free or
+// move components of this owner meanwhile: the cursor keeps pointing at the
+// same component as others leave or join the listeners.
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
-    // Most components own nothing; a form passes every insertion and removal
-    // to each of them, insertions only to those that may do something with one.
-    const bool Inserting = Operation == opInsert;
-    if (FComponents.empty() || (Inserting && FInsertionHearers == 0)) return;
-    std::size_t Cursor = FComponents.size();
-    FNotifyCursors.push_back(&Cursor);
+    if (FComponents.empty()) return;
+    if (!FListeners->Unverified.empty()) VerifyLevels();
+    TListenerList& Listeners =
+        Operation == opInsert ? FListeners->Insertions : FListeners->Removals;
+    if (Listeners.Items.empty()) return;
+    std::size_t Cursor = Listeners.Items.size();
+    Listeners.Cursors.push_back(&Cursor);
     struct TPop {
         std::vector<std::size_t*>& Cursors;
         ~TPop() { Cursors.pop_back(); }
-    } Pop{FNotifyCursors};
+    } Pop{Listeners.Cursors};
     const bool Freed = Operation == opRemove && AComponent != nullptr &&
                        AComponent->FComponentState.Contains(csDestroying);
     while (Cursor > 0) {
         --Cursor;
-        if (Cursor >= FComponents.size() || (Inserting && !FHearsInsertions[Cursor])) continue;
+        if (Cursor >= Listeners.Items.size()) continue;
+        TComponent* Listener = Listeners.Items[Cursor];
         if (!Freed) {
-            FComponents[Cursor]->Notification(AComponent, Operation);
+            Listener->Notification(AComponent, Operation);
             continue;
         }
         try {
-            FComponents[Cursor]->Notification(AComponent, Operation);
+            Listener->Notification(AComponent, Operation);
         } catch (...) {
             ReportRemovalException(AComponent);
         }
     }
-}
-
-void TComponent::CursorsAfterErase(std::size_t Index) {
-    for (std::size_t* Cursor : FNotifyCursors)
-        if (Index < *Cursor) --*Cursor;
-}
-
-void TComponent::CursorsAfterInsert(std::size_t Index) {
-    for (std::size_t* Cursor : FNotifyCursors)
-        if (Index <= *Cursor) ++*Cursor;
 }
 
 // Links are kept in pairs (each lists the other), so the shorter list tells
@@ -314,12 +289,16 @@ void TComponent::FreeNotification(TComponent* AComponent) {
     if (std::find(Shorter.begin(), Shorter.end(), Partner) != Shorter.end()) return;
     FFreeNotifies.push_back(AComponent);
     AComponent->FFreeNotifies.push_back(this);
+    // Linked, either may now act on a removal of the other.
+    UpdateHearingInOwner();
+    AComponent->UpdateHearingInOwner();
 }
 
 void TComponent::RemoveFreeNotifications() {
     for (TComponent* Partner : FFreeNotifies)
         Unlink(Partner, this);
     FFreeNotifies.clear();
+    UpdateHearingInOwner();
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
@@ -331,7 +310,8 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::Unlink(TComponent* From, TComponent* Partner) {
-    std::erase(From->FFreeNotifies, Partner);
+    if (std::erase(From->FFreeNotifies, Partner) != 0 && From->FFreeNotifies.empty())
+        From->UpdateHearingInOwner();
 }
 
 void TComponent::SetSubComponent(bool IsSubComponent) {

@@ -14,6 +14,7 @@
 // constructor, so the opInsert notification for a component created with an
 // owner sees it as a plain TComponent (without a name, as ever).
 
+#include "classes/GapVector.h"
 #include "classes/Persistent.h"
 #include "rtl/Sets.h"
 
@@ -22,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -113,7 +115,9 @@ public:
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
     // Drops every free-notification link of this component at once, telling
-    // no one (a helper that watched many components while it worked).
+    // no one (a helper that watched many components while it worked). A
+    // partner that holds this one (a control's popup menu) and relies on the
+    // link is then no longer told when this one goes.
     void RemoveFreeNotifications();
 
     // Filer hooks.
@@ -124,22 +128,33 @@ public:
     std::string GetNamePath() const override;
 
     static void DeclarePublished(TClassBuilder<TComponent>& c);
-    // See Notification.
-    using NotificationIgnoresInsertions = TComponent;
+    // See Notification: the base passes notifications on to what it owns and
+    // drops the links of a component that goes.
+    using NotificationOnlyForLinks = TComponent;
 
 protected:
     // Called on every component the owner owns when a component is inserted into
     // or removed from the owner, and for free notifications. The base forwards
     // the call to the components this one owns; overrides call inherited first.
     //
-    // A form announces each insertion to everything it owns, which for large
-    // forms is most of the time spent reading them. A class whose own override
-    // does nothing with opInsert says so in its declaration:
+    // A form announces each insertion and removal to everything it owns, which
+    // for large forms is most of the time spent making, reading and freeing
+    // their controls. A class whose own override does nothing with opInsert
+    // says so in its declaration:
     //     using NotificationIgnoresInsertions = TMyClass;
-    // Components of such a class (or of one whose Notification is this one),
-    // made through their class's TMetaClass::Create, are then skipped for
-    // insertions while they own nothing. A descendant with an override of its
-    // own hears every insertion again unless it says the same.
+    // and one whose override acts only when told that a component it holds a
+    // free-notification link with is removed (a control's popup menu) says:
+    //     using NotificationOnlyForLinks = TMyClass;
+    // An owner then leaves such components out while they own nothing (and,
+    // for the second, while they hold no link): a linked partner that is freed
+    // tells them directly. A descendant with an override of its own hears
+    // everything again unless it says the same. FD_CLASS tells a component,
+    // as each of its classes begins its construction, what that class hears
+    // (while a base's constructor runs, the base's Notification is the one
+    // called); a class without FD_CLASS of its own is found by its type at the
+    // owner's next notification and hears everything. (Not found: such a class
+    // without members of its own, whose ancestors' constructors make the same
+    // owner notify: give it FD_CLASS.)
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // Raises EComponentError when NewName clashes with another owned component.
@@ -176,41 +191,68 @@ protected:
     void Destroying();
 
 private:
+    friend void ClassifyComponentLevel(TComponent* Component, const std::type_info& Level,
+                                       std::size_t LevelSize, TNotificationHearing Hearing);
+    friend struct TListenerList;
+    struct TListeners;
+
     void ChangeName(const std::string& NewName);
     void SetReference(bool Enable);
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
-    // What the owner needs to tell this component of insertions.
-    bool HearsInsertions() const { return !FIgnoresInsertions || !FComponents.empty(); }
-    // The component's whole class leaves insertions alone (set once it is made).
-    void IgnoreInsertions();
-    // Tells the owner whether it must still visit this one for insertions.
-    void UpdateHearingInOwner();
+    static void Unlink(TComponent* From, TComponent* Partner);
     void IndexName(TComponent* AComponent) const; // drops the index on a shared name
     void UnindexName(TComponent* AComponent);
-    void CursorsAfterErase(std::size_t Index);
-    void CursorsAfterInsert(std::size_t Index);
-    static void Unlink(TComponent* From, TComponent* Partner);
+
+    // Who hears what (see ComponentListeners.cpp).
+    void ClassifyLevel(const std::type_info& Level, std::size_t LevelSize,
+                       TNotificationHearing Hearing);
+    bool HearsRemovals() const {
+        return FLevelHearsRemovals || !FComponents.empty() || !FFreeNotifies.empty();
+    }
+    bool HearsInsertions() const { return FLevelHearsInsertions || !FComponents.empty(); }
+    // Tells the owner whether it must visit this one, after a change of it.
+    void UpdateHearingInOwner();
+    void List(TComponent* AComponent);
+    void Unlist(TComponent* AComponent);
+    void SetListed(TComponent* AComponent, bool Removals, bool Insertions);
+    void AwaitVerification(TComponent* AComponent);
+    void StopVerifying(TComponent* AComponent);
+    void VerifyLevels();
+    void KeyInserted(std::size_t Index);
+    void RenumberKeys();
 
     TComponent* FOwner = nullptr;
     std::string FName;
     std::int32_t FTag = 0;
     std::int32_t FDesignInfo = 0;
-    std::vector<TComponent*> FComponents;
-    // Beside FComponents: 1 for those that HearsInsertions(), and their count.
-    std::vector<std::uint8_t> FHearsInsertions;
-    std::size_t FInsertionHearers = 0;
+    TGapVector<TComponent*> FComponents;
+    // The owned components that may act on a notification, and their state
+    // (made with the first owned component).
+    std::unique_ptr<TListeners> FListeners;
     std::vector<TComponent*> FFreeNotifies;
-    std::vector<std::size_t*> FNotifyCursors; // positions of notification loops running
     // The owned components by name in lower case, for owners of many (a form
     // being read checks every new name against all it owns). Absent while
     // there are few, or while two of them share a name.
     mutable std::unique_ptr<std::unordered_map<std::string, TComponent*>> FNameIndex;
+    // This component's place in its owner's list: increasing along it.
+    std::uint64_t FOrderKey = 0;
+    // The class that last told what it hears, and whether it is the whole
+    // object (its size is what was allocated; unknown without new).
+    const std::type_info* FLevel = nullptr;
+    std::uint32_t FAllocatedSize = 0;
+    bool FLevelWhole = false;
+    bool FLevelHearsInsertions = true;
+    bool FLevelHearsRemovals = true;
+    // In the owner's lists: heard for removals, for insertions, and waiting
+    // for its type to be checked against FLevel.
+    bool FListedForRemovals = false;
+    bool FListedForInsertions = false;
+    bool FAwaitingVerification = false;
+    bool FNotified = false;
     TComponentState FComponentState;
     TComponentStyle FComponentStyle{csInheritable};
-    bool FNotified = false;
-    bool FIgnoresInsertions = false;
 };
 
 } // namespace vcl

@@ -24,8 +24,8 @@ bool TObject::InheritsFrom(TClass AClass) const {
 }
 
 TMetaClass::TMetaClass(std::string_view Name, TClass Parent, TCreateFunc Create,
-                       TDeclareFunc Declare, bool IgnoresInsertions)
-    : FName(Name), FParent(Parent), FCreate(Create), FIgnoresInsertions(IgnoresInsertions) {
+                       TDeclareFunc Declare)
+    : FName(Name), FParent(Parent), FCreate(Create) {
     if (Declare != nullptr) Declare(*this);
     BuildPropList();
 }
@@ -40,10 +40,7 @@ bool TMetaClass::InheritsFrom(TClass AClass) const {
 
 TComponent* TMetaClass::Create(TComponent* AOwner) const {
     if (FCreate == nullptr) throw EComponentError("Cannot create an instance of " + FName);
-    TComponent* Created = FCreate(AOwner);
-    // Only here is the new component's class known to be exactly this one.
-    if (FIgnoresInsertions) Created->IgnoreInsertions();
-    return Created;
+    return FCreate(AOwner);
 }
 
 const TPropInfo* TMetaClass::FindProp(std::string_view Name) const {

@@ -44,10 +44,7 @@ public:
     using TDeclareFunc = void (*)(TMetaClass& Meta);
 
     // Declare (may be null) adds the class's own published properties and methods.
-    // IgnoresInsertions: the class's Notification leaves opInsert alone (see
-    // TComponent::Notification).
-    TMetaClass(std::string_view Name, TClass Parent, TCreateFunc Create, TDeclareFunc Declare,
-               bool IgnoresInsertions = false);
+    TMetaClass(std::string_view Name, TClass Parent, TCreateFunc Create, TDeclareFunc Declare);
     TMetaClass(const TMetaClass&) = delete;
     TMetaClass& operator=(const TMetaClass&) = delete;
     ~TMetaClass();
@@ -88,7 +85,6 @@ private:
     std::string FName;
     TClass FParent;
     TCreateFunc FCreate;
-    bool FIgnoresInsertions;
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
     std::vector<const TPropInfo*> FPropList;
     std::vector<std::unique_ptr<TPublishedMethod>> FMethods;

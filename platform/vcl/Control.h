@@ -35,8 +35,8 @@ class TPopupMenu;
 class TControl : public TComponent {
     FD_CLASS(TControl, TComponent)
 public:
-    // Notification only watches for a popup menu going.
-    using NotificationIgnoresInsertions = TControl;
+    // Notification only watches for its popup menu, a linked component, going.
+    using NotificationOnlyForLinks = TControl;
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 

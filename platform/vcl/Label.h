@@ -14,8 +14,8 @@ namespace vcl {
 class TLabel : public TGraphicControl {
     FD_CLASS(TLabel, TGraphicControl)
 public:
-    // Notification only watches for its focus control going.
-    using NotificationIgnoresInsertions = TLabel;
+    // Notification only watches for its focus control, a linked component, going.
+    using NotificationOnlyForLinks = TLabel;
     explicit TLabel(TComponent* AOwner);
 
     TAlignment Alignment() const { return FAlignment; }

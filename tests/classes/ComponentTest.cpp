@@ -234,20 +234,21 @@ TEST(Component, ComponentsFreedDuringANotificationAreSkippedSafely) {
     EXPECT_EQ(std::count(Second->Heard.begin(), Second->Heard.end(), "remove:Third:TControl"), 1);
 }
 
-// Counts the removals it hears; its constructor makes its owner notify (a
-// sibling made and freed) while it is still only a TComponent.
+// Counts what it hears; its constructor makes its owner notify (a sibling
+// made and freed) while it is still only a TComponent.
 class TListener : public TComponent {
     FD_CLASS(TListener, TComponent)
 public:
     explicit TListener(TComponent* AOwner) : TComponent(AOwner) {
         if (AOwner != nullptr) delete new TComponent(AOwner);
     }
+    int Insertions = 0;
     int Removals = 0;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {
         inherited::Notification(AComponent, Operation);
-        if (Operation == opRemove) ++Removals;
+        ++(Operation == opInsert ? Insertions : Removals);
     }
 };
 
@@ -264,30 +265,174 @@ protected:
     }
 };
 
-// An owner tells every component that may act on a notification: one that
-// owns a listener, one whose class has no FD_CLASS of its own, and one that
-// was told while its constructor still ran.
+// Holds a component through a free-notification link, and says so.
+class TLinkHolder : public TComponent {
+    FD_CLASS(TLinkHolder, TComponent)
+public:
+    using TComponent::TComponent;
+    using NotificationOnlyForLinks = TLinkHolder;
+    TComponent* Held = nullptr;
+    void Hold(TComponent* Value) {
+        Held = Value;
+        Value->FreeNotification(this);
+    }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        inherited::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == Held) Held = nullptr;
+    }
+};
+
+// Overrides the holder's Notification again, with FD_CLASS but without the claim.
+class TRedeclared : public TLinkHolder {
+    FD_CLASS(TRedeclared, TLinkHolder)
+public:
+    using TLinkHolder::TLinkHolder;
+    int Removals = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        inherited::Notification(AComponent, Operation);
+        if (Operation == opRemove) ++Removals;
+    }
+};
+
+// Hears nothing, and its constructor makes its owner notify.
+class TSiblingMaker : public TComponent {
+    FD_CLASS(TSiblingMaker, TComponent)
+public:
+    explicit TSiblingMaker(TComponent* AOwner) : TComponent(AOwner) {
+        if (AOwner != nullptr) delete new TComponent(AOwner);
+    }
+};
+
+// Without FD_CLASS, below a class that hears nothing: the owner notified
+// while it was still a TSiblingMaker.
+class TLateListener : public TSiblingMaker {
+public:
+    using TSiblingMaker::TSiblingMaker;
+    int Removals = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TSiblingMaker::Notification(AComponent, Operation);
+        if (Operation == opRemove) ++Removals;
+    }
+};
+
+// An owner tells every component that may act on a notification: one told
+// while its constructor still ran, one whose class has no FD_CLASS of its own
+// (also below a class whose constructor makes the owner notify, made with
+// new, inside another's new or as a variable), one that came to own a
+// listener, a class overriding again one that hears only its links, and one
+// that hears only its links, of a linked component taken out of the owner.
 TEST(Component, AnOwnerTellsEveryComponentThatMayListen) {
     TMainForm Form(nullptr);
     auto* Direct = new TListener(&Form);               // heard its own construction too
     auto* Undeclared = new TUndeclaredListener(&Form); // an override the metadata misses
-    auto* Holder = new TComponent(&Form);              // owns a listener: passes it on
+    auto* Late = new TLateListener(&Form);
+    auto* Outer = new TLateListener((new TListener(&Form))->Owner());
+    TLateListener OnStack(&Form);
+    auto* Holder = new TComponent(&Form); // owns a listener: passes it on
     auto* Nested = new TListener(Holder);
-    auto* Control = Make<TControl>(&Form, "Control"); // a control linked to its menu
+    auto* Redeclared = new TRedeclared(&Form);
+    auto* Linked = new TLinkHolder(&Form);
     auto* Menu = Make<TPopupMenu>(&Form, "Menu");
-    Control->SetPopupMenu(Menu);
-    const int DirectBefore = Direct->Removals;
-    const int UndeclaredBefore = Undeclared->Own;
-    const int NestedBefore = Nested->Removals;
+    Linked->Hold(Menu);
+    const std::vector<int*> Counts{&Direct->Removals,    &Undeclared->Own,  &Late->Removals,
+                                   &Outer->Removals,     &OnStack.Removals, &Nested->Removals,
+                                   &Redeclared->Removals};
+    std::vector<int> Before;
+    for (const int* Count : Counts)
+        Before.push_back(*Count);
+    const int NestedInsertions = Nested->Insertions;
 
     delete new TComponent(&Form);
-    EXPECT_EQ(Direct->Removals, DirectBefore + 1);
-    EXPECT_EQ(Undeclared->Own, UndeclaredBefore + 1);
-    EXPECT_EQ(Nested->Removals, NestedBefore + 1);
-    delete Menu;
-    EXPECT_EQ(Control->PopupMenu(), nullptr);
-    EXPECT_EQ(Direct->Removals, DirectBefore + 2);
+    for (std::size_t I = 0; I < Counts.size(); ++I)
+        EXPECT_EQ(*Counts[I], Before[I] + 1) << I;
+    EXPECT_EQ(Nested->Insertions, NestedInsertions + 1);
+
+    Form.RemoveComponent(Menu); // not freed: only its owner's notification tells
+    std::unique_ptr<TComponent> Removed(Menu);
+    EXPECT_EQ(Linked->Held, nullptr);
+    EXPECT_EQ(Direct->Removals, Before[0] + 2);
 }
+
+// Appends itself to Told when it hears a removal.
+class TTeller : public TComponent {
+    FD_CLASS(TTeller, TComponent)
+public:
+    using TComponent::TComponent;
+    std::vector<TComponent*>* Told = nullptr;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        inherited::Notification(AComponent, Operation);
+        if (Operation == opRemove && Told != nullptr) Told->push_back(this);
+    }
+};
+
+// Whatever moved meanwhile, the components that hear are told last to first
+// in their owner's order (keeping their places means renumbering now and then).
+TEST(Component, ListenersAreToldInTheOrderOfTheirOwner) {
+    TMainForm Form(nullptr);
+    std::vector<TComponent*> Told;
+    for (int I = 0; I < 30; ++I) {
+        Make<TTeller>(&Form, "T" + std::to_string(I))->Told = &Told;
+        Make<TComponent>(&Form, "Silent" + std::to_string(I));
+    }
+    // Each time the last one goes between the first and the one moved before.
+    for (int I = 0; I < 40; ++I)
+        Form.Components(Form.ComponentCount() - 1)->SetComponentIndex(1);
+    Form.FindComponent("T5")->SetComponentIndex(0);
+    Form.FindComponent("T6")->SetComponentIndex(Form.ComponentCount() - 1);
+
+    std::vector<TComponent*> Expected;
+    for (int I = Form.ComponentCount() - 1; I >= 0; --I)
+        if (Is<TTeller>(Form.Components(I))) Expected.push_back(Form.Components(I));
+    delete new TComponent(&Form);
+    EXPECT_EQ(Told, Expected);
+}
+
+// The list keeps its order through removals at its ends and in the middle,
+// also once the room freed at its front is given back.
+TEST(Component, AnOwnerKeepsItsOrderThroughRemovalsAnywhere) {
+    TMainForm Form(nullptr);
+    std::vector<TComponent*> Model;
+    for (int I = 0; I < 60; ++I)
+        Model.push_back(Make<TComponent>(&Form, "C" + std::to_string(I)));
+    const auto Take = [&](std::size_t Index) {
+        delete Model[Index];
+        Model.erase(Model.begin() + std::ptrdiff_t(Index));
+    };
+    for (int I = 0; I < 32; ++I)
+        Take(0); // the oldest first, past the point where the front is closed up
+    Take(Model.size() - 1);
+    Take(5);                // nearer the front
+    Take(Model.size() - 5); // nearer the back
+    Model.front()->SetComponentIndex(3);
+    std::rotate(Model.begin(), Model.begin() + 1, Model.begin() + 4);
+    Model.back()->SetComponentIndex(0);
+    std::rotate(Model.begin(), Model.end() - 1, Model.end());
+    ASSERT_EQ(Form.ComponentCount(), int(Model.size()));
+    for (std::size_t I = 0; I < Model.size(); ++I) {
+        EXPECT_EQ(Form.Components(int(I)), Model[I]) << I;
+        EXPECT_EQ(Model[I]->ComponentIndex(), int(I));
+    }
+}
+
+// The class-level member FD_CLASS adds takes no room.
+class TWithoutLevel : public TComponent {
+public:
+    using TComponent::TComponent;
+};
+class TWithLevel : public TComponent {
+    FD_CLASS(TWithLevel, TComponent)
+public:
+    using TComponent::TComponent;
+};
+static_assert(sizeof(TWithLevel) == sizeof(TWithoutLevel));
 
 TEST(Component, StateFollowsTheOwner) {
     TMainForm Form(nullptr);

@@ -44,6 +44,17 @@ protected:
     }
 };
 
+// Overrides again without FD_CLASS of its own: hears everything.
+class TUndeclared : public TRemovalsOnly {
+public:
+    using TRemovalsOnly::TRemovalsOnly;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TRemovalsOnly::Notification(AComponent, Operation);
+    }
+};
+
 // Does not override Notification at all.
 class TQuiet : public TComponent {
     FD_CLASS(TQuiet, TComponent)
@@ -73,25 +84,27 @@ protected:
 
 TEST_F(InsertionNotification, ReachesEveryOverrideThatMayUseIt) {
     Create(TRemovalsOnly::StaticClass(), &Owner, "Claimed");
-    (new TRemovalsOnly(&Owner))->SetName("Direct"); // made by name: its class is not known
+    (new TRemovalsOnly(&Owner))->SetName("Direct"); // made with new, known all the same
     Create(TOwnOverride::StaticClass(), &Owner, "Descendant");
     Create(TQuiet::StaticClass(), &Owner, "Quiet");
+    (new TUndeclared(&Owner))->SetName("Undeclared");
     Create(TRemovalsOnly::StaticClass(), &Owner, "Claimed2");
     // Last to first, as ever.
     EXPECT_EQ(Insert(&Owner, "X"),
-              (std::vector<std::string>{"Descendant insert X", "Direct insert X"}));
+              (std::vector<std::string>{"Undeclared insert X", "Descendant insert X"}));
     Log.clear();
     delete Owner.FindComponent("X");
-    EXPECT_EQ(Log, (std::vector<std::string>{"Claimed2 remove X", "Descendant remove X",
-                                             "Direct remove X", "Claimed remove X"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"Claimed2 remove X", "Undeclared remove X",
+                                             "Descendant remove X", "Direct remove X",
+                                             "Claimed remove X"}));
 }
 
 TEST_F(InsertionNotification, AComponentThatOwnsSomethingPassesItOn) {
     TComponent* Quiet = Create(TQuiet::StaticClass(), &Owner, "Quiet");
     TComponent* Claimed = Create(TRemovalsOnly::StaticClass(), &Owner, "Claimed");
-    auto* Inner = new TRemovalsOnly(Claimed);
+    auto* Inner = new TOwnOverride(Claimed);
     Inner->SetName("Inner");
-    (new TRemovalsOnly(Quiet))->SetName("Deep");
+    (new TOwnOverride(Quiet))->SetName("Deep");
     EXPECT_EQ(Insert(&Owner, "X"),
               (std::vector<std::string>{"Inner insert X", "Claimed insert X", "Deep insert X"}));
     // Owning nothing again, Claimed is left out once more.
@@ -101,15 +114,15 @@ TEST_F(InsertionNotification, AComponentThatOwnsSomethingPassesItOn) {
 
 TEST_F(InsertionNotification, TheClaimTravelsWithTheComponent) {
     TComponent* Claimed = Create(TRemovalsOnly::StaticClass(), &Owner, "Claimed");
-    (new TRemovalsOnly(&Owner))->SetName("Direct");
+    (new TOwnOverride(&Owner))->SetName("Hearer");
     Claimed->SetComponentIndex(1);
-    EXPECT_EQ(Insert(&Owner, "X"), (std::vector<std::string>{"Direct insert X"}));
+    EXPECT_EQ(Insert(&Owner, "X"), (std::vector<std::string>{"Hearer insert X"}));
     // Into another owner, still left out.
     TComponent Other(nullptr);
-    (new TRemovalsOnly(&Other))->SetName("OtherDirect");
+    (new TOwnOverride(&Other))->SetName("OtherHearer");
     Other.InsertComponent(Claimed);
-    EXPECT_EQ(Insert(&Other, "Y"), (std::vector<std::string>{"OtherDirect insert Y"}));
-    EXPECT_EQ(Insert(&Owner, "Z"), (std::vector<std::string>{"Direct insert Z"}));
+    EXPECT_EQ(Insert(&Other, "Y"), (std::vector<std::string>{"OtherHearer insert Y"}));
+    EXPECT_EQ(Insert(&Owner, "Z"), (std::vector<std::string>{"Hearer insert Z"}));
 }
 
 } // namespace
