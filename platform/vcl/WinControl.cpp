@@ -136,7 +136,7 @@ void TWinControl::Broadcast(TMessage& Message) {
 
 void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     // A copy: the callback may change the list (the writer does not, a caller might).
-    const std::vector<TControl*> Children = FControls;
+    const std::vector<TControl*> Children(FControls.begin(), FControls.end());
     for (TControl* Control : Children)
         if (Control->Owner() == Root) Proc(Control);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "rtl/TwoEndedVector.h"
 #include "vcl/Control.h"
 #include "win/Window.h"
 
@@ -252,9 +253,10 @@ private:
     // siblings are still missing cannot be kept.
     void FixupTabList();
 
-    std::vector<TControl*> FControls;   // graphic ones first, then windowed
-    std::vector<TWinControl*> FTabList; // windowed children in tab order
-    int FGraphicCount = 0;              // how many of FControls are graphic
+    // Cheap to change at either end: the oldest controls often go first.
+    TTwoEndedVector<TControl*> FControls;   // graphic ones first, then windowed
+    TTwoEndedVector<TWinControl*> FTabList; // windowed children in tab order
+    int FGraphicCount = 0;                  // how many of FControls are graphic
     mutable std::unique_ptr<TBrush> FBrush;
     std::int16_t FAlignLevel = 0;
     int FAnchorWidth = -1; // client size the anchors refer to

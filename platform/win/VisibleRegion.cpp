@@ -96,7 +96,7 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
         OffsetRect(Overlap, Origin.x, Origin.y);
         Boxes.push_back(Overlap);
     };
-    const std::vector<HWND>& Children = P.Children;
+    const auto& Children = P.Children;
     if (const TChildBoxes* Cache = BoxesForScan(P)) {
         // A child starting at or above this row ends above the area.
         const std::int64_t Above = std::int64_t{Bounds.top} - Cache->MaxHeight;
