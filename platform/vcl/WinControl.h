@@ -234,6 +234,9 @@ protected:
     // Left, Top, Width and Height one by one).
     bool FWindowPosPending = false;
     void MoveWindowToBounds();
+    // The parent is being freed or is losing its window: this one goes with it.
+    bool ParentWindowGoing() const;
+    void HideWithoutRedraw();
     bool FTabStop = false;
 
 private:
