@@ -1,6 +1,7 @@
 // The class library on the headless backend: a full repaint of a form holding
 // 1,000 standard controls, and creating and destroying 10,000 controls with
-// their windows.
+// their windows (the windowed ones also 1,000, for the growth from 1,000 to
+// 10,000).
 
 #include <benchmark/benchmark.h>
 
@@ -98,9 +99,11 @@ void CreateAndDestroyControls(benchmark::State& State, TControlKind Kind, bool F
 }
 
 BENCHMARK_CAPTURE(CreateAndDestroyControls, windowed_free_form, ckWindowed, false)
+    ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CreateAndDestroyControls, windowed_free_each, ckWindowed, true)
+    ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CreateAndDestroyControls, graphic_free_form, ckGraphic, false)
