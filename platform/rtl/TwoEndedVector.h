@@ -75,7 +75,7 @@ public:
         const T Copy = Value; // Value may be an element about to move
         auto Index = static_cast<std::uint32_t>(Pos - begin());
         const bool MoveFront = Index < size() / 2;
-        if (MoveFront ? FFirst == 0 : FLast == FCapacity) MakeRoom();
+        if (MoveFront ? FFirst == 0 : FLast == FCapacity) MakeRoom(MoveFront);
         T* Slot;
         if (MoveFront) {
             Slot = FStore + FFirst + Index - 1;
@@ -130,9 +130,10 @@ private:
 
     // One end is full: the elements are centred again, in place while at least
     // a third of the store is free (so either end then has room for a sixth of
-    // it, and centring is paid for by that many cheap insertions), else in a
-    // store twice the size.
-    void MakeRoom() {
+    // it, and centring is paid for by that many cheap insertions), else moved
+    // to a store twice their number with all the room at the full end (a list
+    // that only grows at its back grows as a vector does).
+    void MakeRoom(bool AtFront) {
         const auto Count = static_cast<std::uint32_t>(size());
         const std::uint32_t Free = FCapacity - Count;
         if (Free >= 2 && Free >= FCapacity / 3) {
@@ -146,7 +147,7 @@ private:
         T* Old = FStore;
         const std::uint32_t OldFirst = FFirst;
         Allocate(Capacity);
-        const std::uint32_t First = (Capacity - Count) / 2;
+        const std::uint32_t First = AtFront ? Capacity - Count : 0;
         if (Count > 0) std::memcpy(FStore + First, Old + OldFirst, Count * sizeof(T));
         ::operator delete(Old);
         FFirst = First;
