@@ -234,6 +234,13 @@ protected:
     // Left, Top, Width and Height one by one).
     bool FWindowPosPending = false;
     void MoveWindowToBounds();
+    // A child's window made while it loads stays hidden until it is loaded: it
+    // is made at the bounds the control had before its own were read, and
+    // moving it then, visible, would repaint what it covered there (for a
+    // form read, where every window of a parent starts in one place, each
+    // move would reach each sibling not yet moved).
+    bool ShowWithheld() const;
+    void ShowLoadedWindow();
     // The parent is being freed or is losing its window: this one goes with it.
     bool ParentWindowGoing() const;
     void HideWithoutRedraw();

@@ -68,9 +68,10 @@ void TWinControl::CreateWnd() {
         Params.WndParent = FParentWindow;
     else if (Child)
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
-    // A child shows with its own Visible; a top-level window is shown by UpdateShowing.
+    // A child shows with its own Visible, once it is loaded; a top-level window
+    // is shown by UpdateShowing.
     Params.Style &= ~win::WS_VISIBLE;
-    if (Child && FVisible) Params.Style |= win::WS_VISIBLE;
+    if (Child && FVisible && !ShowWithheld()) Params.Style |= win::WS_VISIBLE;
     RegisterWindowClass(Params);
     const win::HWND Wnd = win::CreateWindowEx(
         Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style, Params.X,
