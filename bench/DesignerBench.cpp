@@ -1,7 +1,7 @@
 // The designer on big forms: one mouse-move copy during a drag (the XOR
 // frames erased and drawn, the hint updated) with 1, 100 and 1,000 selected
-// controls, the drop of 1,000 selected controls, and hit testing of one mouse
-// message on a form of 10,000 components.
+// controls, the drop of 1,000 selected controls and their move by a key, and
+// hit testing of one mouse message on a form of 10,000 components.
 
 #include <benchmark/benchmark.h>
 
@@ -105,6 +105,29 @@ void DropOfSelection(benchmark::State& State) {
     State.counters["selected"] = double(Designer->ControlCount());
 }
 BENCHMARK(DropOfSelection)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Ctrl+Right, then Ctrl+Left, on N selected panels: each key moves every one
+// by a pixel (its bounds set, its marks drawn) and the pumping lasts until
+// the form has painted.
+void KeyMoveOfSelection(benchmark::State& State) {
+    const int Count = int(State.range(0));
+    TSelectionBench Selection(Count, false);
+    TVclBenchSession& Bench = Selection.Bench;
+    TPanel* First = Selection.Panels[0];
+    const int Left = First->Left();
+    win::headless::THeadlessBackend& Input = Bench.Session().Backend();
+    int Step = 0;
+    for (auto _ : State) {
+        Input.HoldKeys({win::VK_CONTROL});
+        Input.KeyPress((Step++ & 1) ? win::VK_LEFT : win::VK_RIGHT);
+        Input.ReleaseKeys();
+        Bench.Pump();
+    }
+    if (First->Left() != Left + (Step & 1)) State.SkipWithError("the keys moved nothing");
+    if (Selection.Designer->ControlCount() != Count) State.SkipWithError("the selection changed");
+    State.counters["selected"] = double(Selection.Designer->ControlCount());
+}
+BENCHMARK(KeyMoveOfSelection)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // One toggle of the XOR frames of N selected controls (a mouse move draws
 // two), during a drag, so that the frames lie where the controls are.

@@ -1,6 +1,7 @@
 // The class library on the headless backend: a full repaint of a form holding
 // 1,000 standard controls, and creating and destroying 10,000 controls with
-// their windows.
+// their windows (the windowed ones also 1,000, for the growth from 1,000 to
+// 10,000).
 
 #include <benchmark/benchmark.h>
 

@@ -127,6 +127,9 @@ void TCustomFormDesigner::MoveSizeByKey(win::UINT Key) {
     const bool Resize = FKeyShift == TKeyShift::ksShift;
     if (FSmartGuides && FKeyShift != TKeyShift::ksNone && !Resize)
         detail::SnapKeyMove(*this, Dx, Dy);
+    // Each move paints the form, and each paint would redraw every member's
+    // marks: the hold makes that one redraw, after the last move.
+    const TMarksHold Hold(*this);
     const int Count = ControlCount();
     for (int I = 0; I < Count; ++I) {
         TControl* C = Controls(I);

@@ -1,20 +1,19 @@
 #pragma once
-// FindNearEnd: the position of a value in a long vector, searched from both
+// FindNearEnd: the position of a value in a long list, searched from both
 // ends at once. Children and controls come and go mostly at one end or the
 // other of their lists (the newest on top, the oldest at the bottom), so
 // either end finds them in a few steps where a search from the front would
 // pass over thousands.
 
 #include <cstddef>
-#include <vector>
 
 namespace vcl {
 
 // An iterator to the first element equal to Value from the nearer end (any
 // one of them when the value is there more than once); List.end() when it is
-// not there.
-template <class T, class U>
-typename std::vector<T>::iterator FindNearEnd(std::vector<T>& List, const U& Value) {
+// not there. List: a random-access sequence (std::vector, TTwoEndedVector).
+template <class TList, class U>
+auto FindNearEnd(TList& List, const U& Value) -> decltype(List.begin()) {
     std::size_t Front = 0;
     std::size_t Back = List.size();
     while (Front < Back) {
@@ -24,11 +23,6 @@ typename std::vector<T>::iterator FindNearEnd(std::vector<T>& List, const U& Val
         ++Front;
     }
     return List.end();
-}
-
-template <class T, class U>
-typename std::vector<T>::const_iterator FindNearEnd(const std::vector<T>& List, const U& Value) {
-    return FindNearEnd(const_cast<std::vector<T>&>(List), Value);
 }
 
 } // namespace vcl

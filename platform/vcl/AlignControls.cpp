@@ -128,7 +128,7 @@ void TWinControl::AnchorChildren(int OldClientWidth, int OldClientHeight) {
     const int DX = Client.right - OldClientWidth;
     const int DY = Client.bottom - OldClientHeight;
     if (DX == 0 && DY == 0) return;
-    for (TControl* Control : std::vector<TControl*>(FControls)) {
+    for (TControl* Control : std::vector<TControl*>(FControls.begin(), FControls.end())) {
         if (Control->FAlign != alNone) continue;
         const TAnchors A = Control->FAnchors;
         int L = Control->FLeft, T = Control->FTop, W = Control->FWidth, H = Control->FHeight;

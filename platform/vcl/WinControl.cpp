@@ -136,7 +136,7 @@ void TWinControl::Broadcast(TMessage& Message) {
 
 void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     // A copy: the callback may change the list (the writer does not, a caller might).
-    const std::vector<TControl*> Children = FControls;
+    const std::vector<TControl*> Children(FControls.begin(), FControls.end());
     for (TControl* Control : Children)
         if (Control->Owner() == Root) Proc(Control);
 }
@@ -167,9 +167,10 @@ void TWinControl::UpdateShowing() {
     if (HandleAllocated()) {
         const bool WindowVisible =
             (win::GetWindowLongPtr(FHandle, win::GWL_STYLE) & win::WS_VISIBLE) != 0;
-        if (WindowVisible != (FVisible && Should)) {
+        const bool Wanted = FVisible && Should;
+        if (WindowVisible != Wanted && !(Wanted && ShowWithheld())) {
             TControlGuard Guard(this);
-            ShowWindowNow(FVisible && Should);
+            ShowWindowNow(Wanted);
             if (!Guard.Alive()) return;
         }
     }
@@ -178,6 +179,14 @@ void TWinControl::UpdateShowing() {
     for (std::size_t I = std::size_t(FGraphicCount); I < FControls.size(); ++I)
         static_cast<TWinControl*>(FControls[I])->UpdateShowing();
     Perform(CM_SHOWINGCHANGED, 0, 0);
+}
+
+bool TWinControl::ShowWithheld() const {
+    return FParent != nullptr && ComponentState().Contains(csLoading);
+}
+
+void TWinControl::ShowLoadedWindow() {
+    if (FParent != nullptr && HandleAllocated()) UpdateShowing();
 }
 
 void TWinControl::ShowWindowNow(bool Show) {
@@ -261,9 +270,10 @@ void TWinControl::MoveWindowToBounds() {
 
 void TWinControl::LoadingAbandoned() noexcept {
     TControl::LoadingAbandoned();
-    if (!FWindowPosPending || !HandleAllocated()) return;
+    if (!HandleAllocated()) return;
     try {
-        MoveWindowToBounds();
+        if (FWindowPosPending) MoveWindowToBounds();
+        ShowLoadedWindow();
     } catch (...) {
         Detail::ReportException(this);
     }
@@ -272,6 +282,7 @@ void TWinControl::LoadingAbandoned() noexcept {
 void TWinControl::Loaded() {
     TControl::Loaded();
     if (FWindowPosPending && HandleAllocated()) MoveWindowToBounds();
+    ShowLoadedWindow();
     FixupTabList();
     FAnchorWidth = -1;
     Realign();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "rtl/TwoEndedVector.h"
 #include "vcl/Control.h"
 #include "win/Window.h"
 
@@ -233,6 +234,16 @@ protected:
     // Left, Top, Width and Height one by one).
     bool FWindowPosPending = false;
     void MoveWindowToBounds();
+    // A child's window made while it loads stays hidden until it is loaded: it
+    // is made at the bounds the control had before its own were read, and
+    // moving it then, visible, would repaint what it covered there (for a
+    // form read, where every window of a parent starts in one place, each
+    // move would reach each sibling not yet moved).
+    bool ShowWithheld() const;
+    void ShowLoadedWindow();
+    // The parent is being freed or is losing its window: this one goes with it.
+    bool ParentWindowGoing() const;
+    void HideWithoutRedraw();
     bool FTabStop = false;
 
 private:
@@ -252,9 +263,10 @@ private:
     // siblings are still missing cannot be kept.
     void FixupTabList();
 
-    std::vector<TControl*> FControls;   // graphic ones first, then windowed
-    std::vector<TWinControl*> FTabList; // windowed children in tab order
-    int FGraphicCount = 0;              // how many of FControls are graphic
+    // Cheap to change at either end: the oldest controls often go first.
+    TTwoEndedVector<TControl*> FControls;   // graphic ones first, then windowed
+    TTwoEndedVector<TWinControl*> FTabList; // windowed children in tab order
+    int FGraphicCount = 0;                  // how many of FControls are graphic
     mutable std::unique_ptr<TBrush> FBrush;
     std::int16_t FAlignLevel = 0;
     int FAnchorWidth = -1; // client size the anchors refer to

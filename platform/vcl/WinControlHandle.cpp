@@ -68,9 +68,10 @@ void TWinControl::CreateWnd() {
         Params.WndParent = FParentWindow;
     else if (Child)
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
-    // A child shows with its own Visible; a top-level window is shown by UpdateShowing.
+    // A child shows with its own Visible, once it is loaded; a top-level window
+    // is shown by UpdateShowing.
     Params.Style &= ~win::WS_VISIBLE;
-    if (Child && FVisible) Params.Style |= win::WS_VISIBLE;
+    if (Child && FVisible && !ShowWithheld()) Params.Style |= win::WS_VISIBLE;
     RegisterWindowClass(Params);
     const win::HWND Wnd = win::CreateWindowEx(
         Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style, Params.X,
@@ -127,8 +128,24 @@ void TWinControl::DestroyHandle() {
     FControlState.Include(csDestroyingHandle);
     for (std::size_t I = std::size_t(FGraphicCount); I < FControls.size(); ++I)
         static_cast<TWinControl*>(FControls[I])->DestroyHandle();
+    if (ParentWindowGoing()) HideWithoutRedraw();
     DestroyWnd();
     FControlState.Exclude(csDestroyingHandle);
+}
+
+bool TWinControl::ParentWindowGoing() const {
+    return FParent != nullptr &&
+           (FParent->Departing() || FParent->FControlState.Contains(csDestroyingHandle));
+}
+
+// The parent's area this window leaves is never painted again when the
+// parent's window goes too, and telling it (and each sibling below this one)
+// would cost a pass over the siblings for each child of a closing form.
+void TWinControl::HideWithoutRedraw() {
+    if (!(win::GetWindowLongPtr(FHandle, win::GWL_STYLE) & win::WS_VISIBLE)) return;
+    win::SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                      win::SWP_HIDEWINDOW | win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOZORDER |
+                          win::SWP_NOACTIVATE | win::SWP_NOREDRAW);
 }
 
 void TWinControl::RecreateWnd() {

@@ -64,7 +64,7 @@ bool IsShown(const TWnd& W) {
 
 std::vector<HWND> TopLevelWindows() {
     TWnd* D = Find(Sys().Desktop);
-    return D ? D->Children : std::vector<HWND>{};
+    return D ? std::vector<HWND>(D->Children.begin(), D->Children.end()) : std::vector<HWND>{};
 }
 
 void ReportZOrder() {

@@ -65,7 +65,7 @@ void PaintNow(HWND Wnd, UINT Flags) {
         SendPendingErase(Wnd);
     }
     if (!(W = Find(Wnd)) || !ChildrenIncluded(*W, Flags)) return;
-    std::vector<HWND> Children = W->Children;
+    const std::vector<HWND> Children(W->Children.begin(), W->Children.end());
     for (HWND C : Children)
         PaintNow(C, Flags & ~RDW_NOCHILDREN);
 }

@@ -90,13 +90,17 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
     OffsetRect(Bounds, -Origin.x, -Origin.y);
     thread_local std::vector<RECT> Boxes;
     Boxes.clear();
+    // One window over all of R leaves nothing of it, and no region need be
+    // made of the others (a window under a stack of overlapping ones).
+    bool Covered = false;
     auto Take = [&](const RECT& Box) {
         RECT Overlap;
         if (!IntersectRect(Overlap, Box, Bounds)) return;
+        if (EqualRect(Overlap, Bounds)) Covered = true;
         OffsetRect(Overlap, Origin.x, Origin.y);
         Boxes.push_back(Overlap);
     };
-    const std::vector<HWND>& Children = P.Children;
+    const auto& Children = P.Children;
     if (const TChildBoxes* Cache = BoxesForScan(P)) {
         // A child starting at or above this row ends above the area.
         const std::int64_t Above = std::int64_t{Bounds.top} - Cache->MaxHeight;
@@ -123,15 +127,19 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
             if (E->Z >= StopAt) continue;
             const TWnd* C = Find(Children[E->Z]);
             if (C && C->Visible()) Take(E->Box);
+            if (Covered) break;
         }
     } else {
         for (HWND S : Children) {
             if (S == Stop) break;
             const TWnd* C = Find(S);
             if (C && C->Visible()) Take(C->Window);
+            if (Covered) break;
         }
     }
-    if (Boxes.size() == 1)
+    if (Covered)
+        R.Clear();
+    else if (Boxes.size() == 1)
         R.Subtract(Boxes.front());
     else if (!Boxes.empty())
         R.Subtract(Region::FromRects(Boxes));

@@ -59,7 +59,7 @@ void SendDestroy(HWND Wnd) {
     Sys().Timers.KillAllOf(Wnd);
     SendMessage(Wnd, WM_DESTROY, 0, 0);
     if (!(W = Find(Wnd))) return;
-    std::vector<HWND> Children = W->Children;
+    const std::vector<HWND> Children(W->Children.begin(), W->Children.end());
     for (HWND C : Children) {
         TWnd* Child = Find(C);
         if (Child && !Child->Destroying) SendDestroy(C);
@@ -74,7 +74,7 @@ void SendNcDestroy(HWND Wnd) {
     for (int Round = 0; Round < 16; ++Round) {
         TWnd* W = Find(Wnd);
         if (!W || W->Children.empty()) break;
-        std::vector<HWND> Children = W->Children;
+        const std::vector<HWND> Children(W->Children.begin(), W->Children.end());
         for (HWND C : Children) {
             TWnd* Child = Find(C);
             if (!Child) continue;

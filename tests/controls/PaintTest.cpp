@@ -55,6 +55,32 @@ TEST_F(ControlsTest, SetBoundsMovesChildrenAndTheParentRepaintsWhatTheyUncover) 
     EXPECT_EQ(Session.Pixel(Form, 110, 110), White);
 }
 
+// A control freed on a parent that stays is painted over by it; one freed
+// with its parent (children of a parent being freed hide without telling it)
+// is painted over by what lies under the parent.
+TEST_F(ControlsTest, WhatAFreedControlCoveredIsPaintedAgain) {
+    TForm* Form = MakeForm();
+    Form->SetColor(clWhite);
+    auto* Outer = Place<TColorBox>(Form, 10, 10, 100, 100);
+    Outer->Fill = clLime;
+    auto* Gone = Place<TColorBox>(Outer, 10, 10, 30, 30);
+    auto* Owned = Place<TColorBox>(Outer, 50, 10, 30, 30); // owned by Outer
+    auto* Held = new TColorBox(Form);                      // owned by the form
+    Held->SetBounds(10, 50, 30, 30);
+    Held->SetParent(Outer);
+    EXPECT_EQ(Session.Pixel(Form, 30, 30), Red);
+
+    delete Gone;
+    EXPECT_EQ(Session.Pixel(Form, 30, 30), Green);
+    EXPECT_EQ(Session.Pixel(Form, 70, 30), Red);
+
+    delete Outer;
+    for (auto [X, Y] : {std::pair{30, 30}, {70, 30}, {30, 70}, {100, 100}})
+        EXPECT_EQ(Session.Pixel(Form, X, Y), White) << X << "," << Y;
+    (void)Owned;
+    (void)Held;
+}
+
 TEST_F(ControlsTest, GraphicChildrenPaintInChildOrderClippedToTheirBounds) {
     TForm* Form = MakeForm();
     Form->SetColor(clWhite);

@@ -26,6 +26,7 @@ public:
         Publish::Caption(c);
         Publish::Color(c, clBtnFace);
         Publish::TabOrder(c);
+        Publish::Visible(c);
         Publish::OnClick(c);
     }
 };
@@ -185,11 +186,14 @@ TEST_F(StreamingTest, ReadingAFormFileBuildsTheControls) {
 }
 
 // The window of a control read into a shown form moves once, when the
-// control is loaded; a read that fails on a later control still leaves the
-// earlier ones' windows where their bounds say.
+// control is loaded, and shows then; a read that fails on a later control
+// still leaves the earlier ones' windows where their bounds say, shown.
 TEST_F(StreamingTest, TheWindowsOfControlsReadIntoAShownFormLieAtTheirBounds) {
     const std::string Panel1 = "  object Panel1: TStreamPanel\n"
                                "    Left = 30\n    Top = 40\n    Width = 50\n    Height = 20\n"
+                               "  end\n"
+                               "  object Hidden: TStreamPanel\n"
+                               "    Visible = False\n"
                                "  end\n";
     const std::string Failing = "  object Panel2: TStreamPanel\n"
                                 "    Left = 5\n    Nonsense = 1\n"
@@ -214,6 +218,10 @@ TEST_F(StreamingTest, TheWindowsOfControlsReadIntoAShownFormLieAtTheirBounds) {
         win::OffsetRect(Window, -Origin.x, -Origin.y);
         EXPECT_EQ(Window, (win::RECT{30, 40, 80, 60}));
         EXPECT_EQ(Panel->BoundsRect(), (win::RECT{30, 40, 80, 60}));
+        EXPECT_TRUE(win::IsWindowVisible(Panel->Handle()));
+        auto* Hidden = dynamic_cast<TWinControl*>(Form->FindComponent("Hidden"));
+        ASSERT_NE(Hidden, nullptr);
+        EXPECT_FALSE(Hidden->HandleAllocated() && win::IsWindowVisible(Hidden->Handle()));
         delete Form;
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rtl/TwoEndedVector.h"
 #include "win/WinTypes.h"
 #include "win/gdi/Region.h"
 #include "win/gdi/Surface.h"
@@ -56,8 +57,10 @@ struct TWnd {
     TWndClass* Class = nullptr;
     WNDPROC Proc = nullptr;
     std::string Text;
-    HWND Owner;                 // top-level windows only
-    std::vector<HWND> Children; // top of the z-order first
+    HWND Owner; // top-level windows only
+    // Top of the z-order first. Windows are made at the top and a form's
+    // oldest controls, at the bottom, often go first: both ends are cheap.
+    vcl::TTwoEndedVector<HWND> Children;
     LONG_PTR UserData = 0;
     UINT_PTR Id = 0;
     HINSTANCE Instance = nullptr;
