@@ -1,5 +1,7 @@
 #include "classes/Component.h"
 
+#include "rtl/FindNearEnd.h"
+
 #include "classes/ComponentListeners.h"
 #include "classes/Identifiers.h"
 #include "rtl/SysUtils.h"
@@ -103,8 +105,9 @@ TComponent* TComponent::Components(int Index) const {
 
 int TComponent::ComponentIndex() const {
     if (FOwner == nullptr) return -1;
-    const std::size_t Found = FOwner->FComponents.find(const_cast<TComponent*>(this));
-    return Found == FOwner->FComponents.size() ? -1 : int(Found);
+    const auto& Siblings = FOwner->FComponents;
+    const auto Found = FindNearEnd(Siblings, this);
+    return Found == Siblings.end() ? -1 : int(Found - Siblings.begin());
 }
 
 // A notification running over the owner's components meets this one at its
@@ -117,8 +120,8 @@ void TComponent::SetComponentIndex(int Value) {
     Value = std::clamp(Value, 0, int(List.size()) - 1);
     if (Value == Current) return;
     Owner->Unlist(this);
-    List.erase(std::size_t(Current));
-    List.insert(std::size_t(Value), this);
+    List.erase(List.begin() + Current);
+    List.insert(List.begin() + Value, this);
     Owner->KeyInserted(std::size_t(Value));
     Owner->List(this);
 }
@@ -174,8 +177,8 @@ void TComponent::Insert(TComponent* AComponent) {
 void TComponent::Remove(TComponent* AComponent) {
     AComponent->SetReference(false);
     UnindexName(AComponent);
-    const std::size_t Index = FComponents.find(AComponent);
-    if (Index < FComponents.size()) FComponents.erase(Index);
+    if (auto Found = FindNearEnd(FComponents, AComponent); Found != FComponents.end())
+        FComponents.erase(Found);
     Unlist(AComponent);
     StopVerifying(AComponent);
     AComponent->FOwner = nullptr;

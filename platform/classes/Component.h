@@ -14,9 +14,9 @@
 // constructor, so the opInsert notification for a component created with an
 // owner sees it as a plain TComponent (without a name, as ever).
 
-#include "classes/GapVector.h"
 #include "classes/Persistent.h"
 #include "rtl/Sets.h"
+#include "rtl/TwoEndedVector.h"
 
 #include <cstdint>
 #include <functional>
@@ -227,7 +227,7 @@ private:
     std::string FName;
     std::int32_t FTag = 0;
     std::int32_t FDesignInfo = 0;
-    TGapVector<TComponent*> FComponents;
+    TTwoEndedVector<TComponent*> FComponents;
     // The owned components that may act on a notification, and their state
     // (made with the first owned component).
     std::unique_ptr<TListeners> FListeners;

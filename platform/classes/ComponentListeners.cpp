@@ -99,14 +99,14 @@ std::size_t TListenerList::Position(std::uint64_t Key) const {
 
 void TListenerList::Add(TComponent* Component) {
     const std::size_t Index = Position(Component->FOrderKey);
-    Items.insert(Index, Component);
+    Items.insert(Items.begin() + std::ptrdiff_t(Index), Component);
     for (std::size_t* Cursor : Cursors)
         if (Index <= *Cursor) ++*Cursor;
 }
 
 void TListenerList::Drop(TComponent* Component) {
     const std::size_t Index = Position(Component->FOrderKey);
-    Items.erase(Index);
+    Items.erase(Items.begin() + std::ptrdiff_t(Index));
     for (std::size_t* Cursor : Cursors)
         if (Index < *Cursor) --*Cursor;
 }

@@ -8,7 +8,7 @@
 // only those.
 
 #include "classes/Component.h"
-#include "classes/GapVector.h"
+#include "rtl/TwoEndedVector.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace vcl {
 // Owned components that hear one kind of notification, in the owner's order
 // (by their order keys).
 struct TListenerList {
-    TGapVector<TComponent*> Items;
+    TTwoEndedVector<TComponent*> Items;
     // Positions in Items of the notification loops running over them: each
     // keeps pointing at the component it is at when others come or go.
     std::vector<std::size_t*> Cursors;
