@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "DesignerFixture.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "vcl/Shape.h"
 #include "win/Input.h"
 #include "win/Messages.h"
 
@@ -42,6 +45,37 @@ protected:
     }
     bool Captured() const { return bool(win::GetCapture()); }
     bool Clipped() { return Input().CursorClip().has_value(); }
+
+    // For the checks of the multi-select marks after a group moves: a shape G
+    // at (10, 10) and boxes B beside it and C apart, all 40 x 30, selected C
+    // first and G current; the designer's record of messages starts afresh.
+    std::array<vcl::TControl*, 3> SelectGroupForMarks() {
+        vcl::TControl* G = MakeControl<vcl::TShape>("G", {10, 10, 50, 40});
+        vcl::TControl* B = MakeBox("B", {50, 10, 90, 40});
+        vcl::TControl* C = MakeBox("C", {150, 10, 190, 40});
+        Activate();
+        for (vcl::TControl* X : {C, B, G})
+            Designer->AddControl(X);
+        Session.Pump();
+        Designer->Seen.clear();
+        return {G, B, C};
+    }
+    // Every member shows its four corner marks (the shape stays clear inside
+    // them), and the form was asked to redraw the marks exactly once.
+    void ExpectMarksShownOnce(const std::array<vcl::TControl*, 3>& Group) {
+        for (vcl::TControl* X : Group) {
+            const int R = X->Width() - 2;
+            const int Bottom = X->Height() - 2;
+            for (win::POINT P : {win::POINT{1, 1}, {R, 1}, {1, Bottom}, {R, Bottom}})
+                EXPECT_EQ(Pixel(X, P.x, P.y), vcl::clGray)
+                    << X->Name() << " at " << P.x << ", " << P.y;
+        }
+        EXPECT_EQ(Pixel(Group[0], 20, 15), vcl::clWhite);
+        int Redraws = 0;
+        for (const win::MSG& M : Designer->Seen)
+            Redraws += M.message == fd::DM_REDRAWMARKS && M.hwnd == Form->Handle();
+        EXPECT_EQ(Redraws, 1);
+    }
 };
 
 inline std::string ProcessorName(const ::testing::TestParamInfo<fd::TMessageProcessor>& Info) {

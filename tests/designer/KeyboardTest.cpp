@@ -112,31 +112,12 @@ TEST_P(KeyboardTest, CtrlArrowsPruneAndMoveByOneShiftCtrlArrowsMoveByTheStep) {
 // where G's right marks now lie, and the form's repaint there wipes them.
 // The marks of the whole selection come back once, after the last move.
 TEST_P(KeyboardTest, AfterAKeyMovesASelectionEveryMemberShowsItsMarks) {
-    auto* G = MakeControl<TShape>("G", {10, 10, 50, 40});
-    TBox* B = MakeBox("B", {50, 10, 90, 40});
-    TBox* C = MakeBox("C", {150, 10, 190, 40});
-    Activate();
-    for (TControl* X :
-         {static_cast<TControl*>(C), static_cast<TControl*>(B), static_cast<TControl*>(G)})
-        Designer->AddControl(X);
-    Session.Pump();
-    Designer->Seen.clear();
+    const auto Group = SelectGroupForMarks();
     Key(win::VK_RIGHT, {win::VK_SHIFT, win::VK_CONTROL});
     Session.Pump();
-    ASSERT_EQ(G->BoundsRect(), (win::RECT{18, 10, 58, 40}));
-    ASSERT_EQ(B->BoundsRect(), (win::RECT{58, 10, 98, 40}));
-    for (TControl* X :
-         {static_cast<TControl*>(G), static_cast<TControl*>(B), static_cast<TControl*>(C)}) {
-        const int R = X->Width() - 2;
-        const int Bottom = X->Height() - 2;
-        for (win::POINT P : {win::POINT{1, 1}, {R, 1}, {1, Bottom}, {R, Bottom}})
-            EXPECT_EQ(Pixel(X, P.x, P.y), clGray) << X->Name() << " at " << P.x << ", " << P.y;
-    }
-    EXPECT_EQ(Pixel(G, 20, 15), clWhite); // inside the shape, between the marks
-    int Redraws = 0;
-    for (const win::MSG& M : Designer->Seen)
-        Redraws += M.message == DM_REDRAWMARKS && M.hwnd == Form->Handle();
-    EXPECT_EQ(Redraws, 1);
+    ASSERT_EQ(Group[0]->BoundsRect(), (win::RECT{18, 10, 58, 40}));
+    ASSERT_EQ(Group[1]->BoundsRect(), (win::RECT{58, 10, 98, 40}));
+    ExpectMarksShownOnce(Group);
 }
 
 TEST_P(KeyboardTest, MovesAreLimitedOnlyInTheDirectionOfTheKey) {

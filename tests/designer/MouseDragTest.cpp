@@ -133,30 +133,11 @@ TEST_P(MouseDragTest, AMultiSelectionMovesTogetherAndOnlyChangedControlsAreRepor
 // where G's right marks now lie, and the form's repaint there wipes them.
 // The marks of the whole selection come back once, after the last move.
 TEST_P(MouseDragTest, AfterTheDropOfASelectionEveryMemberShowsItsMarks) {
-    auto* G = MakeControl<TShape>("G", {10, 10, 50, 40});
-    TBox* B = MakeBox("B", {50, 10, 90, 40});
-    TBox* C = MakeBox("C", {150, 10, 190, 40});
-    Activate();
-    for (TControl* X :
-         {static_cast<TControl*>(C), static_cast<TControl*>(B), static_cast<TControl*>(G)})
-        Designer->AddControl(X);
-    Session.Pump();
-    Designer->Seen.clear();
-    DragBy(G, {5, 5}, 10, 0);
-    ASSERT_EQ(G->BoundsRect(), (win::RECT{20, 10, 60, 40}));
-    ASSERT_EQ(B->BoundsRect(), (win::RECT{60, 10, 100, 40}));
-    for (TControl* X :
-         {static_cast<TControl*>(G), static_cast<TControl*>(B), static_cast<TControl*>(C)}) {
-        const int R = X->Width() - 2;
-        const int Bottom = X->Height() - 2;
-        for (win::POINT P : {win::POINT{1, 1}, {R, 1}, {1, Bottom}, {R, Bottom}})
-            EXPECT_EQ(Pixel(X, P.x, P.y), clGray) << X->Name() << " at " << P.x << ", " << P.y;
-    }
-    EXPECT_EQ(Pixel(G, 20, 15), clWhite); // inside the shape, between the marks
-    int Redraws = 0;
-    for (const win::MSG& M : Designer->Seen)
-        Redraws += M.message == DM_REDRAWMARKS && M.hwnd == Form->Handle();
-    EXPECT_EQ(Redraws, 1);
+    const auto Group = SelectGroupForMarks();
+    DragBy(Group[0], {5, 5}, 10, 0);
+    ASSERT_EQ(Group[0]->BoundsRect(), (win::RECT{20, 10, 60, 40}));
+    ASSERT_EQ(Group[1]->BoundsRect(), (win::RECT{60, 10, 100, 40}));
+    ExpectMarksShownOnce(Group);
 }
 
 TEST_P(MouseDragTest, OnMoveLimitKeepsTheCursorInsideTheLimit) {
