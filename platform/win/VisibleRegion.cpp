@@ -152,19 +152,41 @@ void ClipSiblingsAbove(const TWnd& W, Region& R) {
     SubtractChildren(*P, W.Handle, ClientOrigin(*P), R);
 }
 
+// The area (screen coordinates) P's children can show in: P's client area,
+// less the visible siblings above P when P has WS_CLIPSIBLINGS, within the
+// same area of P's parent; a top-level window's client area. Made once per
+// layout: the children of one window, painted one after the other, all need
+// it, and a window deep in the tree would otherwise clip by the siblings of
+// every ancestor again.
+const Region& ChildArea(const TWnd& P) {
+    TWindowSystem& S = Sys();
+    if (S.ChildAreasGeneration != S.LayoutGeneration) {
+        S.ChildAreas.clear();
+        S.ChildAreasGeneration = S.LayoutGeneration;
+    }
+    if (auto It = S.ChildAreas.find(P.Handle.Value); It != S.ChildAreas.end()) return It->second;
+    Region Area(ClientRectOnScreen(P));
+    if (!IsTopLevel(P)) {
+        if (const TWnd* Q = Find(P.Parent)) {
+            Area.Intersect(ChildArea(*Q));
+            if (P.Style & WS_CLIPSIBLINGS) ClipSiblingsAbove(P, Area);
+        } else {
+            Area.Clear(); // cut off from the tree: nowhere to draw
+        }
+    }
+    return S.ChildAreas.emplace(P.Handle.Value, std::move(Area)).first->second;
+}
+
 // Cuts R (screen) by every ancestor's client area, and by the siblings above
 // each ancestor that has WS_CLIPSIBLINGS.
 void ClipByAncestors(const TWnd& W, Region& R) {
-    for (const TWnd* A = &W; !IsTopLevel(*A);) {
-        const TWnd* P = Find(A->Parent);
-        if (!P) {
-            R.Clear();
-            return;
-        }
-        R.Intersect(ClientRectOnScreen(*P));
-        if (A != &W && (A->Style & WS_CLIPSIBLINGS)) ClipSiblingsAbove(*A, R);
-        A = P;
+    if (IsTopLevel(W)) return;
+    const TWnd* P = Find(W.Parent);
+    if (!P) {
+        R.Clear();
+        return;
     }
+    R.Intersect(ChildArea(*P));
 }
 
 } // namespace

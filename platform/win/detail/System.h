@@ -1,8 +1,10 @@
 #pragma once
 // The one state object of the window system (per GUI thread; there is one).
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "win/Backend.h"
@@ -38,6 +40,17 @@ struct TWindowSystem {
 
     std::map<std::uint32_t, HWND> WindowDcs; // HDC value -> window
     Surface DeadSurface;                     // DCs of destroyed windows point here
+
+    // Moves on at every change that can alter where a window may draw: a
+    // window's rectangles, WS_VISIBLE, WS_CLIPSIBLINGS or WS_CHILD, the
+    // z-order, the tree, creation and destruction.
+    std::uint64_t LayoutGeneration = 0;
+    // Per window with children (handle value): the area, on the screen, its
+    // children can show in (VisibleRegion.cpp). Kept here rather than in the
+    // window records, which thousands of controls each have; valid while
+    // LayoutGeneration is ChildAreasGeneration.
+    std::unordered_map<std::uint32_t, Region> ChildAreas;
+    std::uint64_t ChildAreasGeneration = 0;
 };
 
 // The current state, null until first used (and after a reset). Sys() is
@@ -48,6 +61,10 @@ TWindowSystem& MakeSystem();
 // The current state (made on first use).
 inline TWindowSystem& Sys() {
     return GCurrentSystem ? *GCurrentSystem : MakeSystem();
+}
+// Something that decides where windows may draw changed (see LayoutGeneration).
+inline void LayoutChanged() {
+    ++Sys().LayoutGeneration;
 }
 // The record of a live window, or null.
 inline TWnd* Find(HWND Wnd) {
