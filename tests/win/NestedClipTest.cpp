@@ -50,7 +50,7 @@ protected:
         for (HWND S = GetWindow(Wnd, GW_HWNDPREV); S; S = GetWindow(S, GW_HWNDPREV)) {
             RECT Box;
             GetWindowRect(S, Box);
-            if (GetWindowLong(S, GWL_STYLE) & WS_VISIBLE) R.Subtract(OnSurface(Box));
+            if (GetWindowLongPtr(S, GWL_STYLE) & WS_VISIBLE) R.Subtract(OnSurface(Box));
         }
     }
     // Wnd's client area, less the siblings above it (with Siblings), within
@@ -62,7 +62,7 @@ protected:
         for (HWND A = Wnd; A != Form; A = GetParent(A)) {
             const HWND P = GetParent(A);
             R.Intersect(OnSurface(ClientOnScreen(P)));
-            if (A != Wnd && (GetWindowLong(A, GWL_STYLE) & WS_CLIPSIBLINGS))
+            if (A != Wnd && (GetWindowLongPtr(A, GWL_STYLE) & WS_CLIPSIBLINGS))
                 SubtractSiblingsAbove(A, R);
         }
         RECT Top;
@@ -71,10 +71,11 @@ protected:
         return R;
     }
 
-    // Every control's and inner panel's DC, with and without its siblings.
+    // Every panel's and control's DC, with and without its siblings.
     void ExpectClips(const char* When) {
         std::vector<HWND> All = Leaves;
         All.insert(All.end(), Inners.begin(), Inners.end());
+        All.insert(All.end(), Panels.begin(), Panels.end());
         for (HWND Wnd : All) {
             if (!IsWindow(Wnd) || !IsWindowVisible(Wnd)) continue;
             for (DWORD Flags : {DWORD(DCX_CLIPSIBLINGS), DWORD(0)}) {
@@ -92,7 +93,7 @@ protected:
 
 struct TChange {
     const char* What;
-    std::function<void(NestedClipTest&)> Apply;
+    std::function<void()> Apply;
 };
 
 constexpr UINT Quiet = SWP_NOACTIVATE;
@@ -101,74 +102,70 @@ TEST_F(NestedClipTest, ClipsFollowEveryChangeOfAnAncestorOrItsSiblings) {
     // Panels[1] is the middle one: panels lie above and below it.
     const TChange Changes[] = {
         {"a sibling of the panel moved",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Panels[0], HWND(), 30, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
+         [this] {
+             SetWindowPos(Panels[0], HWND(), 30, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
          }},
         {"a sibling of the panel sized",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Panels[2], HWND(), 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | Quiet);
+         [this] {
+             SetWindowPos(Panels[2], HWND(), 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | Quiet);
          }},
-        {"a sibling of the panel hidden",
-         [](NestedClipTest& T) { ShowWindow(T.Panels[0], SW_HIDE); }},
+        {"a sibling of the panel hidden", [this] { ShowWindow(Panels[0], SW_HIDE); }},
         {"a sibling of the panel hidden, then shown",
-         [](NestedClipTest& T) {
-             ShowWindow(T.Panels[0], SW_HIDE);
-             T.ExpectClips("hidden");
-             ShowWindow(T.Panels[0], SW_SHOWNA);
+         [this] {
+             ShowWindow(Panels[0], SW_HIDE);
+             ExpectClips("hidden");
+             ShowWindow(Panels[0], SW_SHOWNA);
          }},
         {"a sibling of the panel raised above it",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Panels[2], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
-             SetWindowPos(T.Panels[0], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
+         [this] {
+             SetWindowPos(Panels[2], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
+             SetWindowPos(Panels[0], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
          }},
         {"the panel raised above its siblings",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Panels[1], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
+         [this] {
+             SetWindowPos(Panels[1], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
          }},
         {"the panel moved",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Panels[1], HWND(), 150, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
+         [this] {
+             SetWindowPos(Panels[1], HWND(), 150, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
          }},
         {"the inner panel moved",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Inners[1], HWND(), 60, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
+         [this] {
+             SetWindowPos(Inners[1], HWND(), 60, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
          }},
         {"the panel's client area shrunk by a new frame",
-         [](NestedClipTest& T) {
-             SetWindowLong(T.Panels[1], GWL_EXSTYLE, WS_EX_CLIENTEDGE);
-             SetWindowPos(T.Panels[1], HWND(), 0, 0, 0, 0,
+         [this] {
+             SetWindowLongPtr(Panels[1], GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+             SetWindowPos(Panels[1], HWND(), 0, 0, 0, 0,
                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | Quiet);
          }},
         {"the top-level window moved",
-         [](NestedClipTest& T) {
-             SetWindowPos(T.Form, HWND(), 90, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet);
-         }},
+         [this] { SetWindowPos(Form, HWND(), 90, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | Quiet); }},
         {"the panel's siblings no longer clipped",
-         [](NestedClipTest& T) {
-             SetWindowLong(T.Panels[1], GWL_STYLE,
-                           GetWindowLong(T.Panels[1], GWL_STYLE) & ~WS_CLIPSIBLINGS);
+         [this] {
+             SetWindowLongPtr(Panels[1], GWL_STYLE,
+                              GetWindowLongPtr(Panels[1], GWL_STYLE) & ~WS_CLIPSIBLINGS);
          }},
         {"a sibling of the panel hidden by its style",
-         [](NestedClipTest& T) {
-             SetWindowLong(T.Panels[0], GWL_STYLE,
-                           GetWindowLong(T.Panels[0], GWL_STYLE) & ~WS_VISIBLE);
+         [this] {
+             SetWindowLongPtr(Panels[0], GWL_STYLE,
+                              GetWindowLongPtr(Panels[0], GWL_STYLE) & ~WS_VISIBLE);
          }},
         {"a sibling of the panel told not to redraw",
-         [](NestedClipTest& T) { SendMessage(T.Panels[0], WM_SETREDRAW, FALSE, 0); }},
+         [this] { SendMessage(Panels[0], WM_SETREDRAW, 0, 0); }},
         {"a sibling made above the panel",
-         [](NestedClipTest& T) {
-             const HWND New = T.MakeChild(T.Form, RECT{0, 0, 300, 100}, WS_CLIPSIBLINGS);
+         [this] {
+             const HWND New = MakeChild(Form, RECT{0, 0, 300, 100}, WS_CLIPSIBLINGS);
              SetWindowPos(New, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | Quiet);
          }},
-        {"a sibling of the panel destroyed", [](NestedClipTest& T) { DestroyWindow(T.Panels[0]); }},
-        {"the inner panel moved to another panel",
-         [](NestedClipTest& T) { SetParent(T.Inners[1], T.Panels[2]); }},
+        {"a sibling of the panel destroyed", [this] { DestroyWindow(Panels[0]); }},
+        {"the inner panel moved to another panel", [this] { SetParent(Inners[1], Panels[2]); }},
     };
     for (const TChange& Change : Changes) {
         SCOPED_TRACE(Change.What);
         Build();
         ExpectClips("before");
-        Change.Apply(*this);
+        Change.Apply();
         ExpectClips("after");
         Pump();
         ExpectClips("after painting");

@@ -45,12 +45,15 @@ struct TWindowSystem {
     // window's rectangles, WS_VISIBLE, WS_CLIPSIBLINGS or WS_CHILD, the
     // z-order, the tree, creation and destruction.
     std::uint64_t LayoutGeneration = 0;
-    // Per window with children (handle value): the area, on the screen, its
-    // children can show in (VisibleRegion.cpp). Kept here rather than in the
-    // window records, which thousands of controls each have; valid while
-    // LayoutGeneration is ChildAreasGeneration.
-    std::unordered_map<std::uint32_t, Region> ChildAreas;
-    std::uint64_t ChildAreasGeneration = 0;
+    // Per window: where on the screen its children can show, and where it
+    // may draw among its siblings (VisibleRegion.cpp). Kept here rather than
+    // in the window records, which thousands of controls each have; an entry
+    // holds while LayoutGeneration is the one it was made in.
+    struct TClipArea {
+        std::uint64_t Generation = 0;
+        Region Area;
+    };
+    std::unordered_map<std::uint64_t, TClipArea> ClipAreas;
 };
 
 // The current state, null until first used (and after a reset). Sys() is
