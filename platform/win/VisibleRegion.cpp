@@ -174,6 +174,15 @@ const Region& KeepArea(std::uint64_t Key, Region&& Area) {
 
 const Region& ChildArea(const TWnd& P);
 
+// R within ChildArea(P); a top-level window's is its client area, used
+// without a look-up (controls on a form, moved by a drag between paints).
+void IntersectChildArea(const TWnd& P, Region& R) {
+    if (IsTopLevel(P))
+        R.Intersect(ClientRectOnScreen(P));
+    else
+        R.Intersect(ChildArea(P));
+}
+
 // Where W (not a top-level window) may draw among its siblings (screen
 // coordinates): its window and client rectangles, less the visible siblings
 // above it, within its parent's area for children.
@@ -184,7 +193,7 @@ const Region& AreaAmongSiblings(const TWnd& W) {
     UnionRect(Box, WindowRectOnScreen(W), ClientRectOnScreen(W));
     Region Area(Box);
     if (const TWnd* P = Find(W.Parent)) {
-        Area.Intersect(ChildArea(*P));
+        IntersectChildArea(*P, Area);
         SubtractChildren(*P, W.Handle, ClientOrigin(*P), Area);
     } else {
         Area.Clear(); // cut off from the tree: nowhere to draw
@@ -203,7 +212,7 @@ const Region& ChildArea(const TWnd& P) {
         if (P.Style & WS_CLIPSIBLINGS)
             Area.Intersect(AreaAmongSiblings(P));
         else if (const TWnd* Q = Find(P.Parent))
-            Area.Intersect(ChildArea(*Q));
+            IntersectChildArea(*Q, Area);
         else
             Area.Clear();
     }
@@ -219,7 +228,7 @@ void ClipByAncestors(const TWnd& W, Region& R) {
         R.Clear();
         return;
     }
-    R.Intersect(ChildArea(*P));
+    IntersectChildArea(*P, R);
 }
 
 } // namespace
