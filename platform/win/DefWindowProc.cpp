@@ -237,7 +237,10 @@ LRESULT OnCancelMode(HWND Wnd) {
 
 LRESULT OnSetRedraw(HWND Wnd, WPARAM Redraw) {
     // As Win32: the visibility bit alone, without invalidation.
-    if (TWnd* W = Find(Wnd)) W->Style = Redraw ? (W->Style | WS_VISIBLE) : (W->Style & ~WS_VISIBLE);
+    if (TWnd* W = Find(Wnd)) {
+        W->Style = Redraw ? (W->Style | WS_VISIBLE) : (W->Style & ~WS_VISIBLE);
+        LayoutChanged();
+    }
     return 0;
 }
 

@@ -94,7 +94,10 @@ void RecalcClientRect(HWND Wnd) {
     if (!W || Wnd == Sys().Desktop) return;
     RECT R = W->Window;
     SendMessage(Wnd, WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&R));
-    if ((W = Find(Wnd))) W->Client = R;
+    if ((W = Find(Wnd))) {
+        W->Client = R;
+        LayoutChanged();
+    }
 }
 
 namespace {
@@ -126,6 +129,7 @@ namespace win::detail {
 
 void UnlinkChild(TWnd& Parent, HWND Wnd) {
     ChildrenChanged(Parent);
+    LayoutChanged();
     auto& C = Parent.Children;
     const auto It = vcl::FindNearEnd(C, Wnd);
     if (It == C.end()) return;
@@ -137,6 +141,7 @@ void UnlinkChild(TWnd& Parent, HWND Wnd) {
 
 void LinkChild(TWnd& Parent, HWND Wnd, HWND After) {
     ChildrenChanged(Parent);
+    LayoutChanged();
     auto& C = Parent.Children;
     TWnd* W = Find(Wnd);
     bool Banded = Parent.Handle == Sys().Desktop && W;

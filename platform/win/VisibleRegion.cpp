@@ -145,26 +145,90 @@ void SubtractChildren(const TWnd& P, HWND Stop, POINT Origin, Region& R) {
         R.Subtract(Region::FromRects(Boxes));
 }
 
-// Subtracts the visible siblings above W (their window rectangles, screen).
-void ClipSiblingsAbove(const TWnd& W, Region& R) {
-    const TWnd* P = Find(W.Parent);
-    if (!P) return;
-    SubtractChildren(*P, W.Handle, ClientOrigin(*P), R);
+// The areas below are made once per layout: the children of one window,
+// painted one after the other, all need their parent's, and a window deep in
+// the tree would otherwise clip by the siblings of every ancestor again.
+// Keyed by handle and kind.
+enum class TAreaKind : std::uint64_t { akChildren, akSiblings };
+
+const Region* FindArea(HWND Wnd, TAreaKind Kind, std::uint64_t& Key) {
+    TWindowSystem& S = Sys();
+    // Entries of windows gone are dropped all at once when they are many;
+    // a stale entry of a live window is overwritten when next made. (Emptying
+    // the table at each change would cost its whole bucket array each time a
+    // drag moves a window and draws.)
+    if (S.ClipAreas.size() > 2 * S.Windows.Count() + 64) S.ClipAreas = {};
+    Key = std::uint64_t{Wnd.Value} << 1 | static_cast<std::uint64_t>(Kind);
+    auto It = S.ClipAreas.find(Key);
+    if (It == S.ClipAreas.end() || It->second.Generation != S.LayoutGeneration) return nullptr;
+    return &It->second.Area;
+}
+
+const Region& KeepArea(std::uint64_t Key, Region&& Area) {
+    TWindowSystem& S = Sys();
+    TWindowSystem::TClipArea& Kept = S.ClipAreas[Key];
+    Kept.Generation = S.LayoutGeneration;
+    Kept.Area = std::move(Area);
+    return Kept.Area;
+}
+
+const Region& ChildArea(const TWnd& P);
+
+// R within ChildArea(P); a top-level window's is its client area, used
+// without a look-up (controls on a form, moved by a drag between paints).
+void IntersectChildArea(const TWnd& P, Region& R) {
+    if (IsTopLevel(P))
+        R.Intersect(ClientRectOnScreen(P));
+    else
+        R.Intersect(ChildArea(P));
+}
+
+// Where W (not a top-level window) may draw among its siblings (screen
+// coordinates): its window and client rectangles, less the visible siblings
+// above it, within its parent's area for children.
+const Region& AreaAmongSiblings(const TWnd& W) {
+    std::uint64_t Key;
+    if (const Region* Kept = FindArea(W.Handle, TAreaKind::akSiblings, Key)) return *Kept;
+    RECT Box;
+    UnionRect(Box, WindowRectOnScreen(W), ClientRectOnScreen(W));
+    Region Area(Box);
+    if (const TWnd* P = Find(W.Parent)) {
+        IntersectChildArea(*P, Area);
+        SubtractChildren(*P, W.Handle, ClientOrigin(*P), Area);
+    } else {
+        Area.Clear(); // cut off from the tree: nowhere to draw
+    }
+    return KeepArea(Key, std::move(Area));
+}
+
+// The area (screen coordinates) P's children can show in: P's client area,
+// less the visible siblings above P when P has WS_CLIPSIBLINGS, within the
+// same area of P's parent; a top-level window's client area.
+const Region& ChildArea(const TWnd& P) {
+    std::uint64_t Key;
+    if (const Region* Kept = FindArea(P.Handle, TAreaKind::akChildren, Key)) return *Kept;
+    Region Area(ClientRectOnScreen(P));
+    if (!IsTopLevel(P)) {
+        if (P.Style & WS_CLIPSIBLINGS)
+            Area.Intersect(AreaAmongSiblings(P));
+        else if (const TWnd* Q = Find(P.Parent))
+            IntersectChildArea(*Q, Area);
+        else
+            Area.Clear();
+    }
+    return KeepArea(Key, std::move(Area));
 }
 
 // Cuts R (screen) by every ancestor's client area, and by the siblings above
 // each ancestor that has WS_CLIPSIBLINGS.
 void ClipByAncestors(const TWnd& W, Region& R) {
-    for (const TWnd* A = &W; !IsTopLevel(*A);) {
-        const TWnd* P = Find(A->Parent);
-        if (!P) {
-            R.Clear();
-            return;
-        }
-        R.Intersect(ClientRectOnScreen(*P));
-        if (A != &W && (A->Style & WS_CLIPSIBLINGS)) ClipSiblingsAbove(*A, R);
-        A = P;
+    if (IsTopLevel(W)) return;
+    const TWnd* P = Find(W.Parent);
+    if (!P) {
+        R.Clear();
+        return;
     }
+    IntersectChildArea(*P, R);
 }
 
 } // namespace
@@ -188,8 +252,16 @@ Region VisibleRegion(const TWnd& W, DWORD Flags, const RECT* Within) {
     }
     Region R(Start);
     if (Flags & DCX_CLIPCHILDREN) SubtractChildren(W, HWND(), ClientOrigin(W), R);
-    if ((Flags & DCX_CLIPSIBLINGS) && !IsTopLevel(W)) ClipSiblingsAbove(W, R);
-    ClipByAncestors(W, R);
+    if ((Flags & DCX_CLIPSIBLINGS) && !IsTopLevel(W) && !W.Children.empty()) {
+        // R lies within W's rectangles, which the area among the siblings
+        // holds; the children will want that area again.
+        R.Intersect(AreaAmongSiblings(W));
+    } else {
+        ClipByAncestors(W, R);
+        // A window without children needs this once: only R's part is cut.
+        if ((Flags & DCX_CLIPSIBLINGS) && !IsTopLevel(W))
+            if (const TWnd* P = Find(W.Parent)) SubtractChildren(*P, W.Handle, ClientOrigin(*P), R);
+    }
     R.Intersect(WindowRectOnScreen(*Top));
     R.Offset(-O.x, -O.y);
     return R;

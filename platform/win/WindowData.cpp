@@ -27,6 +27,7 @@ LONG_PTR SetStyle(HWND Wnd, int Index, DWORD Value) {
     if (Index == GWL_STYLE) {
         // WS_CHILD cannot be changed here: the tree decides it (SetParent).
         W->Style = (S.styleNew & ~WS_CHILD) | (W->Style & WS_CHILD);
+        LayoutChanged(); // WS_VISIBLE, WS_CLIPSIBLINGS
     } else {
         W->ExStyle = S.styleNew;
     }

@@ -73,6 +73,9 @@ void ApplyGeometry(HWND Wnd, const WINDOWPOS& Pos) {
     int Dx = New.left - W->Window.left, Dy = New.top - W->Window.top;
     const RECT Old = W->Window;
     W->Window = New;
+    // Before WM_NCCALCSIZE, whose handler may draw; an offset client area
+    // (next) moved with the window.
+    if (New != Old) LayoutChanged();
     if (TWnd* P = Find(W->Parent)) ChildMoved(*P, *W, Old);
     if ((Pos.flags & SWP_NOSIZE) && !(Pos.flags & SWP_FRAMECHANGED)) {
         OffsetRect(W->Client, Dx, Dy);
@@ -83,6 +86,7 @@ void ApplyGeometry(HWND Wnd, const WINDOWPOS& Pos) {
     if (!(Pos.flags & SWP_NOZORDER)) Restack(*W, Pos.hwndInsertAfter);
     if (Pos.flags & SWP_SHOWWINDOW) W->Style |= WS_VISIBLE;
     if (Pos.flags & SWP_HIDEWINDOW) W->Style &= ~WS_VISIBLE;
+    if (Pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) LayoutChanged();
 }
 
 void ReportTopLevel(TWnd& W, UINT Flags) {
