@@ -56,9 +56,14 @@ def load(paths):
         except (OSError, ValueError) as error:
             print(f"bench-summary: {path}: {error}", file=sys.stderr)
             continue
+        medians = {}
         for run in report.get("benchmarks", []):
             if run.get("run_type", "iteration") == "iteration":
-                runs[run["name"]] = run
+                runs.setdefault(run["name"], run)
+            elif run.get("aggregate_name") == "median":
+                medians[run["run_name"]] = run
+        # With repetitions, the median stands for the figure.
+        runs.update(medians)
     return runs
 
 
