@@ -7,57 +7,16 @@
 
 #include <vector>
 
-#include "VclBenchForm.h"
-#include "backend/headless/HeadlessBackend.h"
-#include "designer/FDMain.h"
-#include "designer/FDUndo.h"
-#include "vcl/Panel.h"
-#include "win/Input.h"
+#include "UndoBenchForm.h"
 
 namespace fdbench {
 namespace {
 
 using namespace vcl;
 
-// A shown form with Count panels (24 x 30, 40 to a row), all selected, and a
-// designer with a history.
-struct TUndoBench {
-    explicit TUndoBench(int Count) {
-        TForm* Form = MakeShownForm(1200, 1000);
-        for (int I = 0; I < Count; ++I)
-            Panels.push_back(
-                PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
-        Designer = new fd::TFormDesigner(Form);
-        History = new fd::TFDUndoHistory(Designer);
-        History->SetDesigner(Designer);
-        Designer->SetActive(true);
-        Bench.Pump();
-        for (int I = Count - 1; I >= 0; --I)
-            Designer->AddControl(Panels[std::size_t(I)]);
-    }
-    // Picks the selection up and moves it by Dx; the drop is left to the caller.
-    bool PickUp(int Dx) {
-        win::headless::THeadlessBackend& Input = Bench.Session().Backend();
-        const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
-        Input.AdvanceTime(1000); // a press where the last drop let go is no double click
-        Input.MouseMove(Start);
-        Input.MouseDown();
-        Input.MouseMove(Start.x + Dx, Start.y);
-        return Designer->MouseAction() == fd::maDragging;
-    }
-    void Drop() {
-        Bench.Session().Backend().MouseUp();
-        Bench.Pump();
-    }
-    TVclBenchSession Bench;
-    std::vector<TPanel*> Panels;
-    fd::TFormDesigner* Designer = nullptr;
-    fd::TFDUndoHistory* History = nullptr;
-};
-
 // The drop of 1,000 panels, recorded: what DropOfSelection times, plus the step.
 void DropWithHistory(benchmark::State& State) {
-    TUndoBench Undo(int(State.range(0)));
+    TUndoBenchForm Undo(int(State.range(0)), true);
     int Step = 0;
     for (auto _ : State) {
         State.PauseTiming();
@@ -79,7 +38,7 @@ BENCHMARK(DropWithHistory)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Undo and redo of that drop, one per iteration, each pumped until painted.
 void UndoRedoOfDrop(benchmark::State& State) {
-    TUndoBench Undo(int(State.range(0)));
+    TUndoBenchForm Undo(int(State.range(0)), true);
     Undo.PickUp(2);
     Undo.Drop();
     if (!Undo.History->CanUndo()) State.SkipWithError("no step recorded");
@@ -99,7 +58,7 @@ BENCHMARK(UndoRedoOfDrop)->Arg(1000)->Unit(benchmark::kMillisecond);
 // A history of 100 steps that each change all 1,000 panels (one drop, then
 // sizes of the whole selection to alternating widths, as the size dialog gives).
 void HistoryOfHundredSteps(benchmark::State& State) {
-    TUndoBench Undo(int(State.range(0)));
+    TUndoBenchForm Undo(int(State.range(0)), true);
     for (auto _ : State) {
         State.PauseTiming();
         Undo.History->Clear();

@@ -14,46 +14,12 @@
 #include <vector>
 
 #include "CountingHeap.h"
-#include "VclBenchForm.h"
-#include "backend/headless/HeadlessBackend.h"
-#include "designer/FDMain.h"
-#include "designer/FDUndo.h"
-#include "vcl/Panel.h"
-#include "win/Input.h"
+#include "UndoBenchForm.h"
 
 namespace fdbench {
 namespace {
 
 using namespace vcl;
-
-struct TMemoryBench {
-    explicit TMemoryBench(int Count) {
-        TForm* Form = MakeShownForm(1200, 1000);
-        for (int I = 0; I < Count; ++I)
-            Panels.push_back(
-                PutControl<TPanel>(Form, Form, 10 + (I % 40) * 28, 40 + (I / 40) * 36, 24, 30));
-        Designer = new fd::TFormDesigner(Form);
-        History = new fd::TFDUndoHistory(Designer);
-        Designer->SetActive(true);
-        Bench.Pump();
-        for (int I = Count - 1; I >= 0; --I)
-            Designer->AddControl(Panels[std::size_t(I)]);
-    }
-    void DragBy(int Dx) {
-        win::headless::THeadlessBackend& Input = Bench.Session().Backend();
-        const win::POINT Start = TVclTestSession::ScreenPoint(Panels[0], {5, 5});
-        Input.AdvanceTime(1000); // no double click
-        Input.MouseMove(Start);
-        Input.MouseDown();
-        Input.MouseMove(Start.x + Dx, Start.y);
-        Input.MouseUp();
-        Bench.Pump();
-    }
-    TVclBenchSession Bench;
-    std::vector<TPanel*> Panels;
-    fd::TFormDesigner* Designer = nullptr;
-    fd::TFDUndoHistory* History = nullptr;
-};
 
 double LiveBytesOf(const std::function<void()>& Action) {
     const long long Before = HeapCounters().LiveBytes;
@@ -62,7 +28,7 @@ double LiveBytesOf(const std::function<void()>& Action) {
 }
 
 void UndoMemory(benchmark::State& State) {
-    TMemoryBench M(int(State.range(0)));
+    TUndoBenchForm M(int(State.range(0)), false);
     M.DragBy(2); // the designer's own first-drop allocations, before anything is counted
     M.DragBy(-2);
     for (auto _ : State) {
