@@ -29,21 +29,7 @@ protected:
         return RECT{L, T, L + 5 + Next(80), T + 5 + Next(60)};
     }
 
-    // Surface coordinates of a screen rectangle.
-    RECT OnSurface(RECT R) {
-        RECT Top;
-        GetWindowRect(Form, Top);
-        OffsetRect(R, -Top.left, -Top.top);
-        return R;
-    }
-    RECT ClientOnScreen(HWND Wnd) {
-        RECT R;
-        GetClientRect(Wnd, R);
-        POINT O{0, 0};
-        ClientToScreen(Wnd, O);
-        OffsetRect(R, O.x, O.y);
-        return R;
-    }
+    RECT OnSurface(RECT R) { return OnSurfaceOf(Form, R); }
 
     // What a DC of Wnd may touch: its client area within the form's, less
     // the visible siblings above it (with Siblings) or the form less its

@@ -32,20 +32,7 @@ protected:
         Pump();
     }
 
-    RECT OnSurface(RECT R) {
-        RECT Top;
-        GetWindowRect(Form, Top);
-        OffsetRect(R, -Top.left, -Top.top);
-        return R;
-    }
-    RECT ClientOnScreen(HWND Wnd) {
-        RECT R;
-        GetClientRect(Wnd, R);
-        POINT O{0, 0};
-        ClientToScreen(Wnd, O);
-        OffsetRect(R, O.x, O.y);
-        return R;
-    }
+    RECT OnSurface(RECT R) { return OnSurfaceOf(Form, R); }
     void SubtractSiblingsAbove(HWND Wnd, Region& R) {
         for (HWND S = GetWindow(Wnd, GW_HWNDPREV); S; S = GetWindow(S, GW_HWNDPREV)) {
             RECT Box;

@@ -114,4 +114,20 @@ POINT TWinTest::ClientPoint(HWND Wnd, int X, int Y) {
     return P;
 }
 
+RECT TWinTest::ClientOnScreen(HWND Wnd) {
+    RECT R;
+    GetClientRect(Wnd, R);
+    POINT O{0, 0};
+    ClientToScreen(Wnd, O);
+    OffsetRect(R, O.x, O.y);
+    return R;
+}
+
+RECT TWinTest::OnSurfaceOf(HWND TopLevel, RECT R) {
+    RECT Top;
+    GetWindowRect(TopLevel, Top);
+    OffsetRect(R, -Top.left, -Top.top);
+    return R;
+}
+
 } // namespace wintest

@@ -63,6 +63,10 @@ protected:
 
     void Pump() { Screen().PumpUntilIdle(); }
     POINT ClientPoint(HWND Wnd, int X, int Y);
+    // Wnd's client area in screen coordinates.
+    static RECT ClientOnScreen(HWND Wnd);
+    // A screen rectangle in the coordinates of TopLevel's surface.
+    static RECT OnSurfaceOf(HWND TopLevel, RECT R);
 
     static std::vector<TLogEntry>& Log();
     static std::map<std::uint32_t, THandler>& Handlers();
