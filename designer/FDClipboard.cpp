@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "classes/ObjectConversions.h"
-#include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "designer/FDReader.h"
-#include "designer/FDShared.h"
 #include "designer/FDUndo.h"
+#include "designer/FDWriting.h"
 #include "rtl/Streams.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Clipbrd.h"
@@ -33,19 +32,11 @@ using namespace vcl;
 
 namespace {
 
-constexpr int WriterBufferSize = 2048;
-
 // Appends Control (with what the form owns inside it) as one text object.
-void AppendAsText(TCustomForm* Form, TControl* Control, TStream& Text) {
+void AppendAsText(const TCustomFormDesigner& Designer, TCustomForm* Form, TControl* Control,
+                  TStream& Text) {
     TMemoryStream Binary;
-    {
-        TWriter Writer(Binary, WriterBufferSize);
-        Writer.SetRoot(Form);
-        Writer.WriteSignature();
-        Writer.WriteComponent(Control);
-        Writer.FlushBuffer();
-    }
-    Binary.SetPosition(0);
+    detail::WriteControlBinary(Designer, Form, Control, Binary);
     ObjectBinaryToText(Binary, Text);
 }
 
@@ -85,9 +76,8 @@ void TCustomFormDesigner::CopyToClipboard() {
     CheckParent();
     if (ControlCount() == 0) return;
     TStringStream Text;
-    detail::HandlesLastInTabOrder(*this);
     for (int I = 0; I < ControlCount(); ++I)
-        AppendAsText(Form, Controls(I), Text);
+        AppendAsText(*this, Form, Controls(I), Text);
     Clipboard()->SetAsText(Text.DataString());
 }
 

@@ -11,11 +11,10 @@
 #include <string_view>
 
 #include "classes/ObjectConversions.h"
-#include "classes/Writer.h"
 #include "designer/FDMain.h"
 #include "designer/FDReader.h"
-#include "designer/FDShared.h"
 #include "designer/FDUndo.h"
+#include "designer/FDWriting.h"
 #include "rtl/FileReplace.h"
 #include "rtl/Streams.h"
 #include "vcl/Forms.h"
@@ -25,16 +24,6 @@ namespace fd {
 using namespace vcl;
 
 namespace {
-
-constexpr int WriterBufferSize = 2048;
-
-// The form as one binary form stream, at the beginning of Binary.
-void WriteForm(TCustomForm* Form, TMemoryStream& Binary) {
-    TWriter Writer(Binary, WriterBufferSize);
-    Writer.WriteRootComponent(Form);
-    Writer.FlushBuffer();
-    Binary.SetPosition(0);
-}
 
 std::string_view Bytes(TMemoryStream& Stream) {
     return {reinterpret_cast<const char*>(Stream.Memory()), std::size_t(Stream.Size())};
@@ -76,8 +65,7 @@ void TCustomFormDesigner::SaveToDFM(const std::string& FileName, TDFMFormat Form
     TCustomForm* Form = GetParentForm();
     if (Form == nullptr) return;
     TMemoryStream Binary;
-    detail::HandlesLastInTabOrder(*this);
-    WriteForm(Form, Binary);
+    detail::WriteFormBinary(*this, Form, Binary);
     TMemoryStream Text;
     ObjectBinaryToText(Binary, Text);
     if (Format == dfmText) {
@@ -114,8 +102,7 @@ void TCustomFormDesigner::SaveToStream(TStream& Stream, TDFMFormat Format) const
     TCustomForm* Form = GetParentForm();
     if (Form == nullptr) return;
     TMemoryStream Binary;
-    detail::HandlesLastInTabOrder(*this);
-    WriteForm(Form, Binary);
+    detail::WriteFormBinary(*this, Form, Binary);
     if (Format == dfmText)
         ObjectBinaryToText(Binary, Stream);
     else

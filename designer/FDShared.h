@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "designer/FDGrabHandles.h"
 #include "designer/FDMain.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
@@ -98,11 +97,6 @@ inline void PumpMessages() {
 }
 
 // Marks every member of a selection of two or more (one control shows grab handles).
-// Before the form or its controls are written: see TGrabHandles::KeepLastInTabOrder.
-inline void HandlesLastInTabOrder(const TCustomFormDesigner& Designer) {
-    if (TGrabHandles* Handles = Designer.GrabHandles()) Handles->KeepLastInTabOrder();
-}
-
 inline void RedrawMultiSelect(TCustomFormDesigner& Designer) {
     const int Count = Designer.ControlCount();
     if (Count < 2) return;

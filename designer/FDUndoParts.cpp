@@ -8,9 +8,8 @@
 
 #include <algorithm>
 
-#include "classes/Writer.h"
 #include "designer/FDReader.h"
-#include "designer/FDShared.h"
+#include "designer/FDWriting.h"
 #include "rtl/Streams.h"
 #include "vcl/Forms.h"
 
@@ -19,8 +18,6 @@ namespace fd::undo {
 using namespace vcl;
 
 namespace {
-
-constexpr int WriterBufferSize = 2048;
 
 std::string Bytes(TMemoryStream& Stream) {
     return {reinterpret_cast<const char*>(Stream.Memory()), std::size_t(Stream.Size())};
@@ -134,15 +131,8 @@ void TPresencePart::Keep(TFDUndoHistory& History, TCustomFormDesigner& Designer)
     TControl* Control = History.SlotControl(FSlot);
     TCustomForm* Form = Designer.GetParentForm();
     if (Control == nullptr || Form == nullptr) return;
-    detail::HandlesLastInTabOrder(Designer);
     TMemoryStream Binary;
-    {
-        TWriter Writer(Binary, WriterBufferSize);
-        Writer.SetRoot(Form);
-        Writer.WriteSignature();
-        Writer.WriteComponent(Control);
-        Writer.FlushBuffer();
-    }
+    detail::WriteControlBinary(Designer, Form, Control, Binary);
     FStream = Bytes(Binary);
     FParentSlot = History.SlotOf(Control->Parent() != nullptr ? Control->Parent() : Form);
     FOrder = OrderAmongSiblings(Control);
@@ -204,25 +194,21 @@ void TPresencePart::AddTouched(std::vector<std::uint32_t>& Slots) const {
 // --- The whole form ---
 
 namespace {
-std::string WriteWholeForm(TCustomForm* Form) {
+std::string WriteWholeForm(const TCustomFormDesigner& Designer, TCustomForm* Form) {
     TMemoryStream Binary;
-    TWriter Writer(Binary, WriterBufferSize);
-    Writer.WriteRootComponent(Form);
-    Writer.FlushBuffer();
+    detail::WriteFormBinary(Designer, Form, Binary);
     return Bytes(Binary);
 }
 } // namespace
 
 TFormPart::TFormPart(TCustomFormDesigner& Designer) {
-    detail::HandlesLastInTabOrder(Designer);
-    if (TCustomForm* Form = Designer.GetParentForm()) FStream = WriteWholeForm(Form);
+    if (TCustomForm* Form = Designer.GetParentForm()) FStream = WriteWholeForm(Designer, Form);
 }
 
 void TFormPart::Swap(TFDUndoHistory& History, TCustomFormDesigner& Designer) {
     TCustomForm* Form = Designer.GetParentForm();
     if (Form == nullptr || FStream.empty()) return;
-    detail::HandlesLastInTabOrder(Designer);
-    std::string Now = WriteWholeForm(Form);
+    std::string Now = WriteWholeForm(Designer, Form);
     Designer.ClearForm();
     TStringStream Binary(FStream);
     TFDReader Reader(Binary, &Designer);
